@@ -1,0 +1,148 @@
+// korva-host: the stand-in ERP host. Opens a session, leaves its connection parameters
+// in KORVA.KORVA_SESSION, loads the module's library and drives its exports.
+#include <dlfcn.h>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTextStream>
+#include <QTimer>
+#include <QWindow>
+
+#include "Connection.h"
+
+namespace {
+
+using OpenFn = void* (*)(const char*, const char*, char*, int);
+using CloseFn = void (*)(void*);
+using DBSyncFn = void (*)(void*, void*, void*);
+using ExecutaFn = void (*)(void*, unsigned char);
+using LibExitFn = void (*)();
+
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Renders the top-level window that the module shows and writes it as PNG.
+bool screenshot(const QString& file) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowTitle().isEmpty()) continue;
+        return w->grab().save(file, "PNG");
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Without a display the window is drawn off screen and saved as a picture.
+    const bool headless = !hasDisplay();
+    if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Host do módulo Suprimentos"));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("database"), QStringLiteral("Banco de dados."), QStringLiteral("PATH")});
+    parser.addOption({QStringLiteral("user"), QStringLiteral("Usuário."), QStringLiteral("NAME"), QStringLiteral("KORVA")});
+    parser.addOption({QStringLiteral("password"), QStringLiteral("Senha."), QStringLiteral("PASSWORD")});
+    parser.addOption({QStringLiteral("company"), QStringLiteral("Empresa."), QStringLiteral("N"), QStringLiteral("1")});
+    parser.addOption({QStringLiteral("language"), QStringLiteral("Idioma 1, 2 ou 3."), QStringLiteral("N"), QStringLiteral("1")});
+    parser.addOption({QStringLiteral("modeless"), QStringLiteral("Janela não modal.")});
+    parser.addOption({QStringLiteral("screenshot"), QStringLiteral("Grava a janela em PNG e sai."), QStringLiteral("FILE.png")});
+    parser.addOption({QStringLiteral("library"), QStringLiteral("Biblioteca do módulo."), QStringLiteral("PATH"),
+                      QStringLiteral(KORVA_MATERIAL_DEFAULT)});
+    parser.process(app);
+    QTextStream err(stderr);
+    const QString databasePath = parser.value(QStringLiteral("database"));
+    if (databasePath.isEmpty()) {
+        err << "informe --database\n";
+        return 2;
+    }
+    QString shot = parser.value(QStringLiteral("screenshot"));
+    if (shot.isEmpty() && headless) shot = QStringLiteral("korva-host.png");
+
+    void* lib = dlopen(parser.value(QStringLiteral("library")).toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        err << "não foi possível carregar o módulo: " << dlerror() << '\n';
+        return 1;
+    }
+    auto open = reinterpret_cast<OpenFn>(dlsym(lib, "korva_db_open"));
+    auto close = reinterpret_cast<CloseFn>(dlsym(lib, "korva_db_close"));
+    auto dbsync = reinterpret_cast<DBSyncFn>(dlsym(lib, "DBSync"));
+    auto executa = reinterpret_cast<ExecutaFn>(dlsym(lib, "executa_material"));
+    auto libExit = reinterpret_cast<LibExitFn>(dlsym(lib, "LibExit"));
+    if (!open || !close) {
+        err << "o módulo não exporta a sessão do banco de dados\n";
+        dlclose(lib);
+        return 1;
+    }
+    char error[1024];
+    void* session = open(QFileInfo(databasePath).absoluteFilePath().toUtf8().constData(),
+                         parser.value(QStringLiteral("user")).toUtf8().constData(), error, sizeof error);
+    if (!session) {
+        err << error << '\n';
+        dlclose(lib);
+        return 1;
+    }
+    int status = 0;
+    try {
+        auto* connection = static_cast<db::Connection*>(session);
+        const QList<QPair<QString, QString>> rows = {
+            {QStringLiteral("LANGUAGE"), parser.value(QStringLiteral("language"))},
+            {QStringLiteral("DEFAULT COMPANY"), parser.value(QStringLiteral("company"))},
+            {QStringLiteral("SERVER NAME"), QFileInfo(databasePath).absoluteFilePath()},
+            {QStringLiteral("USER NAME"), parser.value(QStringLiteral("user"))},
+        };
+        int order = 0;
+        auto writeRow = [&](const QString& name, const QString& value) {
+            connection->execute(QStringLiteral("INSERT INTO KORVA.KORVA_SESSION (NAME, C_VALUE, N_VALUE) "
+                                               "VALUES (:NAME, :C_VALUE, :N_VALUE)"),
+                                {{QStringLiteral("NAME"), QStringLiteral("*BDE*") + name},
+                                 {QStringLiteral("C_VALUE"), value},
+                                 {QStringLiteral("N_VALUE"), ++order, db::FieldKind::Integer}});
+        };
+        for (const auto& [name, value] : rows) writeRow(name, value);
+        if (parser.isSet(QStringLiteral("password"))) writeRow(QStringLiteral("PASSWORD"), parser.value(QStringLiteral("password")));
+
+        const bool modal = !parser.isSet(QStringLiteral("modeless")) && shot.isEmpty();
+        if (dbsync && executa) {
+            dbsync(nullptr, session, nullptr);
+            if (!shot.isEmpty()) {
+                executa(nullptr, 0);
+                app.processEvents();
+                status = screenshot(shot) ? 0 : 1;
+            } else if (modal) {
+                executa(nullptr, 1);
+            } else {
+                executa(nullptr, 0);
+                status = app.exec();
+            }
+        } else {
+            // A library without the main window yet: show what the host would.
+            QMainWindow window;
+            window.setObjectName(QStringLiteral("F_Material"));
+            window.setWindowTitle(QStringLiteral("Suprimentos"));
+            auto* label = new QLabel(QStringLiteral("Suprimentos — %1").arg(connection->databaseName()), &window);
+            label->setAlignment(Qt::AlignCenter);
+            window.setCentralWidget(label);
+            window.resize(900, 600);
+            window.show();
+            if (!shot.isEmpty()) {
+                app.processEvents();
+                status = screenshot(shot) ? 0 : 1;
+            } else {
+                status = app.exec();
+            }
+        }
+        if (!shot.isEmpty() && status == 0) QTextStream(stdout) << QFileInfo(shot).absoluteFilePath() << '\n';
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        status = 1;
+    }
+    if (libExit) libExit();
+    close(session);
+    dlclose(lib);
+    return status;
+}

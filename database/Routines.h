@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace database {
+
+struct SessionState;
+
+// Registers the database-side routines (KORVA packages and functions) under their
+// physical names, e.g. "KORVA__PKG_KORVA__GET_EMPRESA". `state` must outlive `db`.
+void registerRoutines(sqlite3* db, SessionState* state);
+
+// True when `physicalName` (upper case, parts joined by "__") is a registered routine.
+bool isRoutine(const QString& physicalName);
+
+}  // namespace database

@@ -1,0 +1,175 @@
+#include "Schema.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+
+#include "EmbeddedConnection.h"
+#include "Errors.h"
+#include "SequenceStore.h"
+
+namespace database {
+
+namespace {
+
+struct Script {
+    QString oracle;  // resource paths; either may be empty
+    QString native;
+};
+
+QMap<int, Script> scripts(const QString& dir) {
+    QMap<int, Script> out;
+    static const QRegularExpression name(QStringLiteral("^(\\d+)_.*?(\\.native)?\\.sql$"));
+    const QStringList files = QDir(dir).entryList(QDir::Files, QDir::Name);
+    for (const QString& f : files) {
+        const auto m = name.match(f);
+        if (!m.hasMatch()) continue;
+        Script& s = out[m.captured(1).toInt()];
+        (m.captured(2).isEmpty() ? s.oracle : s.native) = dir + QLatin1Char('/') + f;
+    }
+    return out;
+}
+
+QString readResource(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw db::DatabaseError(QStringLiteral("Script interno ausente: %1").arg(path));
+    return QString::fromUtf8(f.readAll());
+}
+
+qint64 scalar(EmbeddedConnection& c, const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(c.handle(), sql, -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return -1;
+    }
+    qint64 v = 0;
+    if (sqlite3_step(st) == SQLITE_ROW) v = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return v;
+}
+
+void apply(EmbeddedConnection& c, const Script& s) {
+    if (!s.oracle.isEmpty()) c.executeScript(readResource(s.oracle));
+    if (!s.native.isEmpty()) c.executeNative(readResource(s.native));
+}
+
+}  // namespace
+
+QStringList Schema::splitScript(const QString& script) {
+    QStringList out;
+    QString current;
+    const auto flush = [&] {
+        // a piece made only of comments and blanks is no statement
+        bool code = false;
+        for (const QString& line : current.split(QLatin1Char('\n'))) {
+            const QString t = line.trimmed();
+            if (!t.isEmpty() && !t.startsWith(QLatin1String("--"))) {
+                code = true;
+                break;
+            }
+        }
+        if (code) out << current.trimmed();
+        current.clear();
+    };
+    for (const QString& line : script.split(QLatin1Char('\n'))) {
+        if (line.trimmed() == QLatin1String("/")) {
+            flush();
+            continue;
+        }
+        current += line;
+        current += QLatin1Char('\n');
+    }
+    flush();
+    return out;
+}
+
+int Schema::latestVersion() {
+    const auto all = scripts(QStringLiteral(":/schema"));
+    return all.isEmpty() ? 0 : all.lastKey();
+}
+
+int Schema::currentVersion(EmbeddedConnection& c) {
+    return int(scalar(c, "SELECT coalesce(max(VERSAO), 0) FROM main.KORVA__VERSAO_SCHEMA"));
+}
+
+void Schema::prepare(EmbeddedConnection& c, bool create) {
+    const qint64 tables = scalar(c, "SELECT count(*) FROM main.sqlite_master");
+    const qint64 versioned =
+        scalar(c, "SELECT count(*) FROM main.sqlite_master WHERE name = 'KORVA__VERSAO_SCHEMA'");
+    if (tables > 0 && versioned == 0)
+        throw db::DatabaseError(
+            QStringLiteral("O arquivo %1 não é um banco de dados do sistema.").arg(c.databaseName()));
+    if (tables == 0 && !create)
+        throw db::DatabaseError(
+            QStringLiteral("O arquivo %1 não contém um banco de dados do sistema.").arg(c.databaseName()));
+
+    const int latest = latestVersion();
+    const int current = versioned ? currentVersion(c) : 0;
+    if (current > latest)
+        throw db::DatabaseError(QStringLiteral("O banco de dados %1 está na versão %2, mais nova que a "
+                                               "versão %3 que este programa conhece. Atualize o programa.")
+                                    .arg(c.databaseName())
+                                    .arg(current)
+                                    .arg(latest));
+    if (current > 0 &&
+        scalar(c, "SELECT count(*) FROM korva_auto.sqlite_master WHERE name = 'KORVA_SEQUENCE'") <= 0)
+        throw db::DatabaseError(QStringLiteral("O arquivo complementar %1 do banco de dados está ausente.")
+                                    .arg(EmbeddedConnection::autonomousPath(c.databaseName())));
+    if (current == latest) return;
+
+    c.executeNative(QStringLiteral("BEGIN IMMEDIATE"));
+    int applying = current;
+    try {
+        c.executeNative(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS main.KORVA__VERSAO_SCHEMA ("
+            " VERSAO INTEGER PRIMARY KEY, APLICADA_EM DATE COLLATE KORVA_DATE);"
+            "CREATE TABLE IF NOT EXISTS main.DUAL (DUMMY VARCHAR2(1));"
+            "INSERT INTO main.DUAL SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM main.DUAL);"));
+        c.executeNative(QString::fromLatin1(SequenceStore::tableDdl()));
+        const auto all = scripts(QStringLiteral(":/schema"));
+        for (auto it = all.constBegin(); it != all.constEnd(); ++it) {
+            if (it.key() <= current) continue;
+            applying = it.key();
+            apply(c, it.value());
+            c.execute(QStringLiteral("INSERT INTO KORVA.VERSAO_SCHEMA (VERSAO, APLICADA_EM) VALUES (:V, SYSDATE)"),
+                      {{QStringLiteral("V"), applying, db::FieldKind::Integer}});
+        }
+        c.executeNative(QStringLiteral("COMMIT"));
+    } catch (const db::DatabaseError& e) {
+        sqlite3_exec(c.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw db::DatabaseError(QStringLiteral("Falha ao atualizar o banco de dados para a versão %1: %2")
+                                    .arg(applying)
+                                    .arg(e.message()),
+                                e.code());
+    }
+}
+
+void Schema::fillDemo(EmbeddedConnection& c) {
+    const auto all = scripts(QStringLiteral(":/demo"));
+    if (all.isEmpty()) return;
+    if (scalar(c, "SELECT count(*) FROM main.sqlite_master WHERE name = 'KORVA__DEMO'") <= 0)
+        c.executeNative(QStringLiteral("CREATE TABLE main.KORVA__DEMO (PARTE INTEGER PRIMARY KEY)"));
+    c.startTransaction();
+    try {
+        for (auto it = all.constBegin(); it != all.constEnd(); ++it) {
+            auto cur = c.execute(QStringLiteral("SELECT PARTE FROM KORVA.DEMO WHERE PARTE = :P"),
+                                 {{QStringLiteral("P"), it.key(), db::FieldKind::Integer}});
+            QVector<QVariant> row;
+            if (cur->next(row)) continue;
+            cur.reset();
+            apply(c, it.value());
+            c.execute(QStringLiteral("INSERT INTO KORVA.DEMO (PARTE) VALUES (:P)"),
+                      {{QStringLiteral("P"), it.key(), db::FieldKind::Integer}});
+        }
+        c.commit();
+    } catch (...) {
+        c.rollback();
+        throw;
+    }
+}
+
+}  // namespace database

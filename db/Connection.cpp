@@ -1,0 +1,21 @@
+#include "Connection.h"
+
+#include "Errors.h"
+
+namespace db {
+
+namespace {
+ConnectionFactory& factory() {
+    static ConnectionFactory f;
+    return f;
+}
+}  // namespace
+
+void setConnectionFactory(ConnectionFactory f) { factory() = std::move(f); }
+
+std::unique_ptr<Connection> openConnection(const QMap<QString, QString>& params) {
+    if (!factory()) throw DatabaseError(QStringLiteral("Nenhum banco de dados disponível."));
+    return factory()(params);
+}
+
+}  // namespace db

@@ -1,0 +1,47 @@
+#include "TestDatabase.h"
+
+#include <QFile>
+#include <mutex>
+
+#include "Schema.h"
+
+namespace korva::test {
+
+namespace {
+
+struct Template {
+    QTemporaryDir dir;
+    QString path;
+};
+
+const QString& templatePath(bool demo) {
+    static Template plain, withDemo;
+    static std::once_flag plainOnce, demoOnce;
+    Template& t = demo ? withDemo : plain;
+    std::call_once(demo ? demoOnce : plainOnce, [&] {
+        t.path = t.dir.filePath(QStringLiteral("template.db"));
+        auto c = database::EmbeddedConnection::open(t.path, QStringLiteral("KORVA"),
+                                                    database::EmbeddedConnection::Mode::CreateOrUpgrade);
+        if (demo) database::Schema::fillDemo(*c);
+        c->executeNative(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA korva_auto.wal_checkpoint(TRUNCATE);"));
+    });
+    return t.path;
+}
+
+}  // namespace
+
+void installEngine() { database::installConnectionFactory(); }
+
+TempDatabase::TempDatabase(bool demo) {
+    path_ = dir_.filePath(QStringLiteral("test.db"));
+    const QString& from = templatePath(demo);
+    QFile::copy(from, path_);
+    QFile::copy(database::EmbeddedConnection::autonomousPath(from),
+                database::EmbeddedConnection::autonomousPath(path_));
+}
+
+std::unique_ptr<database::EmbeddedConnection> TempDatabase::open(const QString& user) const {
+    return database::EmbeddedConnection::open(path_, user);
+}
+
+}  // namespace korva::test
