@@ -177,6 +177,12 @@ void bindAll(sqlite3_stmt* st, const db::BindList& binds) {
         default: break;
     }
     Q_UNUSED(kind);
+    if (msg.startsWith(QLatin1String("no such table: ")))
+        throw db::DatabaseError(
+            QStringLiteral("ORA-00942: table or view does not exist (%1)").arg(logicalName(msg.mid(15))), 942);
+    if (msg.startsWith(QLatin1String("no such column: ")))
+        throw db::DatabaseError(
+            QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(logicalName(msg.mid(16)).toUpper()), 904);
     throw db::DatabaseError(msg, ext);
 }
 
@@ -258,7 +264,8 @@ private:
         columns_.resize(n);
         for (int i = 0; i < n; ++i) {
             db::ColumnInfo& c = columns_[i];
-            c.name = QString::fromUtf8(sqlite3_column_name(st_, i));
+            // Oracle names unquoted columns in upper case; screens look fields up by it.
+            c.name = QString::fromUtf8(sqlite3_column_name(st_, i)).toUpper();
             const char* table = sqlite3_column_table_name(st_, i);
             if (table) c.table = logicalName(QString::fromUtf8(table));
             const char* decl = sqlite3_column_decltype(st_, i);

@@ -120,7 +120,15 @@ void Schema::prepare(EmbeddedConnection& c, bool create) {
         throw db::DatabaseError(QStringLiteral("O arquivo complementar %1 do banco de dados está ausente.")
                                     .arg(EmbeddedConnection::autonomousPath(c.databaseName())));
     if (current == latest) return;
+    migrate(c, QStringLiteral(":/schema"));
+}
 
+void Schema::migrate(EmbeddedConnection& c, const QString& dir) {
+    const int current = int(scalar(c, "SELECT count(*) FROM main.sqlite_master WHERE name = 'KORVA__VERSAO_SCHEMA'"))
+                            ? currentVersion(c)
+                            : 0;
+    const auto all = scripts(dir);
+    if (all.isEmpty() || all.lastKey() <= current) return;
     c.executeNative(QStringLiteral("BEGIN IMMEDIATE"));
     int applying = current;
     try {
@@ -130,7 +138,6 @@ void Schema::prepare(EmbeddedConnection& c, bool create) {
             "CREATE TABLE IF NOT EXISTS main.DUAL (DUMMY VARCHAR2(1));"
             "INSERT INTO main.DUAL SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM main.DUAL);"));
         c.executeNative(QString::fromLatin1(SequenceStore::tableDdl()));
-        const auto all = scripts(QStringLiteral(":/schema"));
         for (auto it = all.constBegin(); it != all.constEnd(); ++it) {
             if (it.key() <= current) continue;
             applying = it.key();

@@ -20,6 +20,9 @@ public:
     // file is empty). Throws with a clear message; a failed upgrade changes nothing.
     static void prepare(EmbeddedConnection& c, bool create);
 
+    // Applies, in one transaction, the scripts of `dir` numbered above the current version.
+    static void migrate(EmbeddedConnection& c, const QString& dir);
+
     // Splits a script at lines holding only "/" (blank pieces and "--" comment-only
     // pieces are dropped).
     static QStringList splitScript(const QString& script);

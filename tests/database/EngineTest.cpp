@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "EmbeddedConnection.h"
+#include "Errors.h"
+#include "Schema.h"
+#include "TestDatabase.h"
+
+using database::EmbeddedConnection;
+using korva::test::TempDatabase;
+
+namespace {
+
+QVariant scalar(db::Connection& c, const QString& sql, const db::BindList& binds = {}) {
+    auto cur = c.execute(sql, binds);
+    QVector<QVariant> row;
+    if (!cur->next(row)) return {};
+    return row.value(0);
+}
+
+QString errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const db::DatabaseError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST(Engine, OracleResultsThroughTheTranslator) {
+    TempDatabase t;
+    auto c = t.open();
+    auto cur = c->execute(QStringLiteral(
+        "select NVL(null,'x') a, DECODE(null,null,1,2) b, USER u, KORVA.PKG_KORVA.Get_Empresa e from dual"));
+    QVector<QVariant> row;
+    ASSERT_TRUE(cur->next(row));
+    EXPECT_EQ(row[0].toString(), "x");
+    EXPECT_EQ(row[1].toInt(), 1);
+    EXPECT_EQ(row[2].toString(), "KORVA");
+    EXPECT_EQ(row[3].toInt(), 1);
+    EXPECT_EQ(cur->column(0).name, "A");
+    EXPECT_FALSE(cur->next(row));
+}
+
+TEST(Engine, EmptyTextIsNullWhetherBoundOrLiteral) {
+    TempDatabase t;
+    auto c = t.open();
+    c->execute(QStringLiteral("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CIDADE, UF) "
+                              "VALUES (7, 'X', :CIDADE, '')"),
+               {{QStringLiteral("cidade"), QString(""), db::FieldKind::Text}});
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.EMPRESA WHERE CIDADE IS NULL AND UF IS NULL")).toInt(), 1);
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT 'a' || NULL || 'b' FROM DUAL")).toString(), "ab");
+    // A required column given empty text fails as Oracle's NULL does.
+    const QString err = errorOf([&] {
+        c->execute(QStringLiteral("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (8, :R)"),
+                   {{QStringLiteral("R"), QString(), db::FieldKind::Text}});
+    });
+    EXPECT_TRUE(err.startsWith("ORA-01400")) << err.toStdString();
+}
+
+TEST(Engine, ConstraintErrorsSpeakOraclesLanguage) {
+    TempDatabase t(true);
+    auto c = t.open();
+    struct Case { const char* sql; const char* prefix; };
+    const Case cases[] = {
+        {"INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'DUP')", "ORA-00001"},
+        {"INSERT INTO KORVA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (1, 99)", "ORA-02291"},
+        {"DELETE KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 3", "ORA-02292"},
+        {"UPDATE KORVA_FIS.EMPRESA SET UF = 'MSX' WHERE CODIGO_EMPRESA = 1", "ORA-12899"},
+        {"UPDATE KORVA_FIS.EMPRESA SET RAZAO_SOCIAL = NULL WHERE CODIGO_EMPRESA = 1", "ORA-01407"},
+    };
+    for (const auto& k : cases) {
+        const QString err = errorOf([&] { c->execute(QString::fromUtf8(k.sql)); });
+        EXPECT_TRUE(err.startsWith(QLatin1String(k.prefix))) << k.sql << " -> " << err.toStdString();
+        // the database's wording routine turns it into plain Portuguese
+        const QString user = scalar(*c, QStringLiteral("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual"),
+                                    {{QStringLiteral("1"), err, db::FieldKind::Text}}).toString();
+        EXPECT_FALSE(user.startsWith(QLatin1String("ORA-"))) << user.toStdString();
+    }
+}
+
+TEST(Engine, SequenceValuesAreNeverReusedAfterRollback) {
+    TempDatabase t;
+    auto c = t.open();
+    c->execute(QStringLiteral("CREATE SEQUENCE KORVA_MAT.SQ_TESTE START WITH 10 INCREMENT BY 5"));
+    c->startTransaction();
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT KORVA_MAT.SQ_TESTE.NEXTVAL FROM DUAL")).toLongLong(), 10);
+    c->rollback();
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT SQ_TESTE.NEXTVAL FROM DUAL")).toLongLong(), 15);
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT SQ_TESTE.CURRVAL FROM DUAL")).toLongLong(), 15);
+    // one value per row inside INSERT ... SELECT
+    c->execute(QStringLiteral("CREATE TABLE KORVA_MAT.T_SEQ (ID NUMBER(10), NOME VARCHAR2(10))"));
+    c->execute(QStringLiteral("INSERT INTO KORVA_MAT.T_SEQ (ID, NOME) SELECT KORVA_MAT.SQ_TESTE.NEXTVAL, NAME FROM SYS.USER$"));
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT COUNT(DISTINCT ID) FROM KORVA_MAT.T_SEQ")),
+              scalar(*c, QStringLiteral("SELECT COUNT(*) FROM SYS.USER$")));
+    // a second session never gets a value the first had
+    auto other = t.open();
+    const qint64 a = scalar(*c, QStringLiteral("SELECT SQ_TESTE.NEXTVAL FROM DUAL")).toLongLong();
+    const qint64 b = scalar(*other, QStringLiteral("SELECT SQ_TESTE.NEXTVAL FROM DUAL")).toLongLong();
+    EXPECT_EQ(b, a + 5);
+    EXPECT_TRUE(errorOf([&] { scalar(*c, QStringLiteral("SELECT SQ_NAO_EXISTE.NEXTVAL FROM DUAL")); })
+                    .startsWith("ORA-02289"));
+}
+
+TEST(Engine, SecondSessionWritesTheAutonomousStoreWhileTheFirstHoldsAWriteTransaction) {
+    TempDatabase t;
+    auto first = t.open();
+    first->execute(QStringLiteral("CREATE TABLE KORVA_MAT.LOG_TESTE (ID NUMBER(10), TEXTO VARCHAR2(100)) TABLESPACE KORVA_AUTO"));
+    first->execute(QStringLiteral("CREATE SEQUENCE KORVA_MAT.SQ_LOG_TESTE"));
+    auto log = t.open();
+
+    first->startTransaction();
+    first->execute(QStringLiteral("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (50, 'PENDENTE')"));
+    const qint64 id = scalar(*first, QStringLiteral("SELECT KORVA_MAT.SQ_LOG_TESTE.NEXTVAL FROM DUAL")).toLongLong();
+    log->execute(QStringLiteral("INSERT INTO KORVA_MAT.LOG_TESTE (ID, TEXTO) VALUES (:ID, 'enviado')"),
+                 {{QStringLiteral("ID"), id, db::FieldKind::Integer}});
+    first->rollback();
+
+    EXPECT_EQ(scalar(*first, QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.LOG_TESTE WHERE ID = :ID"),
+                     {{QStringLiteral("ID"), id, db::FieldKind::Integer}}).toInt(), 1);
+    EXPECT_EQ(scalar(*first, QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 50")).toInt(), 0);
+
+    // and the first session's committed work survives the second's writes
+    first->startTransaction();
+    first->execute(QStringLiteral("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (51, 'GRAVADA')"));
+    log->execute(QStringLiteral("INSERT INTO KORVA_MAT.LOG_TESTE (ID, TEXTO) VALUES (0, 'outro')"));
+    first->commit();
+    EXPECT_EQ(scalar(*log, QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 51")).toInt(), 1);
+    EXPECT_EQ(scalar(*log, QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.LOG_TESTE")).toInt(), 2);
+}
+
+TEST(Engine, BlocksRunWholeOrNotAtAll) {
+    TempDatabase t;
+    auto c = t.open();
+    c->execute(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;"),
+               {{QStringLiteral("EMPRESA"), 2, db::FieldKind::Integer}});
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT KORVA.PKG_KORVA.Get_Empresa FROM DUAL")).toInt(), 2);
+    const QString err = errorOf([&] {
+        c->execute(QStringLiteral("BEGIN\n  INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (60, 'A');\n"
+                                  "  INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (60, 'B');\nEND;"));
+    });
+    EXPECT_TRUE(err.startsWith("ORA-00001"));
+    EXPECT_FALSE(c->inTransaction());
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 60")).toInt(), 0);
+}
+
+TEST(Engine, FailedTransactionLeavesNothing) {
+    TempDatabase t;
+    auto c = t.open();
+    c->startTransaction();
+    c->execute(QStringLiteral("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (70, 'A')"));
+    EXPECT_THROW(c->execute(QStringLiteral("INSERT INTO KORVA_FIS.NAO_EXISTE VALUES (1)")), db::DatabaseError);
+    c->rollback();
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 70")).toInt(), 0);
+}
+
+TEST(Engine, DatesAreDatesAndComparedAsSuch) {
+    TempDatabase t;
+    auto c = t.open();
+    c->execute(QStringLiteral("CREATE TABLE KORVA_MAT.T_DATA (D DATE)"));
+    c->execute(QStringLiteral("INSERT INTO KORVA_MAT.T_DATA (D) VALUES (TO_DATE('05/03/2024', 'DD-MM-YYYY'))"));
+    c->execute(QStringLiteral("INSERT INTO KORVA_MAT.T_DATA (D) VALUES (:D)"),
+               {{QStringLiteral("D"), QDateTime(QDate(2024, 2, 20), QTime(13, 5)), db::FieldKind::DateTime}});
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.T_DATA WHERE D >= '01/03/2024'")).toInt(), 1);
+    auto cur = c->execute(QStringLiteral("SELECT D, TRUNC(D) T FROM KORVA_MAT.T_DATA ORDER BY D"));
+    EXPECT_EQ(cur->column(0).kind, db::FieldKind::DateTime);
+    QVector<QVariant> row;
+    ASSERT_TRUE(cur->next(row));
+    EXPECT_EQ(row[0].toDateTime(), QDateTime(QDate(2024, 2, 20), QTime(13, 5)));
+    EXPECT_EQ(row[1].toDateTime(), QDateTime(QDate(2024, 2, 20), QTime(0, 0)));
+}
+
+TEST(Engine, RowsAreReadOnlyAsAsked) {
+    TempDatabase t;
+    auto c = t.open();
+    c->execute(QStringLiteral("CREATE TABLE KORVA_MAT.T_MUITOS (N NUMBER(10))"));
+    c->executeNative(QStringLiteral(
+        "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 5000) "
+        "INSERT INTO KORVA_MAT__T_MUITOS SELECT n FROM r"));
+    auto cur = c->execute(QStringLiteral("SELECT N FROM KORVA_MAT.T_MUITOS"));
+    QVector<QVariant> row;
+    ASSERT_TRUE(cur->next(row));
+    // a rollback on the session while the read is open does not lose the read
+    c->startTransaction();
+    c->execute(QStringLiteral("DELETE KORVA_MAT.T_MUITOS WHERE N > 4000"));
+    c->rollback();
+    int n = 1;
+    while (cur->next(row)) ++n;
+    EXPECT_EQ(n, 5000);
+    EXPECT_EQ(row[0].toInt(), 5000);
+}
+
+TEST(Engine, OpeningRefusesWhatIsNotOurs) {
+    QTemporaryDir dir;
+    const QString text = dir.filePath("texto.db");
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("isto não é um banco de dados\n");
+    }
+    EXPECT_TRUE(errorOf([&] { EmbeddedConnection::open(text, "KORVA"); }).contains("não é um banco de dados"));
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("isto não é um banco de dados\n"));
+
+    EXPECT_TRUE(errorOf([&] { EmbeddedConnection::open(dir.filePath("falta.db"), "KORVA"); }).contains("não encontrado"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("falta.db")));
+
+    TempDatabase t;
+    EXPECT_TRUE(errorOf([&] { t.open("NINGUEM"); }).startsWith("ORA-01017"));
+}
+
+TEST(Engine, MigrationsApplyInOrderAtomicallyAndNewerSchemasAreRefused) {
+    TempDatabase t;
+    QTemporaryDir scripts;
+    const auto write = [&](const QString& name, const QByteArray& text) {
+        QFile f(scripts.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    const int base = database::Schema::latestVersion();
+    write(QStringLiteral("%1_nova.sql").arg(base + 1, 3, 10, QLatin1Char('0')),
+          "CREATE TABLE KORVA_MAT.NOVA (ID NUMBER(5))\n/\nINSERT INTO KORVA_MAT.NOVA (ID) VALUES (1)\n/\n");
+    write(QStringLiteral("%1_quebrada.sql").arg(base + 2, 3, 10, QLatin1Char('0')),
+          "CREATE TABLE KORVA_MAT.OUTRA (ID NUMBER(5))\n/\nINSERT INTO KORVA_MAT.NAO_EXISTE VALUES (1)\n/\n");
+    {
+        auto c = t.open();
+        const QString err = errorOf([&] { database::Schema::migrate(*c, scripts.path()); });
+        EXPECT_TRUE(err.contains(QString::number(base + 2))) << err.toStdString();
+        EXPECT_EQ(database::Schema::currentVersion(*c), base);
+        EXPECT_TRUE(errorOf([&] { scalar(*c, QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.NOVA")); }).startsWith("ORA-00942"));
+
+        QFile::remove(scripts.filePath(QStringLiteral("%1_quebrada.sql").arg(base + 2, 3, 10, QLatin1Char('0'))));
+        database::Schema::migrate(*c, scripts.path());
+        EXPECT_EQ(database::Schema::currentVersion(*c), base + 1);
+        EXPECT_EQ(scalar(*c, QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.NOVA")).toInt(), 1);
+    }
+    // this program knows only `base`: the upgraded file is refused and left alone
+    const QString err = errorOf([&] { t.open(); });
+    EXPECT_TRUE(err.contains(QStringLiteral("versão %1").arg(base + 1))) << err.toStdString();
+}
