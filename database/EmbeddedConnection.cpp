@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <QAtomicInt>
+#include <QCryptographicHash>
+#include <QRandomGenerator>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -443,6 +445,41 @@ void EmbeddedConnection::checkUser() {
         throw db::DatabaseError(QStringLiteral("ORA-28000: the account is locked (%1)").arg(state_.user), 28000);
 }
 
+QString EmbeddedConnection::hashRolePassword(const QString& password, const QString& salt) {
+    const QByteArray digest =
+        QCryptographicHash::hash((salt + QLatin1Char('$') + password).toUtf8(), QCryptographicHash::Sha256);
+    return QStringLiteral("sha256$%1$%2").arg(salt, QString::fromLatin1(digest.toHex()));
+}
+
+// SET ROLE name [IDENTIFIED BY password]: the user must hold the role and, when the role
+// keeps a password, give it. The statement text carries a secret: it is never kept.
+void EmbeddedConnection::setRole(const QString& statement) {
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*SET\\s+ROLE\\s+(\"[^\"]+\"|[A-Za-z0-9_$#]+)"
+                       "(?:\\s+IDENTIFIED\\s+BY\\s+(\"[^\"]*\"|\\S+?))?\\s*;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = form.match(statement);
+    if (!m.hasMatch()) throw db::DatabaseError(QStringLiteral("ORA-00900: invalid SQL statement"), 900);
+    QString role = m.captured(1);
+    role = role.startsWith(QLatin1Char('"')) ? role.mid(1, role.size() - 2) : role.toUpper();
+    QString password = m.captured(2);
+    if (password.startsWith(QLatin1Char('"'))) password = password.mid(1, password.size() - 2);
+    auto cur = execute(QStringLiteral("SELECT R.PASSWORD FROM SYS.USER$ R, SYS.SYSAUTH$ A, SYS.USER$ U "
+                                      "WHERE R.NAME = :ROLE AND R.TYPE# = 0 AND A.PRIVILEGE# = R.USER# "
+                                      "AND A.GRANTEE# = U.USER# AND U.NAME = :USUARIO"),
+                       {{QStringLiteral("ROLE"), role}, {QStringLiteral("USUARIO"), state_.user}});
+    QVector<QVariant> row;
+    if (!cur->next(row))
+        throw db::DatabaseError(
+            QStringLiteral("ORA-01924: role '%1' not granted or does not exist").arg(role), 1924);
+    const QString kept = row.value(0).toString();
+    if (kept.isEmpty()) return;
+    const QString salt = kept.section(QLatin1Char('$'), 1, 1);
+    if (hashRolePassword(password, salt) != kept)
+        throw db::DatabaseError(
+            QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role), 1979);
+}
+
 EmbeddedConnection::~EmbeddedConnection() {
     for (SqliteCursor* c : cursors_) c->detach();
     cursors_.clear();
@@ -539,6 +576,12 @@ void EmbeddedConnection::run(const db::TranslatedStatement& st, const db::BindLi
 
 std::unique_ptr<db::Cursor> EmbeddedConnection::execute(const QString& sql, const db::BindList& binds) {
     if (!handle_) throw db::DatabaseError(QStringLiteral("ORA-03114: not connected to ORACLE"));
+    static const QRegularExpression setRoleStart(QStringLiteral("^\\s*SET\\s+ROLE\\b"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    if (setRoleStart.match(sql).hasMatch()) {
+        setRole(sql);
+        return std::make_unique<SqliteCursor>(this, qint64(0));
+    }
     const db::Translation tr = translate(sql);
     if (tr.programTag > 0) state_.program = tr.programTag;
     if (tr.statements.size() == 1 && tr.statements.front().kind == Kind::Query) {

@@ -54,11 +54,15 @@ public:
 
     static QString autonomousPath(const QString& path) { return path + QStringLiteral(".auto"); }
 
+    // "sha256$salt$hex" as kept for a role's password.
+    static QString hashRolePassword(const QString& password, const QString& salt);
+
 private:
     friend class SqliteCursor;
     EmbeddedConnection() = default;
     void setUp(Mode mode);
     void checkUser();
+    void setRole(const QString& statement);
     const db::Translation& translate(const QString& sql);
     void run(const db::TranslatedStatement& st, const db::BindList& binds, qint64* changes);
     void forget(SqliteCursor* cursor);

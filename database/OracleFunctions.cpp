@@ -438,7 +438,7 @@ void civilFromDays(long long z, int& y, int& m, int& d) {
 
 int dayOfWeek(const DateTime& t) {  // 0 = Sunday
     const long long z = daysFromCivil(t.y, t.mo, t.d);
-    return int(z >= -4 ? (z + 4) % 7 : (z + 5) % 7 + 6);
+    return int(((z + 4) % 7 + 7) % 7);  // 1970-01-01 was a Thursday
 }
 
 int dayOfYear(const DateTime& t) {
@@ -1025,7 +1025,7 @@ const char* parseDateText(std::string_view in, const DateFormat& f, const DateTi
     }
     while (i < n && isSpace(in[i])) ++i;
     if (i < n) return "ORA-01830: date format picture ends before converting entire input string";
-    if (hour12 >= 0) h = hour12 % 12 + (pm == 1 ? 12 : 0);
+    if (hour12 >= 0) h = pm < 0 ? hour12 : hour12 % 12 + (pm == 1 ? 12 : 0);
     if (sssss >= 0) {
         h = sssss / 3600;
         mi = sssss / 60 % 60;

@@ -139,33 +139,28 @@ void setNlsParameters(sqlite3_context* ctx, int, sqlite3_value**) {
 }
 
 // The running program's row wins over the user's general row (PROGRAMA 0).
-void restriction(sqlite3_context* ctx, const char* sql) {
+void restriction(sqlite3_context* ctx, int column) {
     const SessionState* state = stateOf(ctx);
-    Statement st(sqlite3_context_db_handle(ctx), sql);
+    Statement st(sqlite3_context_db_handle(ctx),
+                 "SELECT NO_INSERT, NO_UPDATE, NO_DELETE FROM KORVA__RESTRICAO_PROGRAMA"
+                 " WHERE upper(USUARIO) = ?1 AND PROGRAMA IN (?2, 0)"
+                 " ORDER BY PROGRAMA = ?2 DESC LIMIT 1");
     st.bind(1, state->user.toUpper());
     st.bind(2, qint64(state->program));
-    if (st.step()) return sqlite3_result_value(ctx, sqlite3_column_value(st.get(), 0));
+    if (st.step()) return sqlite3_result_value(ctx, sqlite3_column_value(st.get(), column));
     if (st.failed()) return reportFailure(ctx, st, QStringLiteral("ler as restrições do usuário"));
     sqlite3_result_null(ctx);
 }
 
-#define KORVA_RESTRICTION_SQL(column)                    \
-    "SELECT " column                                     \
-    " FROM KORVA__RESTRICAO_PROGRAMA"                    \
-    " WHERE upper(USUARIO) = ?1 AND PROGRAMA IN (?2, 0)" \
-    " ORDER BY PROGRAMA = ?2 DESC LIMIT 1"
-
 void getNoInsert(sqlite3_context* ctx, int, sqlite3_value**) {
-    restriction(ctx, KORVA_RESTRICTION_SQL("NO_INSERT"));
+    restriction(ctx, 0);
 }
 void getNoUpdate(sqlite3_context* ctx, int, sqlite3_value**) {
-    restriction(ctx, KORVA_RESTRICTION_SQL("NO_UPDATE"));
+    restriction(ctx, 1);
 }
 void getNoDelete(sqlite3_context* ctx, int, sqlite3_value**) {
-    restriction(ctx, KORVA_RESTRICTION_SQL("NO_DELETE"));
+    restriction(ctx, 2);
 }
-
-#undef KORVA_RESTRICTION_SQL
 
 // ---------------------------------------------------------------------------------------
 // KORVA.PKG_ERRO.MENSAGEM_ERRO

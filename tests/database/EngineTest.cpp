@@ -243,3 +243,17 @@ TEST(Engine, MigrationsApplyInOrderAtomicallyAndNewerSchemasAreRefused) {
     const QString err = errorOf([&] { t.open(); });
     EXPECT_TRUE(err.contains(QStringLiteral("versão %1").arg(base + 1))) << err.toStdString();
 }
+
+TEST(Engine, SetRoleChecksTheGrantAndThePassword) {
+    TempDatabase t(true);
+    auto c = t.open(QStringLiteral("DEMO"));
+    c->execute(QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY qualquer"));  // no password kept yet
+    const QString hash = EmbeddedConnection::hashRolePassword(QStringLiteral("s3nha"), QStringLiteral("ab12"));
+    c->execute(QStringLiteral("UPDATE SYS.USER$ SET PASSWORD = :P WHERE NAME = 'KORVA_USER'"),
+               {{QStringLiteral("P"), hash}});
+    c->execute(QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY s3nha"));
+    const QString wrong = errorOf([&] { c->execute(QStringLiteral("set role korva_user identified by errada")); });
+    EXPECT_TRUE(wrong.startsWith("ORA-01979")) << wrong.toStdString();
+    EXPECT_FALSE(wrong.contains("errada"));
+    EXPECT_TRUE(errorOf([&] { c->execute(QStringLiteral("SET ROLE DBA")); }).startsWith("ORA-01924"));
+}

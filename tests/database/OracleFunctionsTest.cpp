@@ -290,6 +290,8 @@ TEST_F(OracleFunctionsTest, ToDateReadsLenientlyAndGivesStorageText) {
         {"to_date('05-MAR-2024', 'DD-MON-YYYY')", "2024-03-05 00:00:00"},
         {"to_date('05-fev-2024', 'DD-MON-YYYY')", "2024-02-05 00:00:00"},
         {"to_date('02:30 PM 01/02/2024', 'HH:MI AM DD/MM/YYYY')", "2024-02-01 14:30:00"},
+        {"to_date('01/02/2024 12:30', 'DD/MM/YYYY HH:MI')", "2024-02-01 12:30:00"},
+        {"to_date('01/02/2024 12:30 AM', 'DD/MM/YYYY HH:MI AM')", "2024-02-01 00:30:00"},
         {"to_date('31/01/2024')", "2024-01-31 00:00:00"},
         {"to_date('31/01/2024 08:30:00')", "2024-01-31 08:30:00"},
         // a DATE value goes through the session's format, as Oracle converts it
