@@ -235,9 +235,13 @@ public:
 private:
     void prepare() {
         sqlite3* h = owner_->handle();
-        const QByteArray text = sql_.toUtf8();
-        const int rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &st_, nullptr);
-        if (rc != SQLITE_OK) throwEngineError(h, rc, Kind::Query, sql_);
+        st_ = owner_->takeStatement(sql_);
+        if (!st_) {
+            const QByteArray text = sql_.toUtf8();
+            const int rc = sqlite3_prepare_v3(h, text.constData(), int(text.size()),
+                                              SQLITE_PREPARE_PERSISTENT, &st_, nullptr);
+            if (rc != SQLITE_OK) throwEngineError(h, rc, Kind::Query, sql_);
+        }
         bindAll(st_, binds_);
     }
 
@@ -256,7 +260,8 @@ private:
             }
             const int ext = sqlite3_extended_errcode(owner_->handle());
             QString msg = QString::fromUtf8(sqlite3_errmsg(owner_->handle()));
-            finalize();
+            sqlite3_finalize(st_);
+            st_ = nullptr;
             throw db::DatabaseError(msg, ext);
         }
     }
@@ -321,6 +326,22 @@ private:
                 case db::FieldKind::Date:
                 case db::FieldKind::DateTime:
                 case db::FieldKind::Time: {
+                    const auto* p = sqlite3_column_text(st_, i);
+                    const int n = sqlite3_column_bytes(st_, i);
+                    if (looksLikeStorageDate(p, n)) {
+                        // the engine's own form, read without a detour through text
+                        const auto num = [p](int at, int len) {
+                            int v = 0;
+                            for (int k = 0; k < len; ++k) v = v * 10 + (p[at + k] - '0');
+                            return v;
+                        };
+                        const QDate date(num(0, 4), num(5, 2), num(8, 2));
+                        const QTime time(num(11, 2), num(14, 2), num(17, 2));
+                        if (date.isValid() && time.isValid()) {
+                            row[i] = db::makeDateTime(date, time);
+                            break;
+                        }
+                    }
                     const QString t = textAt(i);
                     const QDateTime d = db::fromStorageDate(t);
                     row[i] = d.isValid() ? QVariant(d) : QVariant(t);
@@ -350,7 +371,8 @@ private:
     }
 
     void finalize() {
-        if (st_) sqlite3_finalize(st_);
+        if (st_ && owner_) owner_->keepStatement(sql_, st_);
+        else if (st_) sqlite3_finalize(st_);
         st_ = nullptr;
     }
 
@@ -424,6 +446,7 @@ void EmbeddedConnection::setUp(Mode mode) {
     } catch (...) {
         for (SqliteCursor* c : cursors_) c->detach();
         cursors_.clear();
+        dropStatements();
         sequences_.reset();
         db_.close();
         db_ = QSqlDatabase();
@@ -483,6 +506,7 @@ void EmbeddedConnection::setRole(const QString& statement) {
 EmbeddedConnection::~EmbeddedConnection() {
     for (SqliteCursor* c : cursors_) c->detach();
     cursors_.clear();
+    dropStatements();
     if (handle_ && !sqlite3_get_autocommit(handle_)) sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
     sequences_.reset();
     if (db_.isValid()) {
@@ -493,6 +517,26 @@ EmbeddedConnection::~EmbeddedConnection() {
 }
 
 void EmbeddedConnection::forget(SqliteCursor* cursor) { cursors_.erase(cursor); }
+
+sqlite3_stmt* EmbeddedConnection::takeStatement(const QString& sql) {
+    auto it = idleStatements_.find(sql);
+    if (it == idleStatements_.end()) return nullptr;
+    sqlite3_stmt* st = it.value();
+    idleStatements_.erase(it);
+    return st;
+}
+
+void EmbeddedConnection::keepStatement(const QString& sql, sqlite3_stmt* st) {
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (idleStatements_.size() >= 64) dropStatements();
+    idleStatements_.insert(sql, st);
+}
+
+void EmbeddedConnection::dropStatements() {
+    for (sqlite3_stmt* st : std::as_const(idleStatements_)) sqlite3_finalize(st);
+    idleStatements_.clear();
+}
 
 const db::Translation& EmbeddedConnection::translate(const QString& sql) {
     auto it = translations_.constFind(sql);

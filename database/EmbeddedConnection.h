@@ -66,6 +66,10 @@ private:
     const db::Translation& translate(const QString& sql);
     void run(const db::TranslatedStatement& st, const db::BindList& binds, qint64* changes);
     void forget(SqliteCursor* cursor);
+    // Prepared statements of finished reads, kept for the next read of the same text.
+    sqlite3_stmt* takeStatement(const QString& sql);
+    void keepStatement(const QString& sql, sqlite3_stmt* st);
+    void dropStatements();
 
     QString path_;
     QString connectionName_;
@@ -76,6 +80,7 @@ private:
     std::unique_ptr<SequenceStore> sequences_;
     QHash<QString, db::Translation> translations_;
     std::set<SqliteCursor*> cursors_;
+    QMultiHash<QString, sqlite3_stmt*> idleStatements_;
 };
 
 // Turns a failed SQLite call into the error Oracle would have raised, so the database's

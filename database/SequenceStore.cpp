@@ -83,10 +83,16 @@ QString SequenceStore::resolve(const QString& written) {
     const QString key = normalise(written);
     if (auto it = resolved_.constFind(key); it != resolved_.constEnd()) return *it;
     // A name written without its schema is found under any schema, as a public synonym would.
+    // Read on the private connection: a read by the session would pin, inside its open
+    // transaction, a snapshot of the store that the next increment makes stale.
+    sqlite3* h = sqlite3_txn_state(session_, "korva_auto") == SQLITE_TXN_WRITE ? session_ : privateConnection();
     Stmt st;
-    sqlite3_prepare_v2(session_,
-                       "SELECT NAME FROM korva_auto.KORVA_SEQUENCE WHERE NAME = ?1 "
+    sqlite3_prepare_v2(h,
+                       h == session_ ? "SELECT NAME FROM korva_auto.KORVA_SEQUENCE WHERE NAME = ?1 "
                        "UNION ALL SELECT NAME FROM korva_auto.KORVA_SEQUENCE "
+                       "WHERE instr(?1, '__') = 0 AND substr(NAME, -length(?1) - 2) = '__' || ?1 "
+                       "LIMIT 1" : "SELECT NAME FROM KORVA_SEQUENCE WHERE NAME = ?1 "
+                       "UNION ALL SELECT NAME FROM KORVA_SEQUENCE "
                        "WHERE instr(?1, '__') = 0 AND substr(NAME, -length(?1) - 2) = '__' || ?1 "
                        "LIMIT 1",
                        -1, &st.s, nullptr);

@@ -32,23 +32,95 @@ QString toStorageDate(const QDateTime& value) {
     return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-QDateTime fromStorageDate(const QString& text) {
-    const QString t = text.trimmed();
-    static const char* const formats[] = {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd", "dd/MM/yyyy HH:mm:ss",
-                                          "dd/MM/yyyy", "yyyy-MM-dd'T'HH:mm:ss", "dd/MM/yyyy HH:mm"};
-    for (const char* f : formats) {
-        QDateTime d = QDateTime::fromString(t, QString::fromLatin1(f));
-        if (d.isValid()) return d;
-    }
-    return {};
+QDateTime makeDateTime(const QDate& date, const QTime& time) { return QDateTime(date, time, Qt::UTC); }
+
+QDateTime toWallClock(const QDateTime& value) {
+    if (!value.isValid() || value.timeSpec() == Qt::UTC) return value;
+    return makeDateTime(value.date(), value.time());
 }
 
+namespace {
+
+// Reads `n` digits at `p`; -1 when any is not a digit.
+int digits(const QChar* p, int n) {
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        const ushort c = p[i].unicode();
+        if (c < '0' || c > '9') return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+}  // namespace
+
+// Read by hand: every date value of every row passes here.
+QDateTime fromStorageDate(const QString& text) {
+    const QString t = text.trimmed();
+    const QChar* p = t.constData();
+    const int n = int(t.size());
+    int y = -1, mo = -1, d = -1, h = 0, mi = 0, s = 0, rest = 0;
+    if (n >= 10 && p[4] == QLatin1Char('-') && p[7] == QLatin1Char('-')) {
+        y = digits(p, 4), mo = digits(p + 5, 2), d = digits(p + 8, 2);
+        rest = 10;
+    } else if (n >= 10 && p[2] == QLatin1Char('/') && p[5] == QLatin1Char('/')) {
+        d = digits(p, 2), mo = digits(p + 3, 2), y = digits(p + 6, 4);
+        rest = 10;
+    } else {
+        return {};
+    }
+    if (n > rest) {
+        const QChar sep = p[rest];
+        if ((sep != QLatin1Char(' ') && sep != QLatin1Char('T')) || (n != rest + 6 && n != rest + 9) ||
+            p[rest + 3] != QLatin1Char(':'))
+            return {};
+        h = digits(p + rest + 1, 2), mi = digits(p + rest + 4, 2);
+        if (n == rest + 9) {
+            if (p[rest + 6] != QLatin1Char(':')) return {};
+            s = digits(p + rest + 7, 2);
+        }
+    }
+    const QDate date(y, mo, d);
+    const QTime time(h, mi, s);
+    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || s < 0 || !date.isValid() || !time.isValid())
+        return {};
+    return makeDateTime(date, time);
+}
+
+namespace {
+
+void put2(QChar*& p, int v) {
+    *p++ = QLatin1Char(char('0' + v / 10));
+    *p++ = QLatin1Char(char('0' + v % 10));
+}
+
+}  // namespace
+
+// Formatted by hand: grids and listings show one per date cell.
 QString displayDate(const QDateTime& value, FieldKind kind) {
     if (!value.isValid()) return {};
-    if (kind == FieldKind::Time) return value.toString(QStringLiteral("HH:mm:ss"));
-    if (kind == FieldKind::Date || value.time() == QTime(0, 0))
-        return value.toString(QStringLiteral("dd/MM/yyyy"));
-    return value.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    const QDate d = value.date();
+    const QTime t = value.time();
+    const bool withTime = kind != FieldKind::Date && t != QTime(0, 0);
+    QString out(kind == FieldKind::Time ? 8 : withTime ? 19 : 10, Qt::Uninitialized);
+    QChar* p = out.data();
+    if (kind != FieldKind::Time) {
+        const int y = d.year();
+        put2(p, d.day());
+        *p++ = QLatin1Char('/');
+        put2(p, d.month());
+        *p++ = QLatin1Char('/');
+        put2(p, (y / 100) % 100);
+        put2(p, y % 100);
+        if (!withTime) return out;
+        *p++ = QLatin1Char(' ');
+    }
+    put2(p, t.hour());
+    *p++ = QLatin1Char(':');
+    put2(p, t.minute());
+    *p++ = QLatin1Char(':');
+    put2(p, t.second());
+    return out;
 }
 
 }  // namespace db

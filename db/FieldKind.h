@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -10,6 +11,11 @@ enum class FieldKind { Text, Integer, Float, BCD, Date, DateTime, Time, Memo, Bl
 QString fieldKindName(FieldKind kind);
 bool isNumericKind(FieldKind kind);
 bool isDateKind(FieldKind kind);
+
+// Dates carry no time zone (Oracle's DATE has none): they are kept as Qt::UTC values so
+// that no local-clock rule (summer time) can shift or invalidate them.
+QDateTime makeDateTime(const QDate& date, const QTime& time = QTime(0, 0));
+QDateTime toWallClock(const QDateTime& value);
 
 // Storage form of dates on the embedded engine: ISO text that sorts as a date.
 QString toStorageDate(const QDateTime& value);

@@ -164,14 +164,14 @@ TEST(Engine, DatesAreDatesAndComparedAsSuch) {
     c->execute(QStringLiteral("CREATE TABLE KORVA_MAT.T_DATA (D DATE)"));
     c->execute(QStringLiteral("INSERT INTO KORVA_MAT.T_DATA (D) VALUES (TO_DATE('05/03/2024', 'DD-MM-YYYY'))"));
     c->execute(QStringLiteral("INSERT INTO KORVA_MAT.T_DATA (D) VALUES (:D)"),
-               {{QStringLiteral("D"), QDateTime(QDate(2024, 2, 20), QTime(13, 5)), db::FieldKind::DateTime}});
+               {{QStringLiteral("D"), db::makeDateTime(QDate(2024, 2, 20), QTime(13, 5)), db::FieldKind::DateTime}});
     EXPECT_EQ(scalar(*c, QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.T_DATA WHERE D >= '01/03/2024'")).toInt(), 1);
     auto cur = c->execute(QStringLiteral("SELECT D, TRUNC(D) T FROM KORVA_MAT.T_DATA ORDER BY D"));
     EXPECT_EQ(cur->column(0).kind, db::FieldKind::DateTime);
     QVector<QVariant> row;
     ASSERT_TRUE(cur->next(row));
-    EXPECT_EQ(row[0].toDateTime(), QDateTime(QDate(2024, 2, 20), QTime(13, 5)));
-    EXPECT_EQ(row[1].toDateTime(), QDateTime(QDate(2024, 2, 20), QTime(0, 0)));
+    EXPECT_EQ(row[0].toDateTime(), db::makeDateTime(QDate(2024, 2, 20), QTime(13, 5)));
+    EXPECT_EQ(row[1].toDateTime(), db::makeDateTime(QDate(2024, 2, 20)));
 }
 
 TEST(Engine, RowsAreReadOnlyAsAsked) {

@@ -1,0 +1,148 @@
+#include "Database.h"
+
+#include <QMap>
+
+#include "Errors.h"
+#include "Query.h"
+
+namespace db {
+
+namespace {
+QList<Database*>& registry() {
+    static QList<Database*> list;
+    return list;
+}
+}  // namespace
+
+Database::Database(QObject* parent) : QObject(parent) {
+    registry().append(this);
+}
+
+Database::~Database() {
+    registry().removeAll(this);
+    try {
+        Close();
+    } catch (...) {
+        // A destructor cannot report; the session is gone either way.
+    }
+}
+
+Database* Database::find(const QString& alias) {
+    for (Database* d : registry())
+        if (d->AliasName().compare(alias, Qt::CaseInsensitive) == 0) return d;
+    return nullptr;
+}
+
+QString Database::Param(const QString& key) const {
+    for (const QString& line : params_) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0) continue;
+        if (line.left(eq).trimmed().compare(key.trimmed(), Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1);
+    }
+    return {};
+}
+
+void Database::Attach(db::Connection* connection) {
+    Close();
+    connection_ = connection;
+}
+
+void Database::Detach() {
+    Close();
+}
+
+void Database::Open() {
+    if (Connected()) return;
+    QMap<QString, QString> map;
+    for (const QString& line : params_) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0) continue;
+        map.insert(line.left(eq).trimmed().toUpper(), line.mid(eq + 1));
+    }
+    owned_ = openConnection(map);
+    if (!owned_)
+        throw DatabaseError(QStringLiteral("Unable to open database '%1'").arg(aliasName_));
+    connection_ = owned_.get();
+    if (AfterConnect) {
+        try {
+            AfterConnect();
+        } catch (...) {
+            // A session that was not prepared for the module is not left open.
+            connection_ = nullptr;
+            owned_.reset();
+            throw;
+        }
+    }
+}
+
+void Database::Close() {
+    CloseDataSets();
+    if (owned_) {
+        try {
+            if (owned_->inTransaction()) owned_->rollback();
+        } catch (const DatabaseError&) {
+            // Closing discards the session and its transaction anyway.
+        }
+        owned_.reset();
+    }
+    connection_ = nullptr;
+}
+
+db::Connection& Database::CheckedConnection() const {
+    if (!connection_)
+        throw DatabaseError(QStringLiteral("Database '%1' is not connected").arg(aliasName_));
+    return *connection_;
+}
+
+bool Database::InTransaction() const {
+    return connection_ && connection_->inTransaction();
+}
+
+void Database::StartTransaction() {
+    CheckedConnection().startTransaction();
+}
+
+void Database::Commit() {
+    CheckedConnection().commit();
+}
+
+void Database::Rollback() {
+    CheckedConnection().rollback();
+}
+
+void Database::ApplyUpdates(const QList<Query*>& queries) {
+    if (!Connected()) Open();
+    const bool own = !InTransaction();
+    if (own) StartTransaction();
+    try {
+        for (Query* q : queries) q->ApplyUpdates();
+        if (own) Commit();
+    } catch (...) {
+        if (own && InTransaction()) {
+            try {
+                Rollback();
+            } catch (const DatabaseError&) {
+                // The first error is the one that explains the failure.
+            }
+        }
+        throw;
+    }
+    for (Query* q : queries) q->CommitUpdates();
+}
+
+void Database::CloseDataSets() {
+    const QList<Query*> copy = dataSets_;
+    for (Query* q : copy) q->Close();
+    dataSets_.clear();
+}
+
+void Database::addDataSet(Query* query) {
+    if (!dataSets_.contains(query)) dataSets_.append(query);
+}
+
+void Database::removeDataSet(Query* query) {
+    dataSets_.removeAll(query);
+}
+
+}  // namespace db

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "Connection.h"
+
+namespace db {
+
+class Query;
+
+// The session every dataset reaches the database through, found by its alias. It either
+// adopts a session the host opened (Attach; never closed here) or opens its own from
+// Params (Open; closed with Close).
+class Database : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Database(QObject* parent = nullptr);
+    ~Database() override;
+
+    // The Database registered under an alias, compared without regard to case; null when
+    // there is none.
+    static Database* find(const QString& alias);
+
+    const QString& AliasName() const { return aliasName_; }
+    void SetAliasName(const QString& alias) { aliasName_ = alias; }
+    const QString& DatabaseName() const { return databaseName_; }
+    void SetDatabaseName(const QString& name) { databaseName_ = name; }
+    const QString& DriverName() const { return driverName_; }
+    void SetDriverName(const QString& name) { driverName_ = name; }
+    // Connection parameters as "KEY=VALUE" lines ("SERVER NAME=...", "USER NAME=...").
+    const QStringList& Params() const { return params_; }
+    void SetParams(const QStringList& lines) { params_ = lines; }
+    // The value of one parameter, the key compared without regard to case; empty when
+    // absent.
+    QString Param(const QString& key) const;
+    bool LoginPrompt() const { return loginPrompt_; }
+    void SetLoginPrompt(bool value) { loginPrompt_ = value; }
+
+    bool Connected() const { return connection_ != nullptr; }
+    void SetConnected(bool value) { value ? Open() : Close(); }
+    // Adopts a session opened by someone else; AfterConnect does not run.
+    void Attach(db::Connection* connection);
+    // Closes the datasets and forgets the adopted session without closing it.
+    void Detach();
+    // Opens a session of its own from Params, then runs AfterConnect. When AfterConnect
+    // fails the session is closed again and the error goes on.
+    void Open();
+    // Closes the datasets, then closes its own session or forgets an adopted one.
+    void Close();
+    db::Connection* Connection() const { return connection_; }
+    db::Connection& CheckedConnection() const;  // throws when not connected
+
+    bool InTransaction() const;
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    // Applies the cached updates of each query inside one transaction (its own unless one
+    // is open), then confirms them; on failure rolls back its own transaction and leaves
+    // every query's updates pending.
+    void ApplyUpdates(const QList<Query*>& queries);
+
+    void CloseDataSets();
+    const QList<Query*>& DataSets() const { return dataSets_; }
+    int DataSetCount() const { return static_cast<int>(dataSets_.size()); }
+
+    std::function<void()> AfterConnect;
+
+private:
+    friend class Query;
+    void addDataSet(Query* query);
+    void removeDataSet(Query* query);
+
+    QString aliasName_ = QStringLiteral("Data_Base");
+    QString databaseName_;
+    QString driverName_;
+    QStringList params_;
+    bool loginPrompt_ = false;
+    db::Connection* connection_ = nullptr;
+    std::unique_ptr<db::Connection> owned_;
+    QList<Query*> dataSets_;
+};
+
+}  // namespace db

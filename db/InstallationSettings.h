@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+// Settings of an installation that never live in the code: read from the environment
+// (KORVA_ROLE_PASSWORD, ...) or else from the configuration file
+// $XDG_CONFIG_HOME/korva/suprimentos.conf (or the file named by KORVA_CONFIG), group
+// [database]. Secrets read here are never logged or shown.
+struct InstallationSettings {
+    static QString configFile();
+    // Name and password of the database role every session of the module enables.
+    static QString roleName();      // KORVA_ROLE_NAME / database/role_name, default "KORVA_USER"
+    static QString rolePassword();  // KORVA_ROLE_PASSWORD / database/role_password, default empty
+    // Generic reader: environment variable first, then the key of the configuration file.
+    static QString value(const char* environment, const QString& key, const QString& fallback = {});
+};
+
+}  // namespace db

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include "Param.h"
+#include "Query.h"
+#include "Strings.h"
+
+namespace db {
+
+// The insert, modify and delete statements that write a query's cached rows. In them
+// ":FIELD" is the row's value of FIELD and ":OLD_FIELD" the value the database holds, both
+// found by name without regard to case.
+class UpdateSql : public QObject {
+    Q_OBJECT
+
+public:
+    explicit UpdateSql(QObject* parent = nullptr);
+    ~UpdateSql() override;
+
+    db::Strings& InsertSQL() { return insert_.sql; }
+    db::Strings& ModifySQL() { return modify_.sql; }
+    db::Strings& DeleteSQL() { return delete_.sql; }
+    void SetInsertSQL(const QStringList& lines) { insert_.sql = lines; }
+    void SetModifySQL(const QStringList& lines) { modify_.sql = lines; }
+    void SetDeleteSQL(const QStringList& lines) { delete_.sql = lines; }
+    db::Strings& SQL(UpdateKind kind) { return slot(kind).sql; }
+    void SetSQL(UpdateKind kind, const QStringList& lines) { slot(kind).sql = lines; }
+
+    Query* DataSet() const;
+    void SetDataSet(Query* query);
+
+    db::Params& Params(UpdateKind kind) { return slot(kind).params; }
+    // Gives every parameter of the statement its value from the dataset's current row.
+    void SetParams(UpdateKind kind);
+    // Runs the statement with the parameters as they are.
+    void ExecSQL(UpdateKind kind);
+    // SetParams, then ExecSQL.
+    void Apply(UpdateKind kind);
+    qint64 RowsAffected() const { return rowsAffected_; }
+
+private:
+    struct Statement {
+        db::Params params;
+        db::Strings sql{{}, [this] { params.ParseSQL(sql.Text()); }};
+    };
+    Statement& slot(UpdateKind kind);
+    Query& checkedDataSet() const;
+
+    Statement insert_;
+    Statement modify_;
+    Statement delete_;
+    QPointer<Query> dataSet_;
+    qint64 rowsAffected_ = 0;
+};
+
+}  // namespace db
