@@ -21,12 +21,12 @@ struct Library {
     }
 };
 
-struct Run {
+struct ToolRun {
     int status;
     QString out, err;
 };
 
-Run korvaDb(const QStringList& args, const QByteArray& input = {}) {
+ToolRun korvaDb(const QStringList& args, const QByteArray& input = {}) {
     QProcess p;
     p.start(QStringLiteral(KORVA_DB_TOOL), args);
     p.write(input);
@@ -73,7 +73,7 @@ TEST(KorvaDbTool, CreatesQueriesAndFailsWithTheEnginesMessage) {
     const QString db = dir.filePath("d.db");
     ASSERT_EQ(korvaDb({"create", db, "--demo"}).status, 0);
 
-    const Run ok = korvaDb({"sql", db, "--company", "3"},
+    const ToolRun ok = korvaDb({"sql", db, "--company", "3"},
                            "select NVL(null,'x') a, DECODE(null,null,1,2) b, USER u, "
                            "KORVA.PKG_KORVA.Get_Empresa e from dual\n/\n"
                            "select to_date('05/03/2024 10:20:30','DD/MM/YYYY HH24:MI:SS') d, 2.5 n, '' v from dual\n/\n"
@@ -82,13 +82,13 @@ TEST(KorvaDbTool, CreatesQueriesAndFailsWithTheEnginesMessage) {
     EXPECT_EQ(ok.status, 0) << ok.err.toStdString();
     EXPECT_EQ(ok.out, "A\tB\tU\tE\nx\t1\tKORVA\t3\nD\tN\tV\n05/03/2024 10:20:30\t2.5\t\nE\n2\n");
 
-    const Run bad = korvaDb({"sql", db}, "select 1 from dual\n/\nselect * from korva_mat.nao_existe\n/\nselect 2 from dual\n/\n");
+    const ToolRun bad = korvaDb({"sql", db}, "select 1 from dual\n/\nselect * from korva_mat.nao_existe\n/\nselect 2 from dual\n/\n");
     EXPECT_NE(bad.status, 0);
     EXPECT_TRUE(bad.err.contains("ORA-00942")) << bad.err.toStdString();
     EXPECT_FALSE(bad.out.contains("2\n")) << "stops at the first error";
 
     // re-running create on an existing database is an upgrade, not a failure
     EXPECT_EQ(korvaDb({"create", db}).status, 0);
-    const Run notOurs = korvaDb({"sql", dir.filePath("texto.db")}, "select 1 from dual\n");
+    const ToolRun notOurs = korvaDb({"sql", dir.filePath("texto.db")}, "select 1 from dual\n");
     EXPECT_NE(notOurs.status, 0);
 }
