@@ -44,6 +44,11 @@ TEST(Engine, OracleResultsThroughTheTranslator) {
     EXPECT_EQ(row[3].toInt(), 1);
     EXPECT_EQ(cur->column(0).name, "A");
     EXPECT_FALSE(cur->next(row));
+    cur.reset();
+    // every session compares LIKE with case and folds accented letters
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT COUNT(*) FROM SYS.USER$ WHERE NAME LIKE 'korva%'")).toInt(), 0);
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT COUNT(*) FROM SYS.USER$ WHERE NAME LIKE 'KORVA%'")).toInt(), 2);
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT UPPER('ação') || LOWER('ÇÃO') FROM DUAL")).toString(), "AÇÃOção");
 }
 
 TEST(Engine, EmptyTextIsNullWhetherBoundOrLiteral) {
