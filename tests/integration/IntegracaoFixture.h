@@ -1,0 +1,82 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+#include <optional>
+
+#include "Database.h"
+#include "EchoServer.h"
+#include "TestDatabase.h"
+
+namespace korva::test {
+
+// Sets an environment variable for the life of the object and restores it afterwards.
+class Ambiente {
+public:
+    Ambiente(const char* nome, const QByteArray& valor);
+    ~Ambiente();
+
+private:
+    const char* nome_;
+    std::optional<QByteArray> anterior_;
+};
+
+// A loopback port where nothing listens (bound, so nobody else takes it): connecting is
+// refused at once.
+class PortaFechada {
+public:
+    PortaFechada();
+    ~PortaFechada();
+    int porta() const { return porta_; }
+
+protected:
+    int socket_ = -1;
+    int porta_ = 0;
+};
+
+// A loopback port that takes connections and never answers.
+class PortaMuda : public PortaFechada {
+public:
+    PortaMuda();
+};
+
+struct LinhaLog {
+    qint64 id = 0;
+    QString identificador, chave, situacao, envio, retorno, mensagem;
+    int resolve = -1;
+    qint64 idResolve = 0;  // 0 when empty
+};
+
+// A demo database with a module session ("Data_Base") attached, and the echo service on a
+// free loopback port, the API "BriventoWebhooks" pointing at it.
+class IntegracaoTest : public ::testing::Test {
+protected:
+    IntegracaoTest();
+    ~IntegracaoTest() override;
+
+    QString urlEcho() const;
+    void defineUrl(const QString& url, const QString& api = QStringLiteral("BriventoWebhooks"));
+    void defineCredenciais(const QString& usuario, const QString& senha);
+    void executa(const QString& sql, const db::BindList& binds = {});
+    QVariant valor(const QString& sql, const db::BindList& binds = {});
+    QVector<LinhaLog> log();
+
+    TempDatabase banco_{true};
+    std::unique_ptr<database::EmbeddedConnection> conexao_;
+    db::Database sessao_;
+    integration::echo::EchoServer echo_;
+    int porta_ = 0;
+
+private:
+    QTemporaryDir config_;
+    Ambiente semConfig_;
+    Ambiente semProxy_;
+    Ambiente limite_;
+};
+
+}  // namespace korva::test
