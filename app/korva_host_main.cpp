@@ -5,11 +5,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QLabel>
-#include <QMainWindow>
 #include <QTextStream>
-#include <QTimer>
-#include <QWindow>
+#include <QWidget>
 
 #include "Connection.h"
 
@@ -22,7 +19,8 @@ using ExecutaFn = void (*)(void*, unsigned char);
 using LibExitFn = void (*)();
 
 bool hasDisplay() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 // Renders the top-level window that the module shows and writes it as PNG.
@@ -44,15 +42,21 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Host do módulo Suprimentos"));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("database"), QStringLiteral("Banco de dados."), QStringLiteral("PATH")});
-    parser.addOption({QStringLiteral("user"), QStringLiteral("Usuário."), QStringLiteral("NAME"), QStringLiteral("KORVA")});
-    parser.addOption({QStringLiteral("password"), QStringLiteral("Senha."), QStringLiteral("PASSWORD")});
-    parser.addOption({QStringLiteral("company"), QStringLiteral("Empresa."), QStringLiteral("N"), QStringLiteral("1")});
-    parser.addOption({QStringLiteral("language"), QStringLiteral("Idioma 1, 2 ou 3."), QStringLiteral("N"), QStringLiteral("1")});
+    parser.addOption(
+        {QStringLiteral("database"), QStringLiteral("Banco de dados."), QStringLiteral("PATH")});
+    parser.addOption({QStringLiteral("user"), QStringLiteral("Usuário."), QStringLiteral("NAME"),
+                      QStringLiteral("KORVA")});
+    parser.addOption(
+        {QStringLiteral("password"), QStringLiteral("Senha."), QStringLiteral("PASSWORD")});
+    parser.addOption({QStringLiteral("company"), QStringLiteral("Empresa."), QStringLiteral("N"),
+                      QStringLiteral("1")});
+    parser.addOption({QStringLiteral("language"), QStringLiteral("Idioma 1, 2 ou 3."),
+                      QStringLiteral("N"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("modeless"), QStringLiteral("Janela não modal.")});
-    parser.addOption({QStringLiteral("screenshot"), QStringLiteral("Grava a janela em PNG e sai."), QStringLiteral("FILE.png")});
-    parser.addOption({QStringLiteral("library"), QStringLiteral("Biblioteca do módulo."), QStringLiteral("PATH"),
-                      QStringLiteral(KORVA_MATERIAL_DEFAULT)});
+    parser.addOption({QStringLiteral("screenshot"), QStringLiteral("Grava a janela em PNG e sai."),
+                      QStringLiteral("FILE.png")});
+    parser.addOption({QStringLiteral("library"), QStringLiteral("Biblioteca do módulo."),
+                      QStringLiteral("PATH"), QStringLiteral(KORVA_MATERIAL_DEFAULT)});
     parser.process(app);
     QTextStream err(stderr);
     const QString databasePath = parser.value(QStringLiteral("database"));
@@ -63,7 +67,8 @@ int main(int argc, char** argv) {
     QString shot = parser.value(QStringLiteral("screenshot"));
     if (shot.isEmpty() && headless) shot = QStringLiteral("korva-host.png");
 
-    void* lib = dlopen(parser.value(QStringLiteral("library")).toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
+    void* lib =
+        dlopen(parser.value(QStringLiteral("library")).toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
         err << "não foi possível carregar o módulo: " << dlerror() << '\n';
         return 1;
@@ -73,14 +78,15 @@ int main(int argc, char** argv) {
     auto dbsync = reinterpret_cast<DBSyncFn>(dlsym(lib, "DBSync"));
     auto executa = reinterpret_cast<ExecutaFn>(dlsym(lib, "executa_material"));
     auto libExit = reinterpret_cast<LibExitFn>(dlsym(lib, "LibExit"));
-    if (!open || !close) {
-        err << "o módulo não exporta a sessão do banco de dados\n";
+    if (!open || !close || !dbsync || !executa || !libExit) {
+        err << "a biblioteca não exporta as funções do módulo\n";
         dlclose(lib);
         return 1;
     }
     char error[1024];
-    void* session = open(QFileInfo(databasePath).absoluteFilePath().toUtf8().constData(),
-                         parser.value(QStringLiteral("user")).toUtf8().constData(), error, sizeof error);
+    void* session =
+        open(QFileInfo(databasePath).absoluteFilePath().toUtf8().constData(),
+             parser.value(QStringLiteral("user")).toUtf8().constData(), error, sizeof error);
     if (!session) {
         err << error << '\n';
         dlclose(lib);
@@ -97,51 +103,42 @@ int main(int argc, char** argv) {
         };
         int order = 0;
         auto writeRow = [&](const QString& name, const QString& value) {
-            connection->execute(QStringLiteral("INSERT INTO KORVA.KORVA_SESSION (NAME, C_VALUE, N_VALUE) "
-                                               "VALUES (:NAME, :C_VALUE, :N_VALUE)"),
-                                {{QStringLiteral("NAME"), QStringLiteral("*BDE*") + name},
-                                 {QStringLiteral("C_VALUE"), value},
-                                 {QStringLiteral("N_VALUE"), ++order, db::FieldKind::Integer}});
+            connection->execute(
+                QStringLiteral("INSERT INTO KORVA.KORVA_SESSION (NAME, C_VALUE, N_VALUE) "
+                               "VALUES (:NAME, :C_VALUE, :N_VALUE)"),
+                {{QStringLiteral("NAME"), QStringLiteral("*BDE*") + name},
+                 {QStringLiteral("C_VALUE"), value},
+                 {QStringLiteral("N_VALUE"), ++order, db::FieldKind::Integer}});
         };
         for (const auto& [name, value] : rows) writeRow(name, value);
-        if (parser.isSet(QStringLiteral("password"))) writeRow(QStringLiteral("PASSWORD"), parser.value(QStringLiteral("password")));
+        if (parser.isSet(QStringLiteral("password")))
+            writeRow(QStringLiteral("PASSWORD"), parser.value(QStringLiteral("password")));
+        // The host's own session has its company set as the module expects it.
+        bool companyOk = false;
+        const qint64 company =
+            parser.value(QStringLiteral("company")).trimmed().toLongLong(&companyOk);
+        connection->execute(
+            QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:EMPRESA); END;"),
+            {{QStringLiteral("EMPRESA"), companyOk ? company : 1, db::FieldKind::Integer}});
 
-        const bool modal = !parser.isSet(QStringLiteral("modeless")) && shot.isEmpty();
-        if (dbsync && executa) {
-            dbsync(nullptr, session, nullptr);
-            if (!shot.isEmpty()) {
-                executa(nullptr, 0);
-                app.processEvents();
-                status = screenshot(shot) ? 0 : 1;
-            } else if (modal) {
-                executa(nullptr, 1);
-            } else {
-                executa(nullptr, 0);
-                status = app.exec();
-            }
+        dbsync(nullptr, session, nullptr);
+        if (!shot.isEmpty()) {
+            executa(nullptr, 0);
+            app.processEvents();
+            status = screenshot(shot) ? 0 : 1;
+            if (status == 0) QTextStream(stdout) << QFileInfo(shot).absoluteFilePath() << '\n';
+        } else if (!parser.isSet(QStringLiteral("modeless"))) {
+            executa(nullptr, 1);
         } else {
-            // A library without the main window yet: show what the host would.
-            QMainWindow window;
-            window.setObjectName(QStringLiteral("F_Material"));
-            window.setWindowTitle(QStringLiteral("Suprimentos"));
-            auto* label = new QLabel(QStringLiteral("Suprimentos — %1").arg(connection->databaseName()), &window);
-            label->setAlignment(Qt::AlignCenter);
-            window.setCentralWidget(label);
-            window.resize(900, 600);
-            window.show();
-            if (!shot.isEmpty()) {
-                app.processEvents();
-                status = screenshot(shot) ? 0 : 1;
-            } else {
-                status = app.exec();
-            }
+            executa(nullptr, 0);
+            status = app.exec();
         }
-        if (!shot.isEmpty() && status == 0) QTextStream(stdout) << QFileInfo(shot).absoluteFilePath() << '\n';
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         status = 1;
     }
-    if (libExit) libExit();
+    // The session is closed through the library, so before it is unloaded.
+    libExit();
     close(session);
     dlclose(lib);
     return status;

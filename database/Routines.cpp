@@ -325,6 +325,36 @@ void possuiFilhos(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int(ctx, 0);
 }
 
+// ---------------------------------------------------------------------------------------
+// KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL
+
+// The postings the online accounting integration refused for this session's user become
+// the rows the error form lists.
+void gravaInconsistencia(sqlite3_context* ctx, int, sqlite3_value**) {
+    Statement st(sqlite3_context_db_handle(ctx),
+                 "INSERT INTO KORVA_FIS__INCONSISTENCIA_CONTABILIZACAO"
+                 " (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO)"
+                 " SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO"
+                 "   FROM KORVA_FIS__INCONSISTENCIA_CONTABIL_PENDENTE"
+                 "  WHERE upper(USUARIO) = ?1 ORDER BY ID_INCONSISTENCIA");
+    st.bind(1, stateOf(ctx)->user.toUpper());
+    st.step();
+    if (st.failed())
+        return reportFailure(ctx, st, QStringLiteral("gravar as inconsistências contábeis"));
+    sqlite3_result_null(ctx);
+}
+
+void zeraInconsistencia(sqlite3_context* ctx, int, sqlite3_value**) {
+    Statement st(sqlite3_context_db_handle(ctx),
+                 "DELETE FROM KORVA_FIS__INCONSISTENCIA_CONTABIL_PENDENTE"
+                 " WHERE upper(USUARIO) = ?1");
+    st.bind(1, stateOf(ctx)->user.toUpper());
+    st.step();
+    if (st.failed())
+        return reportFailure(ctx, st, QStringLiteral("limpar as inconsistências contábeis"));
+    sqlite3_result_null(ctx);
+}
+
 // Exceptions never cross SQLite's C frames.
 using Fn = void (*)(sqlite3_context*, int, sqlite3_value**);
 template <Fn F>
@@ -365,6 +395,10 @@ constexpr Routine kRoutines[] = {
     {"KORVA__SO_NUMERO", 1, kPure, &guarded<soNumero>},
     {"KORVA__PERMISSAO_EMPRESA", 1, kReads, &guarded<permissaoEmpresa>},
     {"KORVA_FIS__PKG_CONTA_CONTABIL__POSSUI_FILHOS", 1, kReads, &guarded<possuiFilhos>},
+    {"KORVA_FIS__PKG_INCONSISTENCIA_CONTABIL__GRAVA_INCONSISTENCIA", 0, 0,
+     &guarded<gravaInconsistencia>},
+    {"KORVA_FIS__PKG_INCONSISTENCIA_CONTABIL__ZERA_INCONSISTENCIA", 0, 0,
+     &guarded<zeraInconsistencia>},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "SqlTranslator.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -171,6 +173,20 @@ private:
             .toString();
     }
     bool routine(const QString& physical) const { return lookup_ && lookup_(physical); }
+
+    // Oracle lets a column be qualified by the bare name of a schema table written without
+    // an alias ("FROM sys.user$ ... user$.user#"): such bare names map to the physical table.
+    void collectBareTables() {
+        for (int i = 0; i + 2 < n_; ++i) {
+            if (!isSchemaPart(i) || op(i - 1, ".") || !op(i + 1, ".") || !isName(i + 2)) continue;
+            const int next = i + 3;
+            if (op(next, ".") || op(next, "(")) continue;
+            const bool aliased =
+                next < n_ && ((type(next) == TokenType::Ident && !isKeyword(next)) || word(next, "AS"));
+            if (!aliased) bareTables_.insert(partPhysical(i + 2), partPhysical(i) + QLatin1String("__") + partPhysical(i + 2));
+        }
+    }
+    QHash<QString, QString> bareTables_;
 
     // --- names
     QString partPhysical(int i) const {
@@ -561,9 +577,12 @@ void Rewriter::emitName(QString& out, int b, int ne, Lead lead, bool call) const
             fail(QStringLiteral("name %1 has too many parts").arg(written(b, ne)));
         }
     } else {
+        const auto bare = type(parts[0]) == TokenType::Ident && (k >= 2 || star)
+                              ? bareTables_.constFind(partPhysical(parts[0]))
+                              : bareTables_.constEnd();
         for (size_t p = 0; p < k; ++p) {
             if (p) s += QLatin1Char('.');
-            s += identText(parts[p]);
+            s += p == 0 && bare != bareTables_.constEnd() ? quoteIfNeeded(*bare) : identText(parts[p]);
         }
     }
     if (star) s += QLatin1String(".*");
@@ -802,6 +821,7 @@ void Rewriter::finishFrame(Frame& f, int end) {
 // ---------------------------------------------------------------- statements
 
 Translation Rewriter::run() {
+    collectBareTables();
     Translation tr;
     tr.programTag = programTag();
     int e = n_;

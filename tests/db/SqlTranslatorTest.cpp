@@ -567,3 +567,15 @@ TEST(SqlTranslator, NamingHelpers) {
 }
 
 }  // namespace
+
+TEST(SqlTranslatorBareTableNames, QualifyColumnsOfUnaliasedSchemaTables) {
+    const db::SqlTranslator tr;
+    const auto sql = [&](const char* s) { return tr.translate(QString::fromUtf8(s)).statements.at(0).sql; };
+    EXPECT_EQ(sql("SELECT name FROM sys.user$ WHERE exists (select * from sys.sysauth$ privs "
+                  "where privs.grantee# = user$.user#)"),
+              "SELECT name FROM \"SYS__USER$\" WHERE exists (select * from \"SYS__SYSAUTH$\" privs "
+              "where privs.\"GRANTEE#\" = \"SYS__USER$\".\"USER#\")");
+    // an alias of the same name hides the table, as in Oracle: left alone
+    EXPECT_EQ(sql("SELECT material.codigo FROM korva_mat.material material"),
+              "SELECT material.codigo FROM KORVA_MAT__MATERIAL material");
+}

@@ -1,0 +1,319 @@
+#include "DetailGridBase.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+
+#include "Abort.h"
+#include "DBGrid.h"
+#include "Database.h"
+#include "Errors.h"
+#include "Modal.h"
+#include "Restricoes.h"
+#include "U_KORVA.h"
+
+namespace {
+
+// Entries 1 to 512 of the original table; entry 0 is the show handler.
+constexpr size_t kMaxSavedObjects = 512;
+
+bool isMenuItem(const QAction* a) {
+    if (a->isSeparator()) return false;
+    const QList<QObject*> owners = a->associatedObjects();
+    return std::any_of(owners.begin(), owners.end(),
+                       [](QObject* o) { return qobject_cast<QMenu*>(o) != nullptr; });
+}
+
+bool isEditing(const db::Query* q) {
+    return q && (q->State() == db::DataSetState::Edit || q->State() == db::DataSetState::Insert);
+}
+
+}  // namespace
+
+bool CanFocus(const QWidget* widget) {
+    return widget && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus &&
+           widget->isVisibleTo(widget->window());
+}
+
+TDetailGridBase::TDetailGridBase(QWidget* parent, const Generation& g) : TForm(parent) {
+    SetPosition(TPosition::ScreenCenter);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    const TFormFrame frame = MakeFormFrame(this, g.buttonSize);
+    Panel_ToolBar = frame.ToolStrip;
+    ClientArea = frame.ClientArea;
+    if (g.separators) Panel_ToolBar->AddSeparator(QStringLiteral("Template_Separator1"));
+    B_Novo =
+        Panel_ToolBar->AddButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
+                                 QString::fromUtf8(g.novoHint), QStringLiteral("document-new"));
+    B_Grava =
+        Panel_ToolBar->AddButton(QStringLiteral("B_Grava"), QStringLiteral("&Grava"),
+                                 QString::fromUtf8(g.gravaHint), QStringLiteral("document-save"));
+    if (g.separators) Panel_ToolBar->AddSeparator(QStringLiteral("Template_Separator2"));
+    B_Sair =
+        Panel_ToolBar->AddButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+                                 QString::fromUtf8(g.sairHint), QStringLiteral("application-exit"));
+
+    PopupMenu1 = NewPopupMenu(QStringLiteral("PopupMenu1"));
+    Novo1 = AddMenuItem(PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"),
+                        QKeySequence(Qt::Key_Insert));
+    Grava1 = AddMenuItem(PopupMenu1, QStringLiteral("Grava1"), QStringLiteral("&Grava"),
+                         QKeySequence(Qt::CTRL | Qt::Key_S));
+    N1 = AddMenuSeparator(PopupMenu1, QStringLiteral("N1"));
+    Sair1 = AddMenuItem(PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
+                        QKeySequence(Qt::Key_Escape));
+    SetPopupMenu(PopupMenu1);
+
+    PopupMenu2 = NewPopupMenu(QStringLiteral("PopupMenu2"));
+    const auto childItem = [this](const char* name, const char* caption, QKeySequence key) {
+        QAction* a = PopupMenu2->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        return a;
+    };
+    Adiciona1 = childItem("Adiciona1", "&Adiciona", QKeySequence(Qt::Key_Insert));
+    Modifica1 = childItem("Modifica1", "&Modifica", g.modifica);
+    Exclui1 = childItem("Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+
+    SetKeyPreview(true);
+    ui::Connect(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
+    ui::Connect(B_Grava, &QToolButton::clicked, this, [this] { B_GravaClick(); });
+    ui::Connect(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
+    ui::Connect(Novo1, &QAction::triggered, this, [this] { B_Novo->click(); });
+    ui::Connect(Grava1, &QAction::triggered, this, [this] { B_Grava->click(); });
+    ui::Connect(Sair1, &QAction::triggered, this, [this] { B_Sair->click(); });
+
+    // FormCreate
+    OnCommit = [](bool) {};
+}
+
+TDetailGridBase::~TDetailGridBase() = default;
+
+db::Database& TDetailGridBase::database() const {
+    db::Database* d = MainTable ? MainTable->Database() : nullptr;
+    if (!d) throw db::DatabaseError(QStringLiteral("Database 'Data_Base' not found"));
+    return *d;
+}
+
+void TDetailGridBase::readRestrictions(db::Query* query) {
+    const TRestricoes r = LeRestricoes(query ? query->Database() : nullptr);
+    NO_Insert = r.NO_Insert;
+    NO_Update = r.NO_Update;
+    NO_Delete = r.NO_Delete;
+}
+
+void TDetailGridBase::NovoRegistro(db::Query* query) {
+    readRestrictions(query);
+    restoreSavedObjects();
+    MainTable = query;
+    SaveObjectsNow = false;
+    Novo();
+    struct Leave {
+        TDetailGridBase* form;
+        ~Leave() { form->leaveEditing(); }
+    } leave{this};
+    ShowModal();
+}
+
+void TDetailGridBase::AlteraRegistro(db::Query* query) {
+    MainTable = query;
+    readRestrictions(query);
+    SetShowHandlerInstalled(true);  // the controls a view-only opening switched off stay so
+    SaveObjectsNow = NO_Update;
+    Altera();
+    struct Leave {
+        TDetailGridBase* form;
+        ~Leave() { form->leaveEditing(); }
+    } leave{this};
+    ShowModal();
+}
+
+void TDetailGridBase::leaveEditing() {
+    if (!isEditing(MainTable)) return;
+    try {
+        MainTable->Cancel();
+    } catch (...) {
+        // The form is closed; whatever its query's events say can no longer matter here.
+    }
+}
+
+void TDetailGridBase::excluiRegistro(db::Query* query, bool ask, int answer) {
+    if (ask)
+        answer = ui::MessageDlg(DeleteQuestion(), ui::Icon::Question,
+                                ui::Button::Yes | ui::Button::No, this);
+    if (answer != ui::mrYes) return;
+    MainTable = query;
+    db::Database& db = database();
+    const bool own = !db.InTransaction();
+    if (own) db.StartTransaction();
+    try {
+        MainTable->Delete();
+        MainTable->ApplyUpdates();
+        OnCommit(true);
+        if (own) db.Commit();
+    } catch (...) {
+        if (own && db.InTransaction()) {
+            try {
+                db.Rollback();
+            } catch (...) {
+                // The first error tells what went wrong.
+            }
+        }
+        MainTable->CancelUpdates();
+        throw;
+    }
+    MainTable->CommitUpdates();
+}
+
+void TDetailGridBase::Novo() {
+    MainTable->Insert();
+}
+
+void TDetailGridBase::Altera() {
+    MainTable->Edit();
+}
+
+void TDetailGridBase::Grava() {
+    if (!MainTable) return;
+    db::Database& db = database();
+    const bool own = !db.InTransaction();
+    if (own) db.StartTransaction();
+    try {
+        MainTable->Post();
+        MainTable->ApplyUpdates();
+        OnCommit(false);
+        if (own) db.Commit();
+    } catch (...) {
+        if (own && db.InTransaction()) {
+            try {
+                db.Rollback();
+            } catch (...) {
+                // The first error tells what went wrong.
+            }
+        }
+        try {
+            Altera();
+        } catch (...) {
+            // The save's own error is the one to report.
+        }
+        throw;
+    }
+    MainTable->CommitUpdates();
+}
+
+void TDetailGridBase::Cancela() {
+    if (MainTable) MainTable->CancelUpdates();
+}
+
+void TDetailGridBase::B_NovoClick() {
+    Grava();
+    Novo();
+    if (ShowHandlerInstalled()) FormShow();
+}
+
+void TDetailGridBase::B_GravaClick() {
+    Grava();
+    Close();
+}
+
+void TDetailGridBase::B_SairClick() {
+    Close();
+}
+
+void TDetailGridBase::FormActivate() {
+    if (SaveObjectsNow) viewOnly();
+}
+
+// Everything that could save is switched off; the editors stay as they are, and Sair.
+void TDetailGridBase::viewOnly() {
+    SaveObjectsNow = false;
+    SetShowHandlerInstalled(false);
+    const QList<QObject*> components = findChildren<QObject*>();
+    for (QObject* o : components) {
+        if (savedObjects_.size() >= kMaxSavedObjects) break;
+        const QByteArray cls = o->metaObject()->className();
+        if (cls == "TSpeedButton" && o->objectName() != QLatin1String("B_Sair")) {
+            auto* button = static_cast<QWidget*>(o);
+            savedObjects_.push_back({o, cls, button->isEnabled()});
+            button->setEnabled(false);
+        } else if (auto* item = qobject_cast<QAction*>(o);
+                   item && isMenuItem(item) && o->objectName() != QLatin1String("Sair1")) {
+            savedObjects_.push_back({o, "QAction", item->isEnabled()});
+            item->setEnabled(false);
+        } else if (cls == "TDBGrid") {
+            auto* grid = static_cast<TDBGrid*>(o);
+            savedObjects_.push_back({o, cls, grid->ReadOnly()});
+            grid->SetReadOnly(true);
+        }
+    }
+}
+
+void TDetailGridBase::restoreSavedObjects() {
+    SetShowHandlerInstalled(true);
+    // Latest first: a component saved twice (two view-only openings in a row) gets the state
+    // it had before the first.
+    for (auto it = savedObjects_.rbegin(); it != savedObjects_.rend(); ++it) {
+        QObject* o = it->component;
+        if (!o) continue;
+        if (it->className == "TDBGrid")
+            static_cast<TDBGrid*>(o)->SetReadOnly(it->state);
+        else if (it->className == "QAction")
+            static_cast<QAction*>(o)->setEnabled(it->state);
+        else
+            static_cast<QWidget*>(o)->setEnabled(it->state);
+    }
+    savedObjects_.clear();
+}
+
+bool TDetailGridBase::FormCloseQuery() {
+    if (!MainTable || NO_Update || !MainTable->CachedUpdates()) return true;
+    if (isEditing(MainTable)) ConfirmTyping();
+    if (!MainTable->UpdatesPending() && !RegistroModificado(MainTable)) return true;
+    switch (ui::MessageDlg(SaveQuestion(), ui::Icon::Question,
+                           ui::Button::Yes | ui::Button::No | ui::Button::Cancel, this)) {
+        case ui::mrYes:
+            Grava();
+            return true;
+        case ui::mrNo:
+            Cancela();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool TDetailGridBase::FormKeyPress(QKeyEvent* event) {
+    return ApplyEnterRule(event, TEnterRule::KeepMemo);
+}
+
+void TDetailGridBase::AssignPopupMenu2(QWidget* grid) {
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [this, grid](const QPoint& at) { PopupMenu2->popup(grid->mapToGlobal(at)); });
+    grid->addActions({Adiciona1, Modifica1, Exclui1});
+    grid->installEventFilter(this);
+    childGrids_.append(grid);
+}
+
+bool TDetailGridBase::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        childGrids_.contains(qobject_cast<QWidget*>(watched))) {
+        // As the focused control's own menu comes first, the form's items with the same keys
+        // step aside while the grid has the focus.
+        for (const auto& [action, key] : std::as_const(yielded_))
+            if (action) action->setShortcut(key);
+        yielded_.clear();
+        if (event->type() == QEvent::FocusIn) {
+            for (QAction* mine : PopupMenu2->actions()) {
+                for (QAction* formItem : actions()) {
+                    if (mine->shortcut().isEmpty() || formItem->shortcut() != mine->shortcut())
+                        continue;
+                    yielded_.append({formItem, formItem->shortcut()});
+                    formItem->setShortcut(QKeySequence());
+                }
+            }
+        }
+    }
+    return TForm::eventFilter(watched, event);
+}

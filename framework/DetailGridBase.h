@@ -1,0 +1,131 @@
+#pragma once
+
+// What both generations of record forms share (TF_DetailGrid2, TF_DetailGrid5). A record
+// form edits one row of a query owned by another form: the owner hands the query over with
+// NovoRegistro, AlteraRegistro or ExcluiRegistro, the form puts it into insert or edit
+// state, shows itself modally and saves through the query's cached updates inside a
+// transaction. A save or delete that starts inside a transaction someone else opened joins
+// it: only the code that started a transaction commits it or rolls it back.
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "Form.h"
+#include "FormFrame.h"
+#include "Languages.h"
+#include "Query.h"
+
+class QAction;
+class QMenu;
+
+class TDetailGridBase : public TForm {
+    Q_OBJECT
+
+public:
+    // What tells the two generations apart on the tool strip and in the child menu.
+    struct Generation {
+        QSize buttonSize;
+        bool separators;  // Template_Separator1 and 2
+        const char* novoHint;
+        const char* gravaHint;
+        const char* sairHint;
+        QKeySequence modifica;
+    };
+
+    ~TDetailGridBase() override;
+
+    // The query being edited, handed over by its owner.
+    db::Query* MainTable = nullptr;
+    // The control that gets the focus when the form is shown.
+    QWidget* FirstTabField = nullptr;
+    // The user's restrictions, read whenever a record is opened.
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+    // Runs inside the saving transaction: true for a deletion, false for a save.
+    std::function<void(bool Exclusao)> OnCommit;
+    int ButtonResult = 0;
+
+    TToolStrip* Panel_ToolBar;
+    TSpeedButton* B_Novo;
+    TSpeedButton* B_Grava;
+    TSpeedButton* B_Sair;
+    QWidget* ClientArea;
+    QMenu* PopupMenu1;
+    QAction* Novo1;
+    QAction* Grava1;
+    QAction* N1;
+    QAction* Sair1;
+    // For grids of child rows; the derived form gives the items their handlers.
+    QMenu* PopupMenu2;
+    QAction* Adiciona1;
+    QAction* Modifica1;
+    QAction* Exclui1;
+
+    // Inserts a new row into `query` and edits it.
+    void NovoRegistro(db::Query* query);
+    // Edits the current row of `query`, or shows it when the user may not change rows.
+    void AlteraRegistro(db::Query* query);
+
+    void Novo();
+    void Altera();
+    // Posts the row and applies it with OnCommit in one transaction; on failure the query is
+    // in edit state again with every value, and the error goes on.
+    virtual void Grava();
+    // Undoes the query's cached changes.
+    void Cancela();
+    // Makes the value being typed reach the row and be checked, before saving.
+    virtual void ExecutaOnExit() = 0;
+
+    virtual void B_NovoClick();
+    virtual void B_GravaClick();
+    virtual void B_SairClick();
+
+    // Gives a grid of child rows PopupMenu2: its shortcuts win over the form's own while the
+    // grid has the focus.
+    void AssignPopupMenu2(QWidget* grid);
+
+    // Buttons, menu items and grids a view-only opening switched off, waiting for the next
+    // NovoRegistro to switch them back.
+    int SavedObjectsCount() const { return static_cast<int>(savedObjects_.size()); }
+
+protected:
+    TDetailGridBase(QWidget* parent, const Generation& generation);
+
+    // Deletes the current row of `query` after asking (`ask`; else `answer` stands for the
+    // user's), inside a transaction.
+    void excluiRegistro(db::Query* query, bool ask, int answer);
+    virtual QString DeleteQuestion() const = 0;
+    virtual QString SaveQuestion() const = 0;
+    // Brings what is being typed into the row before the close question.
+    virtual void ConfirmTyping() = 0;
+
+    void FormActivate() override;
+    bool FormCloseQuery() override;
+    bool FormKeyPress(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    bool SaveObjectsNow = false;
+
+private:
+    struct SavedObject {
+        QPointer<QObject> component;
+        QByteArray className;
+        bool state;
+    };
+    void readRestrictions(db::Query* query);
+    void restoreSavedObjects();
+    void viewOnly();
+    void leaveEditing();
+    db::Database& database() const;
+
+    std::vector<SavedObject> savedObjects_;
+    QList<QPointer<QWidget>> childGrids_;
+    QList<QPair<QPointer<QAction>, QKeySequence>> yielded_;
+};
+
+// True when `widget` can take the focus now (shown, enabled, reachable).
+bool CanFocus(const QWidget* widget);

@@ -1,0 +1,138 @@
+#include "PesquisaBase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include "Abort.h"
+#include "Errors.h"
+#include "Modal.h"
+#include "SqlTokenizer.h"
+
+TWaitCursor::TWaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+TWaitCursor::~TWaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
+
+QString ColumnAlias(const db::Query& query, const QString& fieldName) {
+    const QString sql = query.SQLText();
+    try {
+        for (const db::sql::Token& t : db::sql::tokenize(sql).tokens) {
+            if (t.type != db::sql::TokenType::QuotedIdent) continue;
+            QString name = sql.mid(t.start + 1, t.length - 2);
+            name.replace(QLatin1String("\"\""), QLatin1String("\""));
+            if (name.compare(fieldName, Qt::CaseInsensitive) == 0) return name;
+        }
+    } catch (const db::DatabaseError&) {
+        // A statement the tokenizer cannot read has no alias to offer.
+    }
+    return fieldName;
+}
+
+void LabelColumns(db::Query& query) {
+    for (db::Field* f : query.Fields()) f->SetDisplayLabel(ColumnAlias(query, f->FieldName()));
+}
+
+QString QuotedColumn(const QString& name) {
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+QString QuotedText(const QString& text) {
+    QString inner = text;
+    inner.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + inner + QLatin1Char('\'');
+}
+
+TPesquisaBase::TPesquisaBase(QWidget* parent, const QString& searchCaption,
+                             const QString& enterItem)
+    : TForm(parent) {
+    SetCaption(QStringLiteral("Pesquisa "));
+    resize(560, 380);
+    Query = new db::Query(this);
+    Query->setObjectName(QStringLiteral("Query"));
+    Query->SetDatabaseName(QStringLiteral("Data_Base"));
+    DataSource1 = new db::DataSource(this);
+    DataSource1->setObjectName(QStringLiteral("DataSource1"));
+    DataSource1->SetDataSet(Query);
+    DataSource1->SetAutoEdit(false);
+    Query->AfterOpen = [](db::Query& q) { LabelColumns(q); };
+
+    const TFormFrame frame = MakeFormFrame(this, QSize(70, 26));
+    Panel_ToolBar = frame.ToolStrip;
+    B_OK = Panel_ToolBar->AddButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(),
+                                    QStringLiteral("dialog-ok"));
+    B_Cancela = Panel_ToolBar->AddButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"),
+                                         QString(), QStringLiteral("dialog-cancel"));
+    B_Tabela = Panel_ToolBar->AddButton(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"),
+                                        QString(), QString());
+    B_Tabela->hide();
+
+    auto* column = new QVBoxLayout(frame.ClientArea);
+    column->setContentsMargins(4, 4, 4, 4);
+    Panel1 = new QFrame(frame.ClientArea);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    column->addWidget(Panel1);
+    DBGrid1 = new TDBGrid(frame.ClientArea);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->SetReadOnly(true);
+    DBGrid1->SetRowSelect(true);
+    DBGrid1->SetDataSource(DataSource1);
+    column->addWidget(DBGrid1, 1);
+
+    PopupMenu1 = NewPopupMenu(QStringLiteral("PopupMenu1"));
+    const QList<QKeySequence> enter{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+    OK1 = PopupMenu1->addAction(QStringLiteral("OK"));
+    OK1->setObjectName(QStringLiteral("OK1"));
+    OK1->setShortcuts(enter);
+    OK1->setShortcutContext(Qt::WidgetShortcut);
+    DBGrid1->addAction(OK1);
+    Cancela1 = AddMenuItem(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
+                           QKeySequence(Qt::Key_Escape));
+    Pesquisar1 = AddMenuItem(PopupMenu1, QStringLiteral("Pesquisar1"), searchCaption,
+                             QKeySequence(Qt::Key_F3));
+    enterSearch_ = PopupMenu1->addAction(searchCaption);
+    enterSearch_->setObjectName(enterItem);
+    enterSearch_->setShortcuts(enter);
+    enterSearch_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    Panel1->addAction(enterSearch_);
+    SetPopupMenu(PopupMenu1);
+
+    ui::Connect(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
+    ui::Connect(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
+    ui::Connect(OK1, &QAction::triggered, this, [this] { B_OKClick(); });
+    ui::Connect(Cancela1, &QAction::triggered, this, [this] { B_CancelaClick(); });
+    ui::Connect(Pesquisar1, &QAction::triggered, this, [this] { RunSearch(); });
+    ui::Connect(enterSearch_, &QAction::triggered, this, [this] { SearchAndGoToGrid(); });
+    DBGrid1->OnDblClick = [this](QWidget*) { B_OKClick(); };
+}
+
+void TPesquisaBase::B_OKClick() {
+    SetModalResult(ui::mrOk);
+}
+
+void TPesquisaBase::B_CancelaClick() {
+    SetModalResult(ui::mrCancel);
+}
+
+void TPesquisaBase::SearchAndGoToGrid() {
+    RunSearch();
+    if (DBGrid1->isVisibleTo(this)) DBGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+QVariant TPesquisaBase::ShowAndChoose() {
+    struct CloseQuery {
+        db::Query* q;
+        ~CloseQuery() { q->Close(); }
+    } closeQuery{Query};
+    setResult(ui::mrNone);
+    const int answer = ShowModal();
+    if (answer != ui::mrOk || !Query->Active() || Query->IsEmpty()) return {};
+    if (ResultField < 1 || ResultField > Query->FieldCount()) return {};
+    return Query->Fields().at(ResultField - 1)->Value();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+// The example registry: a table, its list query (as a list form would own it) and a record
+// form on each base, to prove the bases end to end.
+
+#include <QObject>
+#include <functional>
+
+#include "C_DetailGrid2.h"
+#include "C_DetailGrid5.h"
+#include "DBCheckBox.h"
+#include "DBEdit.h"
+#include "DBGrid.h"
+#include "DBMemo.h"
+#include "DBRadioGroup.h"
+#include "DataSource.h"
+#include "DateEdit.h"
+#include "NumEdit.h"
+#include "Query.h"
+#include "UpdateSql.h"
+
+// KORVA_MAT.EXEMPLO and its items KORVA_MAT.EXEMPLO_ITEM, on the session "Data_Base".
+void CriaTabelasExemplo();
+
+// What the registry's list form owns: the main query with cached updates.
+class TExemplo : public QObject {
+    Q_OBJECT
+
+public:
+    TExemplo();
+    db::Query* Q_Exemplo;
+    db::UpdateSql* Upd_Exemplo;
+    db::DataSource* DS_Exemplo;
+};
+
+class TF_Exemplo_Detalhe : public TF_DetailGrid2 {
+    Q_OBJECT
+
+public:
+    explicit TF_Exemplo_Detalhe(db::DataSource* source, QWidget* parent = nullptr);
+
+    TDBEdit* E_Codigo;
+    TDBEdit* E_Descricao;
+    TDBCheckBox* CB_Ativo;
+    TDBRadioGroup* RG_Origem;
+    TDBDateEdit* D_Cadastro;
+    TDBNumEdit* N_Valor;
+    TDBMemo* M_Observacao;
+    db::Query* Q_Itens;
+    db::DataSource* DS_Itens;
+    TDBGrid* G_Itens;
+
+protected:
+    void FormShow() override;
+};
+
+class TF_Exemplo_Detalhe5 : public TF_DetailGrid5 {
+    Q_OBJECT
+
+public:
+    explicit TF_Exemplo_Detalhe5(db::DataSource* source, QWidget* parent = nullptr);
+
+    TDBEdit* E_Codigo;
+    TDBEdit* E_Descricao;
+    TDBNumEdit* N_Valor;
+};

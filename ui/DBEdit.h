@@ -1,0 +1,53 @@
+#pragma once
+
+// Single-line edits: TEdit (with an exit handler) and its data-aware twin TDBEdit.
+
+#include <QLineEdit>
+#include <functional>
+
+#include "ExitControl.h"
+#include "FieldDataLink.h"
+
+class TEdit : public QLineEdit, public TExitControl {
+    Q_OBJECT
+
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+    // Runs after every change of the text, by the user or by the program.
+    std::function<void(QWidget* Sender)> OnChange;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // The text changed; runs OnChange.
+    virtual void TextChanged();
+};
+
+class TDBEdit : public TEdit {
+    Q_OBJECT
+
+public:
+    explicit TDBEdit(QWidget* parent = nullptr);
+
+    db::DataSource* DataSource() const { return link_.DataSource(); }
+    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
+    const QString& DataField() const { return link_.FieldName(); }
+    void SetDataField(const QString& name) { link_.SetFieldName(name); }
+    db::Field* Field() const { return link_.Field(); }
+    TFieldDataLink& DataLink() { return link_; }
+
+protected:
+    void CommitValue() override;
+
+private:
+    void load();
+
+    TFieldDataLink link_;
+};
+
+namespace ui {
+// The user typed in a bound line edit: the dataset goes into edit state, keeping what was
+// typed, and the link remembers the change; an edit that cannot edit is filled again.
+void LineEdited(QLineEdit* edit, TFieldDataLink& link);
+}  // namespace ui

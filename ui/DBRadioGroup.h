@@ -1,0 +1,77 @@
+#pragma once
+
+// A group of radio buttons, one per item, laid out in Columns: TRadioGroup, and its
+// data-aware twin TDBRadioGroup, whose field holds the chosen item's entry of Values (or
+// the item's caption without Values). A click writes the field at once.
+
+#include <QGroupBox>
+#include <QStringList>
+#include <functional>
+
+#include "FieldDataLink.h"
+
+class QButtonGroup;
+class QGridLayout;
+class QRadioButton;
+
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit TRadioGroup(QWidget* parent = nullptr);
+
+    const QStringList& Items() const { return items_; }
+    void SetItems(const QStringList& items);
+    int Columns() const { return columns_; }
+    void SetColumns(int columns);
+    // -1: none chosen.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    QRadioButton* Button(int index) const;
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool value) { readOnly_ = value; }
+
+    // Runs after the user chose an item.
+    std::function<void(QWidget* Sender)> OnClick;
+
+protected:
+    // The user clicked item `index`; gives false to keep the previous choice.
+    virtual bool Choose(int index);
+    // The items were laid out again.
+    virtual void ItemsChanged() {}
+
+private:
+    void layoutButtons();
+
+    QStringList items_;
+    int columns_ = 1;
+    bool readOnly_ = false;
+    QButtonGroup* group_;
+    QGridLayout* grid_;
+};
+
+class TDBRadioGroup : public TRadioGroup {
+    Q_OBJECT
+
+public:
+    explicit TDBRadioGroup(QWidget* parent = nullptr);
+
+    db::DataSource* DataSource() const { return link_.DataSource(); }
+    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
+    const QString& DataField() const { return link_.FieldName(); }
+    void SetDataField(const QString& name) { link_.SetFieldName(name); }
+    db::Field* Field() const { return link_.Field(); }
+    TFieldDataLink& DataLink() { return link_; }
+    const QStringList& Values() const { return values_; }
+    void SetValues(const QStringList& values);
+
+protected:
+    bool Choose(int index) override;
+    void ItemsChanged() override { link_.Reset(); }
+
+private:
+    QString valueOf(int index) const;
+
+    TFieldDataLink link_;
+    QStringList values_;
+};

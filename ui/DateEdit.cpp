@@ -1,0 +1,66 @@
+#include "DateEdit.h"
+
+#include "Abort.h"
+#include "Modal.h"
+
+namespace {
+
+constexpr char kFormat[] = "dd/MM/yyyy";
+constexpr QChar kBlank = QLatin1Char('_');
+
+}  // namespace
+
+TDateEdit::TDateEdit(QWidget* parent) : TEdit(parent) {
+    setInputMask(QStringLiteral("99/99/9999;_"));
+}
+
+bool TDateEdit::IsEmpty() const {
+    const QString shown = displayText();
+    return std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); });
+}
+
+QDate TDateEdit::Date() const {
+    if (IsEmpty()) return {};
+    return QDate::fromString(displayText(), QString::fromLatin1(kFormat));
+}
+
+void TDateEdit::SetDate(const QDate& date) {
+    setText(date.isValid() ? date.toString(QString::fromLatin1(kFormat)) : QString());
+}
+
+QDate TDateEdit::CheckedDate() {
+    if (IsEmpty()) return {};
+    const QDate date = Date();
+    if (!date.isValid()) {
+        QString shown = displayText();
+        shown.replace(kBlank, QLatin1Char(' '));
+        ui::MessageBox(QStringLiteral("'%1' não é uma data válida.").arg(shown.trimmed()),
+                       QStringLiteral("Atenção"), ui::Icon::Warning, ui::Button::Ok, this);
+        ui::Abort();
+    }
+    return date;
+}
+
+TDBDateEdit::TDBDateEdit(QWidget* parent) : TDateEdit(parent), link_(this) {
+    link_.OnDataChange = [this] {
+        const db::Field* f = link_.Field();
+        SetDate(f && !f->IsNull() ? f->AsDateTime().date() : QDate());
+    };
+    link_.OnUpdateData = [this] {
+        const QDate date = CheckedDate();
+        db::Field* f = link_.Field();
+        if (date.isValid())
+            f->SetAsDateTime(db::makeDateTime(date));
+        else
+            f->Clear();
+    };
+    connect(this, &QLineEdit::textEdited, this,
+            [this] { ui::Guarded(this, [&] { ui::LineEdited(this, link_); }); });
+}
+
+void TDBDateEdit::CommitValue() {
+    if (link_.IsModified())
+        link_.UpdateRecord();
+    else
+        CheckedDate();
+}

@@ -1,0 +1,87 @@
+#include "FieldDataLink.h"
+
+TFieldDataLink::TFieldDataLink(QObject* parent) : QObject(parent) {}
+
+TFieldDataLink::~TFieldDataLink() = default;
+
+void TFieldDataLink::SetDataSource(db::DataSource* source) {
+    if (source_ == source) return;
+    for (const QMetaObject::Connection& c : std::as_const(connections_)) disconnect(c);
+    connections_.clear();
+    source_ = source;
+    connectSource();
+    Reset();
+}
+
+void TFieldDataLink::SetFieldName(const QString& name) {
+    fieldName_ = name;
+    Reset();
+}
+
+void TFieldDataLink::connectSource() {
+    if (!source_) return;
+    const auto reload = [this] { Reset(); };
+    connections_ << connect(source_, &db::DataSource::dataChanged, this, [this](db::Field* f) {
+        if (!f || f == Field()) Reset();
+    });
+    connections_ << connect(source_, &db::DataSource::recordChanged, this, reload);
+    connections_ << connect(source_, &db::DataSource::reset, this, reload);
+    connections_ << connect(source_, &db::DataSource::datasetOpened, this, reload);
+    connections_ << connect(source_, &db::DataSource::datasetClosed, this, reload);
+    connections_ << connect(source_, &db::DataSource::stateChanged, this, [this] {
+        // Leaving edit state (post, cancel) shows the stored value again.
+        if (!Editing()) Reset();
+        if (OnStateChange) OnStateChange();
+    });
+    // Post and UpdateRecord of the dataset collect what is being typed.
+    connections_ << connect(source_, &db::DataSource::updateRecordRequested, this,
+                            [this] { UpdateRecord(); });
+    connections_ << connect(source_, &QObject::destroyed, this, [this] {
+        connections_.clear();
+        Reset();
+    });
+}
+
+db::Query* TFieldDataLink::DataSet() const {
+    return source_ && source_->Enabled() ? source_->DataSet() : nullptr;
+}
+
+db::Field* TFieldDataLink::Field() const {
+    db::Query* q = DataSet();
+    if (!q || !q->Active() || fieldName_.isEmpty()) return nullptr;
+    return q->FindField(fieldName_);
+}
+
+bool TFieldDataLink::Active() const {
+    const db::Query* q = DataSet();
+    return q && q->Active();
+}
+
+bool TFieldDataLink::Editing() const {
+    const db::Query* q = DataSet();
+    return q && (q->State() == db::DataSetState::Edit || q->State() == db::DataSetState::Insert);
+}
+
+bool TFieldDataLink::Edit() {
+    if (Editing()) return true;
+    if (!source_ || !Field() || Field()->ReadOnly()) return false;
+    source_->Edit();
+    return Editing();
+}
+
+void TFieldDataLink::Reset() {
+    modified_ = false;
+    if (!OnDataChange) return;
+    ++loading_;
+    struct Done {
+        int& n;
+        ~Done() { --n; }
+    } done{loading_};
+    OnDataChange();
+}
+
+void TFieldDataLink::UpdateRecord() {
+    if (!modified_ || !OnUpdateData || !Field() || !Editing()) return;
+    OnUpdateData();
+    modified_ = false;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+// The one binding between a data-aware control and a field of a query, reached through a
+// DataSource. The control fills itself from the field in OnDataChange (which runs with
+// Loading() true, so filling never counts as a change by the user) and writes itself into
+// the field in OnUpdateData, which runs only when the user changed the control.
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+#include "DataSource.h"
+#include "Field.h"
+#include "Query.h"
+
+class TFieldDataLink : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TFieldDataLink(QObject* parent = nullptr);
+    ~TFieldDataLink() override;
+
+    db::DataSource* DataSource() const { return source_; }
+    void SetDataSource(db::DataSource* source);
+    const QString& FieldName() const { return fieldName_; }
+    void SetFieldName(const QString& name);
+
+    db::Query* DataSet() const;
+    // The bound field of the open dataset; null when closed or when there is no such field.
+    db::Field* Field() const;
+    bool Active() const;
+    // The dataset is in edit or insert state.
+    bool Editing() const;
+    // Puts the dataset into edit state when the source allows it; true when it is editing.
+    // Throws what the dataset's events throw.
+    bool Edit();
+
+    // The user changed the control since it was last filled.
+    void Modified() { modified_ = true; }
+    bool IsModified() const { return modified_; }
+    bool Loading() const { return loading_ > 0; }
+    // Fills the control from the field again, dropping what the user typed.
+    void Reset();
+    // Writes the control into the field when the user changed it. Throws when the value is
+    // refused; the control then keeps what was typed.
+    void UpdateRecord();
+
+    std::function<void()> OnDataChange;
+    std::function<void()> OnUpdateData;
+    std::function<void()> OnStateChange;
+
+private:
+    void connectSource();
+
+    QPointer<db::DataSource> source_;
+    QString fieldName_;
+    QList<QMetaObject::Connection> connections_;
+    bool modified_ = false;
+    int loading_ = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+// The tool strip every base form carries: a white panel (Panel_ToolBar) with a thin top
+// strip (Panel_TopToolBar), the button bar (ToolBar1) and a line under it (Bevel_Panel).
+// Its buttons are flat, never take the focus, and show bold navy captions beside a glyph
+// from the desktop's icon theme.
+
+#include <QFrame>
+#include <QSize>
+#include <QString>
+#include <QToolButton>
+
+class QHBoxLayout;
+
+class TSpeedButton : public QToolButton {
+    Q_OBJECT
+
+public:
+    explicit TSpeedButton(QWidget* parent = nullptr);
+
+    // A glyph by its name in the icon theme ("document-save"); the style's own picture
+    // stands in when the theme has none. The disabled look comes with the icon.
+    void SetGlyph(const QString& themeName);
+    void Click() { click(); }
+};
+
+class TToolStrip : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit TToolStrip(QWidget* parent, QSize buttonSize = QSize(70, 26));
+
+    // A button at the end of the bar, or at position `at` among the bar's items.
+    TSpeedButton* AddButton(const QString& name, const QString& caption, const QString& hint,
+                            const QString& glyph, int at = -1);
+    // A divider between groups of buttons.
+    QFrame* AddSeparator(const QString& name, int at = -1);
+    // Keeps what follows at the right end.
+    void AddStretch();
+    QSize ButtonSize() const { return buttonSize_; }
+
+    QFrame* Panel_TopToolBar;
+    QFrame* ToolBar1;
+    QFrame* Bevel_Panel;
+
+private:
+    int place(int at) const;
+
+    QHBoxLayout* buttons_;
+    QSize buttonSize_;
+};
