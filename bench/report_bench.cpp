@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "BenchSupport.h"
 #include "Database.h"
 #include "EmbeddedConnection.h"
 #include "Field.h"
@@ -30,36 +31,16 @@ const char* const kSql =
     "/* Clausula ORDER BY */\n"
     "ORDER BY CODIGO";
 
-struct Fixture {
-    QTemporaryDir dir;
-    std::unique_ptr<database::EmbeddedConnection> session;
-    db::Database database;
-    Fixture() {
-        session = database::EmbeddedConnection::open(
-            dir.filePath("bench.db"), "KORVA", database::EmbeddedConnection::Mode::CreateOrUpgrade);
-        session->execute(
-            "CREATE TABLE KORVA_MAT.B_LISTA (CODIGO NUMBER(10) PRIMARY KEY, DESCRICAO "
-            "VARCHAR2(100), "
-            "UNIDADE VARCHAR2(6), PRECO NUMBER(15,4), CADASTRO DATE)");
-        session->executeNative(
-            "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < " +
-            QString::number(kRows) +
-            ") INSERT INTO KORVA_MAT__B_LISTA SELECT n, 'MATERIAL DE TESTE NUMERO ' || n, 'KG', "
-            "n * 1.25, '2024-01-01 00:00:00' FROM r;");
-        database.Attach(session.get());
-    }
-    ~Fixture() { database.Detach(); }
-};
-
-Fixture& fixture() {
-    static Fixture f;
+bench::ScratchDatabase& fixture() {
+    static bench::ScratchDatabase f(
+        QStringLiteral("CREATE TABLE KORVA_MAT.B_LISTA (CODIGO NUMBER(10) PRIMARY KEY, DESCRICAO "
+                       "VARCHAR2(100), "
+                       "UNIDADE VARCHAR2(6), PRECO NUMBER(15,4), CADASTRO DATE)"),
+        bench::numbers(kRows) +
+            QStringLiteral(
+                "INSERT INTO KORVA_MAT__B_LISTA SELECT n, 'MATERIAL DE TESTE NUMERO ' || n, 'KG', "
+                "n * 1.25, '2024-01-01 00:00:00' FROM r;"));
     return f;
-}
-
-long peakKb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 // The listing as the list forms print it: logo and title, column titles, one line per row,
@@ -144,8 +125,9 @@ void render(benchmark::State& state, bool pageCount, report::QueryDataProvider::
     state.counters["rows/s"] =
         benchmark::Counter(double(rows) * state.iterations(), benchmark::Counter::kIsRate);
     state.counters["pages"] = pages;
-    state.counters["peak_MB"] = peakKb() / 1024.0;
-    if (mode == report::QueryDataProvider::Mode::Stream && !pageCount) peakAfter[rows] = peakKb();
+    state.counters["peak_MB"] = bench::peakKiB() / 1024.0;
+    if (mode == report::QueryDataProvider::Mode::Stream && !pageCount)
+        peakAfter[rows] = bench::peakKiB();
 }
 
 void BM_ListingPdf(benchmark::State& state) {
