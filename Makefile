@@ -31,11 +31,12 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-$(DEMO_DB): | build
+# The demo database is made again whenever its scripts change.
+$(DEMO_DB): $(wildcard database/schema/*.sql database/demo/*.sql) | build
+	rm -f $(DEMO_DB) $(DEMO_DB)-wal $(DEMO_DB)-shm $(DEMO_DB).auto $(DEMO_DB).auto-wal $(DEMO_DB).auto-shm
 	$(BUILD)/app/korva-db create $(DEMO_DB) --demo
 
-run: build
-	@[ -f $(DEMO_DB) ] || $(BUILD)/app/korva-db create $(DEMO_DB) --demo
+run: build $(DEMO_DB)
 	$(BUILD)/app/korva-host --database $(DEMO_DB)
 
 test: build

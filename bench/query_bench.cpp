@@ -3,17 +3,16 @@
 // SQLite statement on the same file. Prints the ratio; the goal is <= 1.5.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <memory>
 
+#include "Database.h"
 #include "EmbeddedConnection.h"
 #include "Query.h"
-#include "Database.h"
 
 namespace {
 
@@ -37,10 +36,13 @@ struct Fixture {
     std::unique_ptr<database::EmbeddedConnection> session;
     Fixture() {
         path = dir.filePath("bench.db");
-        session = database::EmbeddedConnection::open(path, "KORVA", database::EmbeddedConnection::Mode::CreateOrUpgrade);
-        session->execute("CREATE TABLE KORVA_MAT.B_GRUPO (ID NUMBER(5) PRIMARY KEY, NOME VARCHAR2(60))");
-        session->execute("CREATE TABLE KORVA_MAT.B_MAT (CODIGO NUMBER(10) PRIMARY KEY, DESCRICAO VARCHAR2(100), "
-                         "PRECO NUMBER(15,4), CADASTRO DATE, GRUPO NUMBER(5), ATIVO NUMBER(1))");
+        session = database::EmbeddedConnection::open(
+            path, "KORVA", database::EmbeddedConnection::Mode::CreateOrUpgrade);
+        session->execute(
+            "CREATE TABLE KORVA_MAT.B_GRUPO (ID NUMBER(5) PRIMARY KEY, NOME VARCHAR2(60))");
+        session->execute(
+            "CREATE TABLE KORVA_MAT.B_MAT (CODIGO NUMBER(10) PRIMARY KEY, DESCRICAO VARCHAR2(100), "
+            "PRECO NUMBER(15,4), CADASTRO DATE, GRUPO NUMBER(5), ATIVO NUMBER(1))");
         session->executeNative(
             "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 100) "
             "INSERT INTO KORVA_MAT__B_GRUPO SELECT n, 'GRUPO ' || n FROM r;"
@@ -103,8 +105,10 @@ class Collector : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs) {
-            if (r.benchmark_name().find("Plain") != std::string::npos) plainNs = r.GetAdjustedRealTime();
-            else layerNs = r.GetAdjustedRealTime();
+            if (r.benchmark_name().find("Plain") != std::string::npos)
+                plainNs = r.GetAdjustedRealTime();
+            else
+                layerNs = r.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -140,14 +144,14 @@ int main(int argc, char** argv) {
         const long before = rssKiB();
         q.Open();
         for (int n = 0; n < kScreen && !q.Eof(); ++n) q.Next();
-        std::printf("resident memory growth with the first screen of %d rows open: %ld KiB\n", kRows,
-                    rssKiB() - before);
+        std::printf("resident memory growth with the first screen of %d rows open: %ld KiB\n",
+                    kRows, rssKiB() - before);
         q.Close();
         database.Detach();
     }
     if (plainNs > 0)
-        std::printf("ratio data layer / plain SQLite (first %d of %d rows): %.2f (goal <= 1.5)\n", kScreen,
-                    kRows, layerNs / plainNs);
+        std::printf("ratio data layer / plain SQLite (first %d of %d rows): %.2f (goal <= 1.5)\n",
+                    kScreen, kRows, layerNs / plainNs);
     benchmark::Shutdown();
     return 0;
 }

@@ -154,8 +154,8 @@ KORVA_EXPORT void executa_material(void*, unsigned char modal) {
         if (!clockAgrees(server, local)) {
             ui::MessageBox(
                 QCoreApplication::translate(
-                    "TF_Principal", "Data/hora do servidor é muito diferente do computador local."),
-                QCoreApplication::translate("TF_Principal", "Aviso"), ui::Icon::Warning,
+                    "TF_Material", "Data/hora do servidor é muito diferente do computador local."),
+                QCoreApplication::translate("TF_Material", "Aviso"), ui::Icon::Warning,
                 ui::Button::Ok);
             return;
         }

@@ -21,7 +21,7 @@
     </message>
 </context>
 <context>
-    <name>TF_Principal</name>
+    <name>TF_Material</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server&apos;s date/time is too different from the local computer&apos;s.</translation>
@@ -29,18 +29,6 @@
     <message>
         <source>Aviso</source>
         <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Empresa:</source>
-        <translation>Company:</translation>
-    </message>
-    <message>
-        <source>Usuário:</source>
-        <translation>User:</translation>
-    </message>
-    <message>
-        <source>Banco de dados:</source>
-        <translation>Database:</translation>
     </message>
     <message>
         <source>Suprimentos</source>

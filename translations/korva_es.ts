@@ -21,7 +21,7 @@
     </message>
 </context>
 <context>
-    <name>TF_Principal</name>
+    <name>TF_Material</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
@@ -29,18 +29,6 @@
     <message>
         <source>Aviso</source>
         <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Empresa:</source>
-        <translation>Empresa:</translation>
-    </message>
-    <message>
-        <source>Usuário:</source>
-        <translation>Usuario:</translation>
-    </message>
-    <message>
-        <source>Banco de dados:</source>
-        <translation>Base de datos:</translation>
     </message>
     <message>
         <source>Suprimentos</source>

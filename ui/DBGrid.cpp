@@ -1,5 +1,6 @@
 #include "DBGrid.h"
 
+#include <QBrush>
 #include <QHeaderView>
 
 #include "Abort.h"
@@ -14,8 +15,9 @@ public:
         if (orientation == Qt::Horizontal) {
             const TColumn* c = grid_->columnOf(grid_->model_->FieldForColumn(section));
             if (c && role == Qt::DisplayRole && !c->Title.isEmpty()) return c->Title;
-            if (c && role == Qt::TextAlignmentRole && c->Alignment)
-                return static_cast<int>(c->Alignment.toInt());
+            if (c && role == Qt::TextAlignmentRole && (c->TitleAlignment || c->Alignment))
+                return static_cast<int>(
+                    (c->TitleAlignment ? c->TitleAlignment : c->Alignment).toInt());
         }
         return QIdentityProxyModel::headerData(section, orientation, role);
     }
@@ -24,6 +26,10 @@ public:
         if (role == Qt::TextAlignmentRole) {
             const TColumn* c = grid_->columnOf(grid_->model_->FieldForColumn(index.column()));
             if (c && c->Alignment) return static_cast<int>(c->Alignment.toInt());
+        }
+        if (role == Qt::ForegroundRole && grid_->OnRowTextColor) {
+            const QColor color = grid_->OnRowTextColor(index.row());
+            if (color.isValid()) return QBrush(color);
         }
         return QIdentityProxyModel::data(index, role);
     }
@@ -197,4 +203,11 @@ void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& prev
     if (following_ || !current.isValid() || current.row() == model_->CurrentRow()) return;
     // A refused move (the pending edit cannot be posted) puts the grid back on the record.
     if (!model_->SetCurrentRow(current.row())) followDataSet();
+}
+
+QVariant TDBGrid::RowValue(int row, const QString& fieldName) const {
+    const db::Query* q = DataSet();
+    const db::Field* f = q ? q->FindField(fieldName) : nullptr;
+    if (!f || row < 0 || row >= q->BufferCount()) return {};
+    return q->BufferValue(row, f->Index());
 }

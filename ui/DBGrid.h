@@ -4,6 +4,7 @@
 // fields, or those named in Columns (in that order, with their titles, widths and
 // alignments). The grid's current row and the query's current record follow each other.
 
+#include <QColor>
 #include <QIdentityProxyModel>
 #include <QList>
 #include <QMetaObject>
@@ -22,6 +23,7 @@ struct TColumn {
     int Width = 0;                 // 0: as the grid sizes it
     Qt::Alignment Alignment = {};  // none: the field's
     bool Visible = true;
+    Qt::Alignment TitleAlignment = {};  // none: as the values
 };
 
 class TDBGrid : public QTableView {
@@ -56,7 +58,13 @@ public:
     void SetSelectedIndex(int index);
     db::Field* SelectedField() const { return ColumnField(SelectedIndex()); }
 
+    // A field's value in a row of the grid (model row); null when there is none.
+    QVariant RowValue(int row, const QString& fieldName) const;
+
     std::function<void(db::Field* Column)> OnTitleClick;
+    // The text colour of a row (model row); an invalid colour keeps the default. The selected
+    // row of the focused grid keeps the highlight's own colour.
+    std::function<QColor(int Row)> OnRowTextColor;
     std::function<void(QWidget* Sender)> OnDblClick;
 
 protected:

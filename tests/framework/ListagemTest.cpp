@@ -131,7 +131,7 @@ TEST_F(ListagemTest, WideGridTurnsLandscapeOnceAndDropsOnlyWhatDoesNotFit) {
 TEST_F(ListagemTest, ColumnsAndAlignmentsFollowEachVariantsRules) {
     Rows(1);
     const QList<TColumn> columns{
-        {QStringLiteral("CODIGO"), QStringLiteral("Código"), 60},
+        {QStringLiteral("CODIGO"), QStringLiteral("Código"), 60, {}, true, Qt::AlignHCenter},
         {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 150, Qt::AlignHCenter},
         {QStringLiteral("ATIVO"), QStringLiteral("Ativo"), 40, {}, false},
         {QStringLiteral("DATA_CADASTRO"), QStringLiteral("Cadastro"), 80, Qt::AlignLeft}};
@@ -149,7 +149,7 @@ TEST_F(ListagemTest, ColumnsAndAlignmentsFollowEachVariantsRules) {
     } cases[] = {
         // A plain grid: visible columns, with the grid's own alignments.
         {Variant::Plain,
-         {{"CODIGO", true, R, R},
+         {{"CODIGO", true, C, R},
           {"DESCRICAO", true, C, C},
           {"ATIVO", false, {}, {}},
           {"DATA_CADASTRO", true, L, L}}},

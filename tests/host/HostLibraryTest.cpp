@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,7 +16,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QRadioButton>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -152,10 +155,6 @@ protected:
             if (!before.contains(w)) return w;
         return nullptr;
     }
-    static QString label(QWidget* window, const char* name) {
-        auto* l = window->findChild<QLabel*>(QString::fromLatin1(name));
-        return l ? l->text() : QStringLiteral("<none>");
-    }
 
     korva::test::TempDatabase temp{true};
     void* lib = nullptr;
@@ -173,9 +172,10 @@ TEST_F(HostLibraryTest, WithoutSessionRowsTheModuleWorksOnTheHostsSessionInPortu
     QWidget* main = openModeless();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Suprimentos"));
-    EXPECT_EQ(label(main, "lbEmpresa"), QStringLiteral("1 - FRIGORÍFICO VALE DO TAQUARI S.A."));
-    EXPECT_EQ(label(main, "lbUsuario"), QStringLiteral("KORVA"));
-    EXPECT_EQ(label(main, "lbBanco"), QString());  // no parameters
+    // The list of materials, read on the host's session.
+    auto* grid = main->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_GT(grid->model()->rowCount(), 0);
 }
 
 TEST_F(HostLibraryTest, TheHostsRowsBecomeTheParametersAndAreDeleted) {
@@ -189,9 +189,19 @@ TEST_F(HostLibraryTest, TheHostsRowsBecomeTheParametersAndAreDeleted) {
     EXPECT_EQ(sessionRows(), 1);  // only the host's own row is left
     QWidget* main = openModeless();
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(label(main, "lbBanco"), temp.path());
-    // Attaching runs nothing on the host's session: the company is still the host's.
-    EXPECT_EQ(label(main, "lbEmpresa"), QStringLiteral("1 - FRIGORÍFICO VALE DO TAQUARI S.A."));
+    // Attaching runs nothing on the host's session: the company is still the host's, whose
+    // activity branch lists products by their numeric code.
+    main->findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->click();
+    auto* grid = main->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    const QHeaderView* header = grid->horizontalHeader();
+    int first = 0;
+    while (header->isSectionHidden(header->logicalIndex(first))) ++first;
+    EXPECT_EQ(grid->model()->headerData(header->logicalIndex(first), Qt::Horizontal).toString(),
+              QStringLiteral("Produto"));
+    // A number, aligned right (the text code would be aligned left).
+    const int alignment =
+        grid->model()->index(0, header->logicalIndex(first)).data(Qt::TextAlignmentRole).toInt();
+    EXPECT_TRUE(alignment & Qt::AlignRight);
 }
 
 TEST_F(HostLibraryTest, TheLanguageRowSelectsTheLanguage) {
@@ -218,10 +228,6 @@ TEST_F(HostLibraryTest, ALanguageChangeRetranslatesOpenWindows) {
     dbsync(nullptr, session, nullptr);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Supplies"));
-    EXPECT_TRUE(main->findChildren<QLabel*>().size() > 3);
-    QStringList captions;
-    for (QLabel* l : main->findChildren<QLabel*>()) captions << l->text();
-    EXPECT_TRUE(captions.contains(QStringLiteral("Company:"))) << captions.join(',').toStdString();
 }
 
 TEST_F(HostLibraryTest, TheModalWindowOpensOnlyWhenTheClocksAgree) {

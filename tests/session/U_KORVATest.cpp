@@ -96,7 +96,9 @@ TEST_F(KorvaTest, LogotipoEmpresa) {
 }
 
 TEST_F(KorvaTest, BuscaConfiguracao) {
-    EXPECT_EQ(BuscaConfiguracao(QStringLiteral("ATIVA_CAD_PRODUTO_SUPRIMENTO")).toInt(), 1);
+    const QVariant ativa = BuscaConfiguracao(QStringLiteral("ATIVA_CAD_PRODUTO_SUPRIMENTO"));
+    EXPECT_FALSE(ativa.isNull());
+    EXPECT_EQ(ativa.toInt(), 0);
     EXPECT_EQ(text(BuscaConfiguracao(QStringLiteral("obrigatorio_ncm"))), QStringLiteral("T"));
     exec(QStringLiteral("DELETE KORVA.CONFIG_KORVA"));
     EXPECT_FALSE(BuscaConfiguracao(QStringLiteral("OBRIGATORIO_NCM")).isValid());

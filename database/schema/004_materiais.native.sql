@@ -1,0 +1,95 @@
+-- Rules the database keeps for materials and products.
+-- korva_sysdate() and korva_user() are the session's SYSDATE and USER.
+
+-- A material's situation is the type of its newest blocking-history row (by date, then by
+-- key, so a block and an unblock within the same second still end in the later one).
+-- The material row is written only when its situation really changes.
+CREATE TRIGGER KORVA_MAT__TG_HISTORICO_BLOQUEIO_INS
+AFTER INSERT ON KORVA_MAT__HISTORICO_BLOQUEIO_MATERIAL
+BEGIN
+  UPDATE KORVA_MAT__MATERIAL
+     SET SITUACAO = NEW.TIPO
+   WHERE CODIGO_MATERIAL = NEW.CODIGO_MATERIAL
+     AND SITUACAO IS NOT NEW.TIPO
+     AND NOT EXISTS (SELECT 1 FROM KORVA_MAT__HISTORICO_BLOQUEIO_MATERIAL H
+                      WHERE H.CODIGO_MATERIAL = NEW.CODIGO_MATERIAL
+                        AND (H.DATA > NEW.DATA
+                             OR (H.DATA = NEW.DATA
+                                 AND H.ID_HISTORICO_BLOQUEIO_MATERIAL > NEW.ID_HISTORICO_BLOQUEIO_MATERIAL)));
+END;
+
+-- Removing or changing history rows recomputes the situation; no history means active.
+CREATE TRIGGER KORVA_MAT__TG_HISTORICO_BLOQUEIO_DEL
+AFTER DELETE ON KORVA_MAT__HISTORICO_BLOQUEIO_MATERIAL
+BEGIN
+  UPDATE KORVA_MAT__MATERIAL
+     SET SITUACAO = coalesce((SELECT H.TIPO FROM KORVA_MAT__HISTORICO_BLOQUEIO_MATERIAL H
+                               WHERE H.CODIGO_MATERIAL = OLD.CODIGO_MATERIAL
+                               ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO_MATERIAL DESC
+                               LIMIT 1), 'D')
+   WHERE CODIGO_MATERIAL = OLD.CODIGO_MATERIAL
+     AND SITUACAO IS NOT coalesce((SELECT H.TIPO FROM KORVA_MAT__HISTORICO_BLOQUEIO_MATERIAL H
+                                    WHERE H.CODIGO_MATERIAL = OLD.CODIGO_MATERIAL
+                                    ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO_MATERIAL DESC
+                                    LIMIT 1), 'D');
+END;
+
+CREATE TRIGGER KORVA_MAT__TG_HISTORICO_BLOQUEIO_UPD
+AFTER UPDATE OF CODIGO_MATERIAL, DATA, TIPO, ID_HISTORICO_BLOQUEIO_MATERIAL
+ON KORVA_MAT__HISTORICO_BLOQUEIO_MATERIAL
+BEGIN
+  UPDATE KORVA_MAT__MATERIAL
+     SET SITUACAO = coalesce((SELECT H.TIPO FROM KORVA_MAT__HISTORICO_BLOQUEIO_MATERIAL H
+                               WHERE H.CODIGO_MATERIAL = KORVA_MAT__MATERIAL.CODIGO_MATERIAL
+                               ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO_MATERIAL DESC
+                               LIMIT 1), 'D')
+   WHERE CODIGO_MATERIAL IN (OLD.CODIGO_MATERIAL, NEW.CODIGO_MATERIAL)
+     AND SITUACAO IS NOT coalesce((SELECT H.TIPO FROM KORVA_MAT__HISTORICO_BLOQUEIO_MATERIAL H
+                                    WHERE H.CODIGO_MATERIAL = KORVA_MAT__MATERIAL.CODIGO_MATERIAL
+                                    ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO_MATERIAL DESC
+                                    LIMIT 1), 'D');
+END;
+
+-- Creation stamps come from the columns' defaults; these fill them when an insert names
+-- the columns but leaves them empty.
+CREATE TRIGGER KORVA_MAT__TG_MATERIAL_CRIACAO
+AFTER INSERT ON KORVA_MAT__MATERIAL
+WHEN NEW.DATA_CRIACAO IS NULL OR NEW.USUARIO_CRIACAO IS NULL
+BEGIN
+  UPDATE KORVA_MAT__MATERIAL
+     SET DATA_CRIACAO = coalesce(NEW.DATA_CRIACAO, korva_sysdate()),
+         USUARIO_CRIACAO = coalesce(NEW.USUARIO_CRIACAO, korva_user())
+   WHERE rowid = NEW.rowid;
+END;
+
+-- Every change is stamped with the session's date and user. An update that fills the
+-- creation stamps (the trigger above) is not a change.
+CREATE TRIGGER KORVA_MAT__TG_MATERIAL_ALTERACAO
+AFTER UPDATE ON KORVA_MAT__MATERIAL
+WHEN NEW.DATA_CRIACAO IS OLD.DATA_CRIACAO AND NEW.USUARIO_CRIACAO IS OLD.USUARIO_CRIACAO
+BEGIN
+  UPDATE KORVA_MAT__MATERIAL
+     SET DATA_ALTERACAO = korva_sysdate(),
+         USUARIO_ALTERACAO = korva_user()
+   WHERE rowid = NEW.rowid;
+END;
+
+CREATE TRIGGER KORVA_VEN__TG_PRODUTO_CRIACAO
+AFTER INSERT ON KORVA_VEN__PRODUTO
+WHEN NEW.DATA_CRIACAO IS NULL OR NEW.USUARIO_CRIACAO IS NULL
+BEGIN
+  UPDATE KORVA_VEN__PRODUTO
+     SET DATA_CRIACAO = coalesce(NEW.DATA_CRIACAO, korva_sysdate()),
+         USUARIO_CRIACAO = coalesce(NEW.USUARIO_CRIACAO, korva_user())
+   WHERE rowid = NEW.rowid;
+END;
+
+CREATE TRIGGER KORVA_VEN__TG_PRODUTO_ALTERACAO
+AFTER UPDATE ON KORVA_VEN__PRODUTO
+WHEN NEW.DATA_CRIACAO IS OLD.DATA_CRIACAO AND NEW.USUARIO_CRIACAO IS OLD.USUARIO_CRIACAO
+BEGIN
+  UPDATE KORVA_VEN__PRODUTO
+     SET DATA_ALTERACAO = korva_sysdate(),
+         USUARIO_ALTERACAO = korva_user()
+   WHERE rowid = NEW.rowid;
+END;

@@ -1,0 +1,450 @@
+// The main window on the demo database, driven as a user does.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest/QTest>
+#include <memory>
+
+#include "DBGrid.h"
+#include "DBRadioGroup.h"
+#include "EmbeddedConnection.h"
+#include "Modal.h"
+#include "ReportLayout.h"
+#include "ReportPreview.h"
+#include "ReportViewer.h"
+#include "TestDatabase.h"
+#include "U_Datamodule_Library.h"
+#include "U_Material.h"
+#include "U_Motivo_Bloqueio.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+class MaterialTest : public ::testing::Test {
+protected:
+    void SetUp() override { Abre(QStringLiteral("KORVA")); }
+    void TearDown() override {
+        // Nothing a test did not ask for was shown.
+        for (const ui::ShownModal& m : fundo.Shown())
+            ADD_FAILURE() << "shown: " << m.text.toStdString() << m.formName.toStdString();
+        lista.reset();
+        module.reset();
+        DataModule_Library = nullptr;
+    }
+
+    void Abre(const QString& usuario) {
+        lista.reset();
+        module.reset();
+        connection = temp.open(usuario);
+        module = std::make_unique<TDataModule_Library>();
+        DataModule_Library = module.get();
+        module->Database1->Attach(connection.get());
+        Exec(QStringLiteral("BEGIN korva.pkg_korva.set_empresa(1); END;"));
+        abc = Codigo(QStringLiteral("PARAFUSO ABC"));
+        // Reasons of our own: to block, to unblock, and an inactive one.
+        Exec(
+            QStringLiteral("INSERT INTO KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL (ID_MOTIVO_BLOQUEIO_"
+                           "MATERIAL, DESCRICAO, ATIVO, TIPO) SELECT 901, 'TESTE BLOQUEIO', 1, "
+                           "'B' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM "
+                           "KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL WHERE ID_MOTIVO_BLOQUEIO_MATERIAL "
+                           "= 901)"));
+        Exec(
+            QStringLiteral("INSERT INTO KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL (ID_MOTIVO_BLOQUEIO_"
+                           "MATERIAL, DESCRICAO, ATIVO, TIPO) SELECT 902, 'TESTE DESBLOQUEIO', 1, "
+                           "'D' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM "
+                           "KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL WHERE ID_MOTIVO_BLOQUEIO_MATERIAL "
+                           "= 902)"));
+    }
+    void Mostra() {
+        lista = std::make_unique<TF_Material>();
+        lista->show();
+        QApplication::processEvents();
+    }
+
+    QVariant Exec(const QString& sql) {
+        auto cursor = connection->execute(sql, {});
+        QVector<QVariant> row;
+        return cursor->next(row) ? row.value(0) : QVariant();
+    }
+    // The materials' codes listed, in order.
+    QStringList Codigos() const {
+        QStringList codes;
+        db::Query* q = lista->Q_Material;
+        for (q->First(); !q->Eof(); q->Next())
+            codes << q->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->AsString();
+        q->First();
+        return codes;
+    }
+    QStringList Nomes() const {
+        QStringList names;
+        db::Query* q = lista->Q_Material;
+        for (q->First(); !q->Eof(); q->Next())
+            names << q->FieldByName(QStringLiteral("NOME"))->AsString();
+        q->First();
+        return names;
+    }
+    qint64 Codigo(const QString& nome) {
+        return Exec(
+                   QStringLiteral("SELECT CODIGO_MATERIAL FROM KORVA_MAT.MATERIAL WHERE NOME = '") +
+                   nome + QStringLiteral("'"))
+            .toLongLong();
+    }
+    bool Listado(qint64 codigo) const {
+        return lista->Q_Material->Locate(QStringLiteral("CODIGO_MATERIAL"), codigo);
+    }
+    void Pesquisa(const QString& campo, const QString& operador, const QString& texto,
+                  QRadioButton* caixa = nullptr) {
+        lista->ComboBox1->setCurrentText(campo);
+        lista->ComboBox2->setCurrentText(operador);
+        lista->Word_Search->setText(texto);
+        if (caixa) caixa->setChecked(true);
+        lista->B_Pesquisa->click();
+    }
+    // Blocks or unblocks the current row answering the reason dialog with `motivo`.
+    void Bloqueia(ui::ScriptedModals& script, const QString& motivo) {
+        script.OnForm([motivo](QWidget& f) {
+            auto& dialog = static_cast<TF_Motivo_Bloqueio&>(f);
+            dialog.edtMotivo->setText(motivo);
+            dialog.B_OK->click();
+        });
+        lista->b_bloquear->click();
+    }
+
+    ui::ScriptedModals fundo;
+    qint64 abc = 0;  // an active material of the demo data
+    korva::test::TempDatabase temp{true};
+    std::unique_ptr<database::EmbeddedConnection> connection;
+    std::unique_ptr<TDataModule_Library> module;
+    std::unique_ptr<TF_Material> lista;
+};
+
+}  // namespace
+
+TEST_F(MaterialTest, OpensOnActiveMaterialsWithTheirColumns) {
+    Mostra();
+    EXPECT_EQ(lista->windowTitle(), QStringLiteral("Suprimentos"));
+    EXPECT_EQ(lista->ComboBox1->currentText(), QStringLiteral("Material"));
+    EXPECT_EQ(lista->ComboBox2->currentText(), QStringLiteral("Contendo"));
+    EXPECT_EQ(lista->v_RamoAtividade, QStringLiteral("FRIG"));
+    ASSERT_FALSE(lista->Q_Material->IsEmpty());
+    EXPECT_EQ(Exec(QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.MATERIAL WHERE "
+                                  "TIPO_MATERIAL = 'M' AND SITUACAO = 'D'"))
+                  .toInt(),
+              Codigos().size());  // KORVA maintains every group
+    EXPECT_EQ(lista->DBGrid1->ColumnTitle(0), QStringLiteral("Material"));
+    EXPECT_TRUE(lista->DBGrid1->ColumnVisible(QStringLiteral("DATA_CRIACAO")));
+    EXPECT_FALSE(lista->DBGrid1->ColumnVisible(QStringLiteral("DATA_CRIACAO_PRODUTO")));
+    EXPECT_EQ(lista->b_bloquear->text(), QStringLiteral("&Bloquear"));
+    EXPECT_FALSE(lista->Permisses1->isVisible());
+}
+
+TEST_F(MaterialTest, TheConfigurationCanHandTheRegistryToAnotherScreen) {
+    Exec(QStringLiteral("UPDATE KORVA.CONFIG_KORVA SET ATIVA_CAD_PRODUTO_SUPRIMENTO = 1"));
+    ui::ScriptedModals script;
+    Mostra();
+    EXPECT_EQ(script.Messages(),
+              QStringList{QStringLiteral(
+                  "É necessário configurar o sistema para ativar a utilização deste cadastro! "
+                  "Desative o parâmetro \"Ativa Cadastro Produto/Suprimento\" nas Configurações "
+                  "do Sistema!\" ")});
+    EXPECT_EQ(script.Shown().value(0).icon, ui::Icon::Error);
+    EXPECT_FALSE(lista->vAtivaCadProdutoSuprimento);
+    EXPECT_FALSE(lista->Q_Material->Active());
+    QTest::qWait(10);
+    EXPECT_FALSE(lista->isVisible());
+}
+
+TEST_F(MaterialTest, SearchCaseOptionsChangeOnlyTheValue) {
+    Mostra();
+    struct Case {
+        const char* typed;
+        QRadioButton* TF_Material::*option;
+        bool found;
+    };
+    const Case cases[] = {
+        {"parafuso abc", &TF_Material::RadioMaiuscula, true},
+        {"PARAFUSO ABC", &TF_Material::RadioMinuscula, false},
+        {"PARAFUSO ABC", &TF_Material::RadioIdentico, true},
+        {"parafuso abc", &TF_Material::RadioIdentico, false},
+    };
+    for (const Case& c : cases) {
+        Pesquisa(QStringLiteral("Material"), QStringLiteral("Contendo"),
+                 QString::fromLatin1(c.typed), lista.get()->*c.option);
+        EXPECT_EQ(Nomes().contains(QStringLiteral("PARAFUSO ABC")), c.found) << c.typed;
+    }
+    // Starting with, and a comparison.
+    Pesquisa(QStringLiteral("Material"), QStringLiteral("Iniciado"), QStringLiteral("parafuso ab"),
+             lista->RadioMaiuscula);
+    EXPECT_EQ(Nomes(), QStringList{QStringLiteral("PARAFUSO ABC")});
+    const QString codigo = QString::number(Codigo(QStringLiteral("PARAFUSO ABC")));
+    Pesquisa(QStringLiteral("Código Material"), QStringLiteral("="), codigo);
+    EXPECT_EQ(Codigos(), QStringList{codigo});
+}
+
+TEST_F(MaterialTest, AQuoteInTheSearchFindsTheName) {
+    Mostra();
+    Pesquisa(QStringLiteral("Material"), QStringLiteral("Contendo"), QStringLiteral("d'agua 5"),
+             lista->RadioMaiuscula);
+    EXPECT_EQ(Nomes(), QStringList{QStringLiteral("CAIXA D'AGUA 500L")});
+    // A quote cannot end the literal early.
+    Pesquisa(QStringLiteral("Material"), QStringLiteral("="), QStringLiteral("X' OR '1' = '1"));
+    EXPECT_TRUE(Codigos().isEmpty());
+}
+
+TEST_F(MaterialTest, ASearchSurvivesSwitchesOfSituationAndKindUntilCleared) {
+    Mostra();
+    Pesquisa(QStringLiteral("Material"), QStringLiteral("Iniciado"), QStringLiteral("PARAFUSO"));
+    const int ativos = Codigos().size();
+    ASSERT_GT(ativos, 0);
+    lista->rgAtivosBloqueados->SetItemIndex(1);
+    lista->rgAtivosBloqueadosClick();
+    for (const QString& nome : Nomes()) EXPECT_TRUE(nome.startsWith(QStringLiteral("PARAFUSO")));
+    EXPECT_EQ(Nomes().size(), Exec(QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.MATERIAL "
+                                                  "WHERE NOME LIKE 'PARAFUSO%' AND SITUACAO = "
+                                                  "'B' AND TIPO_MATERIAL = 'M'"))
+                                  .toInt());
+    lista->rgAtivosBloqueados->SetItemIndex(0);
+    lista->rgAtivosBloqueadosClick();
+    EXPECT_EQ(Codigos().size(), ativos);
+
+    // Clearing the box and leaving it removes the search.
+    lista->Word_Search->setFocus();
+    lista->Word_Search->clear();
+    lista->DBGrid1->setFocus();
+    QApplication::processEvents();
+    EXPECT_GT(Codigos().size(), ativos);
+}
+
+TEST_F(MaterialTest, KindsChangeTheFirstColumnTheChoicesAndTheAuditColumns) {
+    Mostra();
+    lista->RadioButton2->click();
+    EXPECT_EQ(lista->DBGrid1->ColumnTitle(0), QStringLiteral("Produto"));
+    // The demo company's branch is FRIG: products by their numeric code.
+    EXPECT_EQ(lista->DBGrid1->ColumnField(0)->FieldName(), QStringLiteral("CODIGO_PRODUTO_NUMERO"));
+    EXPECT_EQ(lista->ComboBox1->currentText(), QStringLiteral("Produto"));
+    EXPECT_FALSE(lista->DBGrid1->ColumnVisible(QStringLiteral("DATA_CRIACAO")));
+    EXPECT_TRUE(lista->DBGrid1->ColumnVisible(QStringLiteral("DATA_CRIACAO_PRODUTO")));
+    ASSERT_FALSE(lista->Q_Material->IsEmpty());
+    EXPECT_EQ(lista->Q_Material->FieldByName(QStringLiteral("TIPO_MATERIAL"))->AsString(),
+              QStringLiteral("P"));
+
+    lista->RadioButton3->click();
+    EXPECT_EQ(lista->DBGrid1->ColumnTitle(0), QStringLiteral("Serviço"));
+    EXPECT_EQ(lista->ComboBox1->count(), 7);
+    EXPECT_FALSE(lista->DBGrid1->ColumnVisible(QStringLiteral("DATA_CRIACAO")));
+    EXPECT_TRUE(lista->DBGrid1->ColumnVisible(QStringLiteral("DATA_CRIACAO_PRODUTO")));
+    EXPECT_EQ(lista->NomeCampo(QStringLiteral("Grupo")), QStringLiteral("grupo"));
+    EXPECT_EQ(lista->NomeCampo(QStringLiteral("Código Serviço")),
+              QStringLiteral("codigo_material"));
+}
+
+TEST_F(MaterialTest, BlockingAsksForAGoodReasonAndMovesTheRow) {
+    Mostra();
+    ASSERT_TRUE(Listado(abc));
+    const int historico =
+        Exec(QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL")).toInt();
+    ui::ScriptedModals script;
+    // A reason to unblock is not one to block; 0 is no reason at all.
+    script.OnForm([](QWidget& f) {
+        auto& dialog = static_cast<TF_Motivo_Bloqueio&>(f);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Informe o motivo..."));
+        EXPECT_EQ(dialog.tipoMotivo, QStringLiteral("B"));
+        dialog.edtMotivo->setText(QStringLiteral("902"));
+        dialog.B_OK->click();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.edtMotivo->setText(QStringLiteral("0"));
+        dialog.B_OK->click();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.B_Cancela->click();
+    });
+    lista->b_bloquear->click();
+    EXPECT_EQ(script.Messages(),
+              (QStringList{QStringLiteral("Atenção! Motivo não localizado. Por favor verifique!"),
+                           QStringLiteral(
+                               "Atenção! É obrigatório informar o motivo. Por favor verifique!")}));
+    EXPECT_EQ(
+        Exec(QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL")).toInt(),
+        historico);
+
+    ASSERT_TRUE(Listado(abc));
+    Bloqueia(script, QStringLiteral("901"));
+    EXPECT_FALSE(Listado(abc));
+    EXPECT_EQ(
+        Exec(QStringLiteral(
+                 "SELECT MOTIVO || '|' || TIPO || '|' || USUARIO FROM "
+                 "KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL WHERE CODIGO_MATERIAL = "
+                 "(SELECT CODIGO_MATERIAL FROM KORVA_MAT.MATERIAL WHERE NOME = 'PARAFUSO ABC') "
+                 "ORDER BY ID_HISTORICO_BLOQUEIO_MATERIAL DESC"))
+            .toString(),
+        QStringLiteral("TESTE BLOQUEIO|B|KORVA"));
+    EXPECT_FALSE(module->Database1->InTransaction());
+
+    lista->rgAtivosBloqueados->SetItemIndex(1);
+    lista->rgAtivosBloqueadosClick();
+    ASSERT_TRUE(Listado(abc));
+    EXPECT_EQ(lista->b_bloquear->text(), QStringLiteral("Des&bloquear"));
+    const int row = lista->Q_Material->RecNo() - 1;
+    const QModelIndex cell = lista->DBGrid1->model()->index(row, 0);
+    EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+
+    // And back: the reason dialog now asks for an unblocking reason.
+    Bloqueia(script, QStringLiteral("902"));
+    EXPECT_FALSE(Listado(abc));
+    EXPECT_EQ(Exec(QStringLiteral("SELECT SITUACAO FROM KORVA_MAT.MATERIAL WHERE "
+                                  "NOME = 'PARAFUSO ABC'"))
+                  .toString(),
+              QStringLiteral("D"));
+}
+
+TEST_F(MaterialTest, AFailedHistoryRowLeavesNothingAndTheListAsItWas) {
+    Mostra();
+    ASSERT_TRUE(Listado(abc));
+    // The history statement fails: nothing is written, no transaction stays open.
+    lista->Q_Bloquear->SQL().Add(QStringLiteral(" AND 1 = (SELECT 1 FROM KORVA_MAT.NAO_EXISTE)"));
+    ui::ScriptedModals script;
+    script.OnForm([](QWidget& f) {
+        auto& dialog = static_cast<TF_Motivo_Bloqueio&>(f);
+        dialog.edtMotivo->setText(QStringLiteral("901"));
+        dialog.B_OK->click();
+    });
+    EXPECT_ANY_THROW(lista->b_bloquearClick());
+    EXPECT_FALSE(module->Database1->InTransaction());
+    EXPECT_EQ(Exec(QStringLiteral("SELECT SITUACAO FROM KORVA_MAT.MATERIAL WHERE "
+                                  "NOME = 'PARAFUSO ABC'"))
+                  .toString(),
+              QStringLiteral("D"));
+    EXPECT_TRUE(Listado(abc));
+}
+
+TEST_F(MaterialTest, UnblockingAProductTellsAboutTheWorkflowEvenWhenTheListEmpties) {
+    Exec(
+        QStringLiteral("UPDATE KORVA_MAT.PARAMETRO_MATERIAIS SET UTILIZA_WORKFLOW_PRODUTOS = 1 "
+                       "WHERE CODIGO_EMPRESA = 1"));
+    // A single blocked product: unblocking it empties the list.
+    const qint64 produto = Exec(QStringLiteral("SELECT MIN(CODIGO_MATERIAL) FROM "
+                                               "KORVA_MAT.MATERIAL WHERE TIPO_MATERIAL = 'P'"))
+                               .toLongLong();
+    Exec(
+        QStringLiteral("INSERT INTO KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL (ID_HISTORICO_"
+                       "BLOQUEIO_MATERIAL, CODIGO_MATERIAL, TIPO, MOTIVO) SELECT "
+                       "KORVA_MAT.SQ_HISTORICO_BLOQUEIO_MATERIAL.NEXTVAL, CODIGO_MATERIAL, "
+                       "'D', 'TESTE' FROM KORVA_MAT.MATERIAL WHERE TIPO_MATERIAL = 'P' AND "
+                       "SITUACAO = 'B'"));
+    Exec(QStringLiteral("INSERT INTO KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL (ID_HISTORICO_"
+                        "BLOQUEIO_MATERIAL, CODIGO_MATERIAL, TIPO, MOTIVO) VALUES "
+                        "(KORVA_MAT.SQ_HISTORICO_BLOQUEIO_MATERIAL.NEXTVAL, %1, 'B', 'TESTE')")
+             .arg(produto));
+    Mostra();
+    lista->RadioButton2->click();
+    lista->rgAtivosBloqueados->SetItemIndex(1);
+    lista->rgAtivosBloqueadosClick();
+    ASSERT_TRUE(Listado(produto));
+    const QString workflow = QStringLiteral(
+        "Está ativo o Workflow para aprovação de desbloqueio. Esse processo deverá ser "
+        "efetivado no Workflow.");
+
+    ui::ScriptedModals script;
+    script.OnForm([](QWidget& f) { static_cast<TF_Motivo_Bloqueio&>(f).B_Cancela->click(); });
+    lista->b_bloquear->click();
+    EXPECT_EQ(script.Messages(), QStringList{workflow});
+
+    Bloqueia(script, QStringLiteral("902"));
+    EXPECT_TRUE(lista->Q_Material->IsEmpty());
+    EXPECT_EQ(script.Messages(), (QStringList{workflow, workflow}));
+    EXPECT_EQ(lista->b_bloquear->text(), QStringLiteral("&Bloquear"));
+
+    // Blocking tells nothing.
+    lista->rgAtivosBloqueados->SetItemIndex(0);
+    lista->rgAtivosBloqueadosClick();
+    ASSERT_TRUE(Listado(produto));
+    Bloqueia(script, QStringLiteral("901"));
+    EXPECT_EQ(script.Messages().size(), 2);
+}
+
+TEST_F(MaterialTest, AMaterialWithTwoProductsIsListedPerProductAndBlockedOnce) {
+    const qint64 material = Exec(QStringLiteral("SELECT MIN(CODIGO_MATERIAL) FROM "
+                                                "KORVA_MAT.MATERIAL WHERE TIPO_MATERIAL = 'P' "
+                                                "AND SITUACAO = 'D'"))
+                                .toLongLong();
+    Exec(QStringLiteral("DELETE KORVA_VEN.PRODUTO WHERE CODIGO_MATERIAL = %1").arg(material));
+    for (const char* codigo : {"90001", "90002"})
+        Exec(QStringLiteral("INSERT INTO KORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, "
+                            "CODIGO_MATERIAL, DESCRICAO) VALUES (KORVA_VEN.SQ_PRODUTO.NEXTVAL, "
+                            "'%1', %2, 'PRODUTO %1')")
+                 .arg(QString::fromLatin1(codigo))
+                 .arg(material));
+    Mostra();
+    lista->RadioButton2->click();
+    EXPECT_EQ(Codigos().count(QString::number(material)), 2);
+    ASSERT_TRUE(
+        lista->Q_Material->Locate(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("90002")));
+    ui::ScriptedModals script;
+    Bloqueia(script, QStringLiteral("901"));
+    EXPECT_EQ(Exec(QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL "
+                                  "WHERE CODIGO_MATERIAL = %1 AND MOTIVO = 'TESTE BLOQUEIO'")
+                       .arg(material))
+                  .toInt(),
+              1);
+    EXPECT_EQ(Codigos().count(QString::number(material)), 0);
+
+    // Materials list one row per material however many products it has.
+    Exec(QStringLiteral("UPDATE KORVA_MAT.MATERIAL SET TIPO_MATERIAL = 'M' WHERE "
+                        "CODIGO_MATERIAL = %1")
+             .arg(material));
+    lista->RadioButton1->click();
+    lista->rgAtivosBloqueados->SetItemIndex(1);
+    lista->rgAtivosBloqueadosClick();
+    EXPECT_EQ(Codigos().count(QString::number(material)), 1);
+}
+
+TEST_F(MaterialTest, AUserSeesOnlyTheGroupsItMaintains) {
+    const QString grupo = QStringLiteral(
+        "CODIGO_FAMILIA = (SELECT CODIGO_FAMILIA FROM KORVA_MAT.MATERIAL WHERE NOME "
+        "= 'PARAFUSO ABC') AND CODIGO_GRUPO = (SELECT CODIGO_GRUPO FROM KORVA_MAT.MATERIAL WHERE "
+        "NOME = 'PARAFUSO ABC')");
+    Exec(QStringLiteral("DELETE KORVA_MAT.GRUPO_USUARIO WHERE USUARIO = 'DEMO' AND ") + grupo);
+    Exec(QStringLiteral("INSERT INTO KORVA_MAT.GRUPO_USUARIO (CODIGO_FAMILIA, CODIGO_GRUPO, "
+                        "USUARIO, MANUTENCAO) SELECT CODIGO_FAMILIA, CODIGO_GRUPO, 'COMPRAS', 0 "
+                        "FROM KORVA_MAT.MATERIAL WHERE NOME = 'PARAFUSO ABC' AND NOT EXISTS "
+                        "(SELECT 1 FROM KORVA_MAT.GRUPO_USUARIO WHERE USUARIO = 'COMPRAS' AND ") +
+         grupo + QStringLiteral(")"));
+    Exec(QStringLiteral("UPDATE KORVA_MAT.GRUPO_USUARIO SET MANUTENCAO = 0 WHERE USUARIO = "
+                        "'COMPRAS' AND ") +
+         grupo);
+    for (const char* usuario : {"DEMO", "COMPRAS"}) {
+        Abre(QString::fromLatin1(usuario));
+        Mostra();
+        EXPECT_FALSE(Listado(abc)) << usuario;
+        const QString nomes = Nomes().join(QLatin1Char('|'));
+        EXPECT_FALSE(nomes.contains(QStringLiteral("PARAFUSO ABC"))) << usuario;
+    }
+}
+
+TEST_F(MaterialTest, PrintsTheListUnderItsTitle) {
+    Mostra();
+    QStringList cabecalho;
+    report::setPreviewRunner([&](report::PreviewDialog& dialog) {
+        cabecalho = dialog.viewer()->currentPage()->texts(report::BandType::PageHeader);
+    });
+    lista->Imprime1->trigger();
+    report::setPreviewRunner({});
+    EXPECT_TRUE(cabecalho.contains(QStringLiteral("Listagem Suprimentos")))
+        << cabecalho.join('|').toStdString();
+}
+
+TEST_F(MaterialTest, NewAndChangeWithoutARecordFormDoNothing) {
+    Mostra();
+    ui::ScriptedModals script;
+    lista->B_Novo->click();
+    lista->B_Altera->click();
+    emit lista->DBGrid1->doubleClicked(lista->DBGrid1->currentIndex());
+    EXPECT_TRUE(script.Shown().isEmpty());
+    EXPECT_EQ(lista->Q_Material->State(), db::DataSetState::Browse);
+}
