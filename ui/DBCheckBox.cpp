@@ -3,7 +3,7 @@
 #include "Abort.h"
 #include "Modal.h"
 
-TDBCheckBox::TDBCheckBox(QWidget* parent) : QCheckBox(parent), link_(this) {
+TDBCheckBox::TDBCheckBox(QWidget* parent) : QCheckBox(parent), TDataControl(this) {
     link_.OnDataChange = [this] {
         const db::Field* f = link_.Field();
         setChecked(f && !f->IsNull() &&

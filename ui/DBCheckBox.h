@@ -8,18 +8,11 @@
 
 #include "FieldDataLink.h"
 
-class TDBCheckBox : public QCheckBox {
+class TDBCheckBox : public QCheckBox, public TDataControl {
     Q_OBJECT
 
 public:
     explicit TDBCheckBox(QWidget* parent = nullptr);
-
-    db::DataSource* DataSource() const { return link_.DataSource(); }
-    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
-    const QString& DataField() const { return link_.FieldName(); }
-    void SetDataField(const QString& name) { link_.SetFieldName(name); }
-    db::Field* Field() const { return link_.Field(); }
-    TFieldDataLink& DataLink() { return link_; }
 
     const QString& ValueChecked() const { return valueChecked_; }
     void SetValueChecked(const QString& value);
@@ -37,7 +30,6 @@ protected:
 private:
     void toggle();
 
-    TFieldDataLink link_;
     QString valueChecked_ = QStringLiteral("1");
     QString valueUnchecked_ = QStringLiteral("0");
     bool readOnly_ = false;

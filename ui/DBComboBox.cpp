@@ -20,7 +20,7 @@ void TComboBox::focusOutEvent(QFocusEvent* event) {
 
 // --- TDBComboBox
 
-TDBComboBox::TDBComboBox(QWidget* parent) : TComboBox(parent), link_(this) {
+TDBComboBox::TDBComboBox(QWidget* parent) : TComboBox(parent), TDataControl(this) {
     link_.OnDataChange = [this] { load(); };
     link_.OnUpdateData = [this] {
         const int i = currentIndex();
@@ -74,7 +74,7 @@ void TDBComboBox::chosen() {
 
 // --- TDBLookupComboBox
 
-TDBLookupComboBox::TDBLookupComboBox(QWidget* parent) : TComboBox(parent), link_(this) {
+TDBLookupComboBox::TDBLookupComboBox(QWidget* parent) : TComboBox(parent), TDataControl(this) {
     link_.OnDataChange = [this] { load(); };
     link_.OnUpdateData = [this] { link_.Field()->SetValue(KeyValue()); };
     ui::Connect(this, &QComboBox::activated, this, &TDBLookupComboBox::chosen);

@@ -28,18 +28,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
-class TDBComboBox : public TComboBox {
+class TDBComboBox : public TComboBox, public TDataControl {
     Q_OBJECT
 
 public:
     explicit TDBComboBox(QWidget* parent = nullptr);
-
-    db::DataSource* DataSource() const { return link_.DataSource(); }
-    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
-    const QString& DataField() const { return link_.FieldName(); }
-    void SetDataField(const QString& name) { link_.SetFieldName(name); }
-    db::Field* Field() const { return link_.Field(); }
-    TFieldDataLink& DataLink() { return link_; }
 
     void SetItems(const QStringList& items);
     // The value stored for each item, in item order; empty: the item's text.
@@ -53,22 +46,14 @@ private:
     void load();
     void chosen();
 
-    TFieldDataLink link_;
     QStringList values_;
 };
 
-class TDBLookupComboBox : public TComboBox {
+class TDBLookupComboBox : public TComboBox, public TDataControl {
     Q_OBJECT
 
 public:
     explicit TDBLookupComboBox(QWidget* parent = nullptr);
-
-    db::DataSource* DataSource() const { return link_.DataSource(); }
-    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
-    const QString& DataField() const { return link_.FieldName(); }
-    void SetDataField(const QString& name) { link_.SetFieldName(name); }
-    db::Field* Field() const { return link_.Field(); }
-    TFieldDataLink& DataLink() { return link_; }
 
     db::DataSource* ListSource() const { return listSource_; }
     void SetListSource(db::DataSource* source);
@@ -87,7 +72,6 @@ private:
     void load();
     void chosen();
 
-    TFieldDataLink link_;
     QPointer<db::DataSource> listSource_;
     QList<QMetaObject::Connection> listConnections_;
     QString keyField_;

@@ -22,7 +22,7 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
     exitFocusOut(event);
 }
 
-TDBEdit::TDBEdit(QWidget* parent) : TEdit(parent), link_(this) {
+TDBEdit::TDBEdit(QWidget* parent) : TEdit(parent), TDataControl(this) {
     link_.OnDataChange = [this] { load(); };
     link_.OnUpdateData = [this] { link_.Field()->SetAsString(text()); };
     connect(this, &QLineEdit::textEdited, this,

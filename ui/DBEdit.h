@@ -24,26 +24,17 @@ protected:
     virtual void TextChanged();
 };
 
-class TDBEdit : public TEdit {
+class TDBEdit : public TEdit, public TDataControl {
     Q_OBJECT
 
 public:
     explicit TDBEdit(QWidget* parent = nullptr);
-
-    db::DataSource* DataSource() const { return link_.DataSource(); }
-    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
-    const QString& DataField() const { return link_.FieldName(); }
-    void SetDataField(const QString& name) { link_.SetFieldName(name); }
-    db::Field* Field() const { return link_.Field(); }
-    TFieldDataLink& DataLink() { return link_; }
 
 protected:
     void CommitValue() override;
 
 private:
     void load();
-
-    TFieldDataLink link_;
 };
 
 namespace ui {

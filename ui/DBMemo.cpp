@@ -22,7 +22,7 @@ void TMemo::focusOutEvent(QFocusEvent* event) {
     exitFocusOut(event);
 }
 
-TDBMemo::TDBMemo(QWidget* parent) : TMemo(parent), link_(this) {
+TDBMemo::TDBMemo(QWidget* parent) : TMemo(parent), TDataControl(this) {
     link_.OnDataChange = [this] {
         const db::Field* f = link_.Field();
         setPlainText(f ? f->AsString() : QString());

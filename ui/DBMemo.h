@@ -24,24 +24,15 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
-class TDBMemo : public TMemo {
+class TDBMemo : public TMemo, public TDataControl {
     Q_OBJECT
 
 public:
     explicit TDBMemo(QWidget* parent = nullptr);
-
-    db::DataSource* DataSource() const { return link_.DataSource(); }
-    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
-    const QString& DataField() const { return link_.FieldName(); }
-    void SetDataField(const QString& name) { link_.SetFieldName(name); }
-    db::Field* Field() const { return link_.Field(); }
-    TFieldDataLink& DataLink() { return link_; }
 
 protected:
     void CommitValue() override;
 
 private:
     void edited();
-
-    TFieldDataLink link_;
 };

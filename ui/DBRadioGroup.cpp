@@ -69,7 +69,7 @@ bool TRadioGroup::Choose(int) {
     return !readOnly_;
 }
 
-TDBRadioGroup::TDBRadioGroup(QWidget* parent) : TRadioGroup(parent), link_(this) {
+TDBRadioGroup::TDBRadioGroup(QWidget* parent) : TRadioGroup(parent), TDataControl(this) {
     link_.OnDataChange = [this] {
         const db::Field* f = link_.Field();
         int index = -1;

@@ -50,18 +50,12 @@ private:
     QGridLayout* grid_;
 };
 
-class TDBRadioGroup : public TRadioGroup {
+class TDBRadioGroup : public TRadioGroup, public TDataControl {
     Q_OBJECT
 
 public:
     explicit TDBRadioGroup(QWidget* parent = nullptr);
 
-    db::DataSource* DataSource() const { return link_.DataSource(); }
-    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
-    const QString& DataField() const { return link_.FieldName(); }
-    void SetDataField(const QString& name) { link_.SetFieldName(name); }
-    db::Field* Field() const { return link_.Field(); }
-    TFieldDataLink& DataLink() { return link_; }
     const QStringList& Values() const { return values_; }
     void SetValues(const QStringList& values);
 
@@ -72,6 +66,5 @@ protected:
 private:
     QString valueOf(int index) const;
 
-    TFieldDataLink link_;
     QStringList values_;
 };

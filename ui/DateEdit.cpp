@@ -41,7 +41,7 @@ QDate TDateEdit::CheckedDate() {
     return date;
 }
 
-TDBDateEdit::TDBDateEdit(QWidget* parent) : TDateEdit(parent), link_(this) {
+TDBDateEdit::TDBDateEdit(QWidget* parent) : TDateEdit(parent), TDataControl(this) {
     link_.OnDataChange = [this] {
         const db::Field* f = link_.Field();
         SetDate(f && !f->IsNull() ? f->AsDateTime().date() : QDate());

@@ -26,22 +26,14 @@ protected:
     void CommitValue() override { CheckedDate(); }
 };
 
-class TDBDateEdit : public TDateEdit {
+class TDBDateEdit : public TDateEdit, public TDataControl {
     Q_OBJECT
 
 public:
     explicit TDBDateEdit(QWidget* parent = nullptr);
 
-    db::DataSource* DataSource() const { return link_.DataSource(); }
-    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
-    const QString& DataField() const { return link_.FieldName(); }
-    void SetDataField(const QString& name) { link_.SetFieldName(name); }
-    db::Field* Field() const { return link_.Field(); }
-    TFieldDataLink& DataLink() { return link_; }
-
 protected:
     void CommitValue() override;
 
 private:
-    TFieldDataLink link_;
 };

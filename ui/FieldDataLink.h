@@ -61,3 +61,22 @@ private:
     bool modified_ = false;
     int loading_ = 0;
 };
+
+// The binding every data-aware control offers: its source, its field's name, the field.
+class TDataControl {
+public:
+    db::DataSource* DataSource() const { return link_.DataSource(); }
+    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
+    const QString& DataField() const { return link_.FieldName(); }
+    void SetDataField(const QString& name) { link_.SetFieldName(name); }
+    db::Field* Field() const { return link_.Field(); }
+    TFieldDataLink& DataLink() { return link_; }
+
+protected:
+    // The link is a child of the control it binds.
+    explicit TDataControl(QObject* control) : link_(control) {}
+    ~TDataControl() = default;
+    TDataControl(const TDataControl&) = delete;
+    TDataControl& operator=(const TDataControl&) = delete;
+    TFieldDataLink link_;
+};

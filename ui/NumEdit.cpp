@@ -150,7 +150,7 @@ void TNumEdit::keyPressEvent(QKeyEvent* event) {
     TEdit::keyPressEvent(event);
 }
 
-TDBNumEdit::TDBNumEdit(QWidget* parent) : TNumEdit(parent), link_(this) {
+TDBNumEdit::TDBNumEdit(QWidget* parent) : TNumEdit(parent), TDataControl(this) {
     link_.OnDataChange = [this] {
         const db::Field* f = link_.Field();
         Show(f && !f->IsNull() ? std::optional<double>(f->AsFloat()) : std::nullopt);

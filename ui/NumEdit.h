@@ -64,22 +64,14 @@ private:
     double maxValue_ = 0;
 };
 
-class TDBNumEdit : public TNumEdit {
+class TDBNumEdit : public TNumEdit, public TDataControl {
     Q_OBJECT
 
 public:
     explicit TDBNumEdit(QWidget* parent = nullptr);
 
-    db::DataSource* DataSource() const { return link_.DataSource(); }
-    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
-    const QString& DataField() const { return link_.FieldName(); }
-    void SetDataField(const QString& name) { link_.SetFieldName(name); }
-    db::Field* Field() const { return link_.Field(); }
-    TFieldDataLink& DataLink() { return link_; }
-
 protected:
     void CommitValue() override;
 
 private:
-    TFieldDataLink link_;
 };
