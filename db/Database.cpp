@@ -111,23 +111,19 @@ void Database::Rollback() {
     CheckedConnection().rollback();
 }
 
+void Database::RollbackQuietly() noexcept {
+    try {
+        if (InTransaction()) Rollback();
+    } catch (...) {
+        // The first error is the one that explains the failure.
+    }
+}
+
 void Database::ApplyUpdates(const QList<Query*>& queries) {
     if (!Connected()) Open();
-    const bool own = !InTransaction();
-    if (own) StartTransaction();
-    try {
+    InOwnTransaction([&] {
         for (Query* q : queries) q->ApplyUpdates();
-        if (own) Commit();
-    } catch (...) {
-        if (own && InTransaction()) {
-            try {
-                Rollback();
-            } catch (const DatabaseError&) {
-                // The first error is the one that explains the failure.
-            }
-        }
-        throw;
-    }
+    });
     for (Query* q : queries) q->CommitUpdates();
 }
 

@@ -59,6 +59,21 @@ public:
     void StartTransaction();
     void Commit();
     void Rollback();
+    // Runs `work` inside a transaction: its own, committed when `work` ends, or the one
+    // already open, which it joins. On failure only a transaction it started is rolled back,
+    // and the error goes on: only the code that started a transaction ends it.
+    template <class F>
+    void InOwnTransaction(F&& work) {
+        const bool own = !InTransaction();
+        if (own) StartTransaction();
+        try {
+            work();
+            if (own) Commit();
+        } catch (...) {
+            if (own) RollbackQuietly();
+            throw;
+        }
+    }
     // Applies the cached updates of each query inside one transaction (its own unless one
     // is open), then confirms them; on failure rolls back its own transaction and leaves
     // every query's updates pending.
@@ -71,6 +86,9 @@ public:
     std::function<void()> AfterConnect;
 
 private:
+    // Rolls back what is open; a failure here would hide the error that caused it.
+    void RollbackQuietly() noexcept;
+
     friend class Query;
     void addDataSet(Query* query);
     void removeDataSet(Query* query);

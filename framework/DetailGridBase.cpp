@@ -144,22 +144,13 @@ void TDetailGridBase::excluiRegistro(db::Query* query, bool ask, int answer) {
                                 ui::Button::Yes | ui::Button::No, this);
     if (answer != ui::mrYes) return;
     MainTable = query;
-    db::Database& db = database();
-    const bool own = !db.InTransaction();
-    if (own) db.StartTransaction();
     try {
-        MainTable->Delete();
-        MainTable->ApplyUpdates();
-        OnCommit(true);
-        if (own) db.Commit();
+        database().InOwnTransaction([&] {
+            MainTable->Delete();
+            MainTable->ApplyUpdates();
+            OnCommit(true);
+        });
     } catch (...) {
-        if (own && db.InTransaction()) {
-            try {
-                db.Rollback();
-            } catch (...) {
-                // The first error tells what went wrong.
-            }
-        }
         MainTable->CancelUpdates();
         throw;
     }
@@ -176,22 +167,13 @@ void TDetailGridBase::Altera() {
 
 void TDetailGridBase::Grava() {
     if (!MainTable) return;
-    db::Database& db = database();
-    const bool own = !db.InTransaction();
-    if (own) db.StartTransaction();
     try {
-        MainTable->Post();
-        MainTable->ApplyUpdates();
-        OnCommit(false);
-        if (own) db.Commit();
+        database().InOwnTransaction([&] {
+            MainTable->Post();
+            MainTable->ApplyUpdates();
+            OnCommit(false);
+        });
     } catch (...) {
-        if (own && db.InTransaction()) {
-            try {
-                db.Rollback();
-            } catch (...) {
-                // The first error tells what went wrong.
-            }
-        }
         try {
             Altera();
         } catch (...) {

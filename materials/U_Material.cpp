@@ -591,18 +591,10 @@ void TF_Material::relocate(const QVariant& material, const QVariant& produto) {
 void TF_Material::bloqueia(qint64 codigoMaterial, qint64 motivo) {
     // The history row is written alone in a transaction of its own, unless the caller's is
     // already open.
-    db::Database* database = Q_Bloquear->Database();
-    const bool own = database && !database->InTransaction();
-    if (own) database->StartTransaction();
-    try {
-        Q_Bloquear->ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsInteger(codigoMaterial);
-        Q_Bloquear->ParamByName(QStringLiteral("ID_MOTIVO_BLOQUEIO_MATERIAL")).SetAsInteger(motivo);
-        Q_Bloquear->ExecSQL();
-        if (own) database->Commit();
-    } catch (...) {
-        if (own) database->Rollback();
-        throw;
-    }
+    Q_Bloquear->ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsInteger(codigoMaterial);
+    Q_Bloquear->ParamByName(QStringLiteral("ID_MOTIVO_BLOQUEIO_MATERIAL")).SetAsInteger(motivo);
+    Q_Bloquear->OpenConnection();  // reports a missing session before Database() is used
+    Q_Bloquear->Database()->InOwnTransaction([this] { Q_Bloquear->ExecSQL(); });
 }
 
 void TF_Material::b_bloquearClick() {
