@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "BenchSupport.h"
 #include "Database.h"
 #include "EmbeddedConnection.h"
 #include "Query.h"
@@ -58,8 +59,6 @@ Fixture& fixture() {
     return f;
 }
 
-double plainNs = 0, layerNs = 0;
-
 void prepareScreenQuery(db::Query& q, db::Database& database) {
     q.SetDatabase(&database);
     q.SetSQLText(QString::fromLatin1(kOracleSql));
@@ -101,19 +100,6 @@ void BM_DataLayerQuery(benchmark::State& state) {
     database.Detach();
 }
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) {
-            if (r.benchmark_name().find("Plain") != std::string::npos)
-                plainNs = r.GetAdjustedRealTime();
-            else
-                layerNs = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 BENCHMARK(BM_PlainSqlite)->Unit(benchmark::kMicrosecond);
@@ -124,34 +110,24 @@ int main(int argc, char** argv) {
     database::installConnectionFactory();
     benchmark::Initialize(&argc, argv);
     fixture();
-    Collector reporter;
+    bench::TimesCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     {
         // Memory while only the first screen is read: open, read 50 rows, keep it open.
-        const auto rssKiB = [] {
-            FILE* f = std::fopen("/proc/self/statm", "r");
-            long pages = 0, resident = 0;
-            if (f) {
-                if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-                std::fclose(f);
-            }
-            return resident * 4;
-        };
         db::Database database;
         database.Attach(fixture().session.get());
         db::Query q;
         prepareScreenQuery(q, database);
-        const long before = rssKiB();
+        const long before = bench::residentKiB();
         q.Open();
         for (int n = 0; n < kScreen && !q.Eof(); ++n) q.Next();
         std::printf("resident memory growth with the first screen of %d rows open: %ld KiB\n",
-                    kRows, rssKiB() - before);
+                    kRows, bench::residentKiB() - before);
         q.Close();
         database.Detach();
     }
-    if (plainNs > 0)
-        std::printf("ratio data layer / plain SQLite (first %d of %d rows): %.2f (goal <= 1.5)\n",
-                    kScreen, kRows, layerNs / plainNs);
+    std::printf("ratio data layer / plain SQLite (first %d of %d rows): %.2f (goal <= 1.5)\n",
+                kScreen, kRows, reporter.ratio("BM_DataLayerQuery", "BM_PlainSqlite"));
     benchmark::Shutdown();
     return 0;
 }

@@ -17,6 +17,7 @@
 
 #include "Errors.h"
 #include "SessionState.h"
+#include "SqlFunction.h"
 
 namespace database {
 namespace {
@@ -1932,21 +1933,6 @@ void fnGreatest(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 }
 void fnLeast(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     extreme(ctx, argc, argv, false);
-}
-
-// Exceptions never cross SQLite's C frames.
-using Fn = void (*)(sqlite3_context*, int, sqlite3_value**);
-template <Fn F>
-void guarded(sqlite3_context* ctx, int argc, sqlite3_value** argv) noexcept {
-    try {
-        F(ctx, argc, argv);
-    } catch (const std::bad_alloc&) {
-        sqlite3_result_error_nomem(ctx);
-    } catch (const std::exception& e) {
-        sqlite3_result_error(ctx, e.what(), -1);
-    } catch (...) {
-        sqlite3_result_error(ctx, "ORA-00600: internal error", -1);
-    }
 }
 
 struct Registration {

@@ -9,6 +9,7 @@
 
 #include "Errors.h"
 #include "SessionState.h"
+#include "SqlFunction.h"
 
 namespace database {
 namespace {
@@ -353,21 +354,6 @@ void zeraInconsistencia(sqlite3_context* ctx, int, sqlite3_value**) {
     if (st.failed())
         return reportFailure(ctx, st, QStringLiteral("limpar as inconsistências contábeis"));
     sqlite3_result_null(ctx);
-}
-
-// Exceptions never cross SQLite's C frames.
-using Fn = void (*)(sqlite3_context*, int, sqlite3_value**);
-template <Fn F>
-void guarded(sqlite3_context* ctx, int argc, sqlite3_value** argv) noexcept {
-    try {
-        F(ctx, argc, argv);
-    } catch (const std::bad_alloc&) {
-        sqlite3_result_error_nomem(ctx);
-    } catch (const std::exception& e) {
-        sqlite3_result_error(ctx, e.what(), -1);
-    } catch (...) {
-        sqlite3_result_error(ctx, "ORA-00600: internal error", -1);
-    }
 }
 
 struct Routine {
