@@ -1,6 +1,8 @@
 #include "ToolStrip.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -45,8 +47,32 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
     setPalette(p);
 }
 
+namespace {
+
+// Glyphs are looked up once per application: the style's pictures are decoded from their
+// files on every request, and every form builds its tool strip. The cache empties with the
+// application, or when the module is unloaded before it.
+struct GlyphCache {
+    QHash<QString, QIcon> icons;
+    QMetaObject::Connection emptied;
+    ~GlyphCache() { QObject::disconnect(emptied); }
+};
+
+const QIcon& glyph(const QString& themeName, const QStyle* style) {
+    static GlyphCache cache;
+    if (!cache.emptied && qApp)
+        cache.emptied = QObject::connect(qApp, &QObject::destroyed, [] { cache.icons.clear(); });
+    auto it = cache.icons.constFind(themeName);
+    if (it == cache.icons.cend())
+        it = cache.icons.insert(
+            themeName, QIcon::fromTheme(themeName, style->standardIcon(fallbackOf(themeName))));
+    return *it;
+}
+
+}  // namespace
+
 void TSpeedButton::SetGlyph(const QString& themeName) {
-    setIcon(QIcon::fromTheme(themeName, style()->standardIcon(fallbackOf(themeName))));
+    setIcon(glyph(themeName, style()));
 }
 
 TToolStrip::TToolStrip(QWidget* parent, QSize buttonSize)
