@@ -56,13 +56,13 @@ struct Fixture {
 
 Fixture* fixture = nullptr;
 
-// What the grid shows of its first screen.
+// What the grid shows of its first screen: the shown columns of the rows it buffers.
 void firstScreen(TDBGrid* grid) {
     QAbstractItemModel* m = grid->model();
     while (m->rowCount() < kScreen && m->canFetchMore({})) m->fetchMore({});
     for (int r = 0; r < kScreen && r < m->rowCount(); ++r)
         for (int c = 0; c < m->columnCount(); ++c)
-            benchmark::DoNotOptimize(m->data(m->index(r, c)));
+            if (!grid->isColumnHidden(c)) benchmark::DoNotOptimize(m->data(m->index(r, c)));
 }
 
 // The engine running `sql` and reading its first screen, every column as text.
