@@ -30,6 +30,27 @@ QFont font(const char* family, double points) {
     return f;
 }
 
+// The footer's emission date and page number, alike on both bases but for their places:
+// left edges (and the widths that differ) in mm.
+struct Rodape {
+    double top, emissao, data, dataWidth, pagina, numero, numeroWidth;
+};
+
+template <class R>
+void criaRodape(R* r, const Rodape& at) {
+    r->QRLabel5 =
+        label(r->QRBand4, "QRLabel5", QStringLiteral("Emissão:"), at.emissao, at.top, 14.82, 4.50);
+    r->QRSysData1 = item<SysData>(r->QRBand4, "QRSysData1", at.data, at.top, at.dataWidth, 4.50);
+    r->QRSysData1->SetKind(SysData::Data::DateTime);
+    r->QRLabel6 =
+        label(r->QRBand4, "QRLabel6", QStringLiteral("Página:"), at.pagina, at.top, 11.91, 4.50);
+    r->QRSysData2 =
+        item<SysData>(r->QRBand4, "QRSysData2", at.numero, at.top, at.numeroWidth, 4.50);
+    r->QRSysData2->SetKind(SysData::Data::PageNumber);
+    r->QRSysData2->SetAlignment(Qt::AlignRight);
+    r->QRSysData2->SetAlignToBand(true);
+}
+
 // Settings both bases share: the page, the options and the report's font.
 void setUpPage(Report& r) {
     r.Page() = PageSetup();  // A4 portrait, 10 mm margins
@@ -89,14 +110,7 @@ TF_Relatorio_Default::TF_Relatorio_Default(QObject* parent) : Report(parent) {
     QRShape2 = item<Shape>(QRBand4, "QRShape2", -1.32, -0.26, 197.38, 1.32);
     QRLabel4 = label(QRBand4, "QRLabel4", QStringLiteral("KORVA - Sistemas Corporativos"), 0.53,
                      1.06, 48.95, 4.50);
-    QRLabel5 = label(QRBand4, "QRLabel5", QStringLiteral("Emissão:"), 112.45, 1.06, 14.82, 4.50);
-    QRSysData1 = item<SysData>(QRBand4, "QRSysData1", 128.06, 1.06, 31.75, 4.50);
-    QRSysData1->SetKind(SysData::Data::DateTime);
-    QRLabel6 = label(QRBand4, "QRLabel6", QStringLiteral("Página:"), 167.22, 1.06, 11.91, 4.50);
-    QRSysData2 = item<SysData>(QRBand4, "QRSysData2", 182.03, 1.06, 7.94, 4.50);
-    QRSysData2->SetKind(SysData::Data::PageNumber);
-    QRSysData2->SetAlignment(Qt::AlignRight);
-    QRSysData2->SetAlignToBand(true);
+    criaRodape(this, {1.06, 112.45, 128.06, 31.75, 167.22, 182.03, 7.94});
 
     BeforePrint = [this](Report&, bool& print) { F_Relatorio_DefaultBeforePrint(print); };
 }
@@ -121,14 +135,7 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(QObject* parent) : Report(parent) {
     QRLabel4 = label(QRBand4, "QRLabel4", QStringLiteral(" KORVA - Sistemas Corporativos"), 0, 2.12,
                      50.01, 4.50);
     QRLabel4->SetAlignToBand(true);
-    QRLabel5 = label(QRBand4, "QRLabel5", QStringLiteral("Emissão:"), 102.66, 2.12, 14.82, 4.50);
-    QRSysData1 = item<SysData>(QRBand4, "QRSysData1", 118.00, 2.12, 17.99, 4.50);
-    QRSysData1->SetKind(SysData::Data::DateTime);
-    QRLabel6 = label(QRBand4, "QRLabel6", QStringLiteral("Página:"), 165.10, 2.12, 11.91, 4.50);
-    QRSysData2 = item<SysData>(QRBand4, "QRSysData2", 177.80, 2.12, 12.17, 4.50);
-    QRSysData2->SetKind(SysData::Data::PageNumber);
-    QRSysData2->SetAlignment(Qt::AlignRight);
-    QRSysData2->SetAlignToBand(true);
+    criaRodape(this, {2.12, 102.66, 118.00, 17.99, 165.10, 177.80, 12.17});
 
     QRLabel1 = label(QRBand2, "QRLabel1", QStringLiteral("Título do Relatório"), 148.43, 6.88,
                      41.54, 6.09);
