@@ -33,7 +33,7 @@ build: configure
 
 # The demo database is made again whenever its scripts change.
 $(DEMO_DB): $(wildcard database/schema/*.sql database/demo/*.sql) | build
-	rm -f $(DEMO_DB) $(DEMO_DB)-wal $(DEMO_DB)-shm $(DEMO_DB).auto $(DEMO_DB).auto-wal $(DEMO_DB).auto-shm
+	rm -f $(foreach f,$(DEMO_DB) $(DEMO_DB).auto $(DEMO_DB).seq,$(f) $(f)-wal $(f)-shm)
 	$(BUILD)/app/korva-db create $(DEMO_DB) --demo
 
 run: build $(DEMO_DB)

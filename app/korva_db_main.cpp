@@ -35,9 +35,7 @@ int main(int argc, char** argv) {
                 if (a == QLatin1String("--demo")) demo = true;
                 else return usage();
             }
-            auto c = database::EmbeddedConnection::open(path, QStringLiteral("KORVA"),
-                                                        database::EmbeddedConnection::Mode::CreateOrUpgrade);
-            if (demo) database::Schema::fillDemo(*c);
+            database::EmbeddedConnection::create(path, demo);
             return 0;
         }
         if (command == QLatin1String("sql")) {

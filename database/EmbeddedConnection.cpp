@@ -2,21 +2,19 @@
 
 #include <sqlite3.h>
 
-#include <QAtomicInt>
 #include <QCryptographicHash>
-#include <QRandomGenerator>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlDriver>
-#include <QSqlError>
 
+#include "EngineHandle.h"
 #include "Errors.h"
 #include "OracleFunctions.h"
 #include "Routines.h"
 #include "Schema.h"
 #include "SequenceStore.h"
+#include "SqliteCursor.h"
+#include "SqliteSupport.h"
 
 namespace database {
 
@@ -24,436 +22,192 @@ using Kind = db::TranslatedStatement::Kind;
 
 namespace {
 
-QAtomicInt connectionCounter;
+// Readers kept open for the next reads; more are opened while many lists are open at once.
+constexpr size_t kIdleReaders = 4;
 
-// "KORVA_MAT__MATERIAL.CODIGO" -> "KORVA_MAT.MATERIAL.CODIGO": errors speak of the names
-// the statements use.
-QString logicalName(QString name) {
-    name.remove(QLatin1Char('"'));
-    name.replace(QStringLiteral("__"), QStringLiteral("."));
-    return name;
+// Taking a file's write lock without writing: the statement waits its turn for another
+// writer, as the transaction's first step, before it has read anything that could go stale.
+constexpr const char* kHoldMain = "DELETE FROM main.KORVA__TRAVA WHERE 0";
+constexpr const char* kHoldAutonomous = "DELETE FROM korva_auto.KORVA__TRAVA WHERE 0";
+
+// Per-session tables, as Oracle's global temporary tables: each session sees its own rows.
+constexpr const char* kSessionTables =
+    "CREATE TEMP TABLE IF NOT EXISTS KORVA__KORVA_SESSION ("
+    " NAME VARCHAR2(200), C_VALUE VARCHAR2(4000), N_VALUE NUMBER);"
+    "CREATE TEMP TABLE IF NOT EXISTS KORVA__CLAUSULA_IN ("
+    " CHAVE NUMBER(10), NUMERO NUMBER, CARACTER VARCHAR2(4000), DATA DATE COLLATE KORVA_DATE);"
+    "CREATE TEMP TABLE IF NOT EXISTS KORVA_FIS__INCONSISTENCIA_CONTABILIZACAO ("
+    " CODIGO_EMPRESA NUMBER(6), DATA DATE COLLATE KORVA_DATE, CHAVE VARCHAR2(60),"
+    " ESPECIE VARCHAR2(20), DOCUMENTO VARCHAR2(40), DESCRICAO_ERRO VARCHAR2(4000));";
+
+bool named(const char* name, const char* expected) {
+    return name && sqlite3_stricmp(name, expected) == 0;
 }
 
-db::FieldKind kindFromDeclared(const QString& declared, int* size, int* precision, int* scale) {
-    const QString t = declared.trimmed().toUpper();
-    static const QRegularExpression args(QStringLiteral("\\(\\s*(\\d+)\\s*(?:,\\s*(-?\\d+)\\s*)?"));
-    const auto m = args.match(t);
-    const int a = m.hasMatch() ? m.captured(1).toInt() : 0;
-    const int b = m.hasMatch() && !m.captured(2).isEmpty() ? m.captured(2).toInt() : 0;
-    if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIMESTAMP")))
-        return db::FieldKind::DateTime;
-    if (t.startsWith(QLatin1String("NUMBER")) || t.startsWith(QLatin1String("NUMERIC")) ||
-        t.startsWith(QLatin1String("DECIMAL"))) {
-        *precision = a;
-        *scale = b;
-        if (!m.hasMatch()) return db::FieldKind::Float;
-        return b > 0 ? db::FieldKind::BCD : db::FieldKind::Integer;
+// What a statement touches, recorded while it is prepared.
+struct Touches {
+    bool sessionTables = false;
+    bool main = false;
+    bool autonomous = false;
+};
+
+// Installed once on the session's handle (setting an authorizer expires every prepared
+// statement); it records only while `*out` points somewhere.
+int recordTouches(void* out, int action, const char* a1, const char*, const char* dbName,
+                  const char*) {
+    Touches* recording = *static_cast<Touches**>(out);
+    if (!recording) return SQLITE_OK;
+    Touches& t = *recording;
+    const auto writes = [&](const char* db) {
+        if (named(db, "temp")) t.sessionTables = true;
+        else if (named(db, "korva_auto")) t.autonomous = true;
+        else t.main = true;
+    };
+    switch (action) {
+        case SQLITE_READ:
+            if (named(dbName, "temp")) t.sessionTables = true;
+            break;
+        case SQLITE_INSERT: case SQLITE_UPDATE: case SQLITE_DELETE:
+        case SQLITE_CREATE_TABLE: case SQLITE_CREATE_INDEX: case SQLITE_CREATE_VIEW:
+        case SQLITE_CREATE_TRIGGER: case SQLITE_DROP_TABLE: case SQLITE_DROP_INDEX:
+        case SQLITE_DROP_VIEW: case SQLITE_DROP_TRIGGER:
+            writes(dbName);
+            break;
+        case SQLITE_ALTER_TABLE:
+            writes(a1);
+            break;
+        case SQLITE_CREATE_TEMP_TABLE: case SQLITE_CREATE_TEMP_INDEX: case SQLITE_CREATE_TEMP_VIEW:
+        case SQLITE_CREATE_TEMP_TRIGGER: case SQLITE_DROP_TEMP_TABLE: case SQLITE_DROP_TEMP_INDEX:
+        case SQLITE_DROP_TEMP_VIEW: case SQLITE_DROP_TEMP_TRIGGER:
+            t.sessionTables = true;
+            break;
+        case SQLITE_ATTACH: case SQLITE_DETACH:
+            t.main = true;
+            break;
+        default:
+            break;
     }
-    if (t.contains(QLatin1String("INT"))) return db::FieldKind::Integer;
-    if (t.contains(QLatin1String("BOOL"))) return db::FieldKind::Boolean;
-    if (t.contains(QLatin1String("FLOAT")) || t.contains(QLatin1String("REAL")) ||
-        t.contains(QLatin1String("DOUB")))
-        return db::FieldKind::Float;
-    if (t.contains(QLatin1String("CLOB")) || t == QLatin1String("LONG") || t == QLatin1String("TEXT"))
-        return db::FieldKind::Memo;
-    if (t.contains(QLatin1String("BLOB")) || t.startsWith(QLatin1String("RAW")) ||
-        t.startsWith(QLatin1String("LONG RAW")))
-        return db::FieldKind::Blob;
-    *size = a;
-    return db::FieldKind::Text;
+    return SQLITE_OK;
 }
 
-bool looksLikeStorageDate(const unsigned char* s, int n) {
-    if (n != 19) return false;
-    for (int i = 0; i < 19; ++i) {
-        const char c = char(s[i]);
-        const bool digit = c >= '0' && c <= '9';
-        switch (i) {
-            case 4: case 7: if (c != '-') return false; break;
-            case 10: if (c != ' ') return false; break;
-            case 13: case 16: if (c != ':') return false; break;
-            default: if (!digit) return false;
-        }
-    }
-    return true;
-}
-
-void bindValue(sqlite3_stmt* st, int index, const QVariant& v) {
-    if (!v.isValid() || v.isNull()) {
-        sqlite3_bind_null(st, index);
-        return;
-    }
-    switch (v.typeId()) {
-        case QMetaType::Bool:
-            sqlite3_bind_int(st, index, v.toBool() ? 1 : 0);
-            return;
-        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
-        case QMetaType::ULongLong: case QMetaType::Long: case QMetaType::Short:
-        case QMetaType::UShort: case QMetaType::Char: case QMetaType::UChar:
-            sqlite3_bind_int64(st, index, v.toLongLong());
-            return;
-        case QMetaType::Double: case QMetaType::Float:
-            sqlite3_bind_double(st, index, v.toDouble());
-            return;
-        case QMetaType::QDate: {
-            const QByteArray t = db::toStorageDate(v.toDate().startOfDay()).toUtf8();
-            sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            return;
-        }
-        case QMetaType::QDateTime: {
-            const QByteArray t = db::toStorageDate(v.toDateTime()).toUtf8();
-            sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            return;
-        }
-        case QMetaType::QByteArray: {
-            const QByteArray b = v.toByteArray();
-            if (b.isEmpty()) sqlite3_bind_null(st, index);
-            else sqlite3_bind_blob(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-            return;
-        }
-        default: {
-            // Oracle keeps no empty text: an empty value is NULL.
-            const QByteArray t = v.toString().toUtf8();
-            if (t.isEmpty()) sqlite3_bind_null(st, index);
-            else sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        }
-    }
-}
-
-void bindAll(sqlite3_stmt* st, const db::BindList& binds) {
-    const int count = sqlite3_bind_parameter_count(st);
-    for (int i = 1; i <= count; ++i) {
-        const char* raw = sqlite3_bind_parameter_name(st, i);
-        if (!raw) throw db::DatabaseError(QStringLiteral("ORA-01008: not all variables bound"));
-        const QString name = QString::fromUtf8(raw + 1);
-        const db::BindValue* found = nullptr;
-        for (const auto& b : binds)
-            if (b.name.compare(name, Qt::CaseInsensitive) == 0) {
-                found = &b;
-                break;
-            }
-        if (!found)
-            throw db::DatabaseError(
-                QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));
-        bindValue(st, i, found->value);
-    }
+bool alreadyExists(const db::DatabaseError& e) {
+    return e.message().contains(QLatin1String("already exists")) || e.code() == 955;
 }
 
 }  // namespace
 
-[[noreturn]] void throwEngineError(sqlite3* db, int rc, Kind kind, const QString& sql) {
-    const int ext = db ? sqlite3_extended_errcode(db) : rc;
-    const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
-    const QString detail = msg.section(QLatin1String(": "), 1);
-    const bool isUpdate = sql.trimmed().startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive);
-    switch (ext) {
-        case SQLITE_CONSTRAINT_UNIQUE:
-        case SQLITE_CONSTRAINT_PRIMARYKEY:
-            throw db::DatabaseError(
-                QStringLiteral("ORA-00001: unique constraint (%1) violated").arg(logicalName(detail)), 1);
-        case SQLITE_CONSTRAINT_NOTNULL: {
-            QStringList parts = logicalName(detail).split(QLatin1Char('.'));
-            for (auto& p : parts) p = QLatin1Char('"') + p + QLatin1Char('"');
-            if (isUpdate)
-                throw db::DatabaseError(
-                    QStringLiteral("ORA-01407: cannot update (%1) to NULL").arg(parts.join('.')), 1407);
-            throw db::DatabaseError(
-                QStringLiteral("ORA-01400: cannot insert NULL into (%1)").arg(parts.join('.')), 1400);
-        }
-        case SQLITE_CONSTRAINT_CHECK:
-            if (detail.startsWith(QLatin1String("TAMANHO_"), Qt::CaseInsensitive))
-                throw db::DatabaseError(QStringLiteral("ORA-12899: value too large for column \"%1\"")
-                                            .arg(detail.mid(8)),
-                                        12899);
-            throw db::DatabaseError(
-                QStringLiteral("ORA-02290: check constraint (%1) violated").arg(detail), 2290);
-        case SQLITE_CONSTRAINT_FOREIGNKEY: {
-            const bool deleting =
-                sql.trimmed().startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive);
-            if (deleting)
-                throw db::DatabaseError(
-                    QStringLiteral("ORA-02292: integrity constraint violated - child record found"), 2292);
-            throw db::DatabaseError(
-                QStringLiteral("ORA-02291: integrity constraint violated - parent key not found"), 2291);
-        }
-        default: break;
-    }
-    Q_UNUSED(kind);
-    if (msg.startsWith(QLatin1String("no such table: ")))
-        throw db::DatabaseError(
-            QStringLiteral("ORA-00942: table or view does not exist (%1)").arg(logicalName(msg.mid(15))), 942);
-    if (msg.startsWith(QLatin1String("no such column: ")))
-        throw db::DatabaseError(
-            QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(logicalName(msg.mid(16)).toUpper()), 904);
-    throw db::DatabaseError(msg, ext);
-}
-
-// Cursor over one prepared SELECT; rows are stepped only as they are asked for.
-class SqliteCursor final : public db::Cursor {
-public:
-    SqliteCursor(EmbeddedConnection* owner, QString sql, db::BindList binds)
-        : owner_(owner), sql_(std::move(sql)), binds_(std::move(binds)) {
-        owner_->cursors_.insert(this);
-    }
-    SqliteCursor(EmbeddedConnection* owner, qint64 changes) : owner_(owner), changes_(changes) {
-        owner_->cursors_.insert(this);
-    }
-    ~SqliteCursor() override {
-        finalize();
-        if (owner_) owner_->forget(this);
-    }
-
-    void start() {
-        prepare();
-        pending_ = step();
-        describe();
-    }
-
-    int columnCount() const override { return int(columns_.size()); }
-    const db::ColumnInfo& column(int i) const override { return columns_.at(i); }
-    qint64 rowsAffected() const override { return changes_; }
-
-    bool next(QVector<QVariant>& row) override {
-        if (!owner_) throw db::DatabaseError(QStringLiteral("ORA-03114: not connected to ORACLE"));
-        if (!st_) return false;
-        if (!pending_) pending_ = step();
-        if (!pending_) {
-            finalize();
-            return false;
-        }
-        pending_ = false;
-        read(row);
-        ++delivered_;
-        return true;
-    }
-
-    void detach() {
-        finalize();
-        owner_ = nullptr;
-    }
-
-private:
-    void prepare() {
-        sqlite3* h = owner_->handle();
-        st_ = owner_->takeStatement(sql_);
-        if (!st_) {
-            const QByteArray text = sql_.toUtf8();
-            const int rc = sqlite3_prepare_v3(h, text.constData(), int(text.size()),
-                                              SQLITE_PREPARE_PERSISTENT, &st_, nullptr);
-            if (rc != SQLITE_OK) throwEngineError(h, rc, Kind::Query, sql_);
-        }
-        bindAll(st_, binds_);
-    }
-
-    bool step() {
-        for (;;) {
-            const int rc = sqlite3_step(st_);
-            if (rc == SQLITE_ROW) return true;
-            if (rc == SQLITE_DONE) return false;
-            // A rollback on this session aborts open reads; read again from where we were.
-            if (sqlite3_extended_errcode(owner_->handle()) == SQLITE_ABORT_ROLLBACK) {
-                finalize();
-                prepare();
-                for (qint64 i = 0; i < delivered_; ++i)
-                    if (sqlite3_step(st_) != SQLITE_ROW) return false;
-                continue;
-            }
-            const int ext = sqlite3_extended_errcode(owner_->handle());
-            QString msg = QString::fromUtf8(sqlite3_errmsg(owner_->handle()));
-            sqlite3_finalize(st_);
-            st_ = nullptr;
-            throw db::DatabaseError(msg, ext);
-        }
-    }
-
-    void describe() {
-        const int n = sqlite3_column_count(st_);
-        columns_.resize(n);
-        for (int i = 0; i < n; ++i) {
-            db::ColumnInfo& c = columns_[i];
-            // Oracle names unquoted columns in upper case; screens look fields up by it.
-            c.name = QString::fromUtf8(sqlite3_column_name(st_, i)).toUpper();
-            const char* table = sqlite3_column_table_name(st_, i);
-            if (table) c.table = logicalName(QString::fromUtf8(table));
-            const char* decl = sqlite3_column_decltype(st_, i);
-            if (decl) {
-                c.kind = kindFromDeclared(QString::fromUtf8(decl), &c.size, &c.precision, &c.scale);
-                continue;
-            }
-            // An expression: its first value tells what it is.
-            switch (pending_ ? sqlite3_column_type(st_, i) : SQLITE_NULL) {
-                case SQLITE_INTEGER: c.kind = db::FieldKind::Integer; break;
-                case SQLITE_FLOAT: c.kind = db::FieldKind::Float; break;
-                case SQLITE_BLOB: c.kind = db::FieldKind::Blob; break;
-                case SQLITE_TEXT:
-                    c.kind = looksLikeStorageDate(sqlite3_column_text(st_, i), sqlite3_column_bytes(st_, i))
-                                 ? db::FieldKind::DateTime
-                                 : db::FieldKind::Text;
-                    break;
-                default: c.kind = db::FieldKind::Text;
-            }
-        }
-    }
-
-    void read(QVector<QVariant>& row) {
-        const int n = int(columns_.size());
-        row.resize(n);
-        for (int i = 0; i < n; ++i) {
-            const int type = sqlite3_column_type(st_, i);
-            if (type == SQLITE_NULL) {
-                row[i] = QVariant();
-                continue;
-            }
-            switch (columns_[i].kind) {
-                case db::FieldKind::Integer:
-                case db::FieldKind::Boolean:
-                    if (type == SQLITE_FLOAT) {
-                        const double d = sqlite3_column_double(st_, i);
-                        row[i] = d == double(qint64(d)) ? QVariant(qint64(d)) : QVariant(d);
-                    } else if (type == SQLITE_INTEGER) {
-                        row[i] = QVariant(qint64(sqlite3_column_int64(st_, i)));
-                    } else {
-                        row[i] = textAt(i);
-                    }
-                    break;
-                case db::FieldKind::Float:
-                case db::FieldKind::BCD:
-                    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
-                        row[i] = QVariant(sqlite3_column_double(st_, i));
-                    else
-                        row[i] = textAt(i);
-                    break;
-                case db::FieldKind::Date:
-                case db::FieldKind::DateTime:
-                case db::FieldKind::Time: {
-                    const auto* p = sqlite3_column_text(st_, i);
-                    const int n = sqlite3_column_bytes(st_, i);
-                    if (looksLikeStorageDate(p, n)) {
-                        // the engine's own form, read without a detour through text
-                        const auto num = [p](int at, int len) {
-                            int v = 0;
-                            for (int k = 0; k < len; ++k) v = v * 10 + (p[at + k] - '0');
-                            return v;
-                        };
-                        const QDate date(num(0, 4), num(5, 2), num(8, 2));
-                        const QTime time(num(11, 2), num(14, 2), num(17, 2));
-                        if (date.isValid() && time.isValid()) {
-                            row[i] = db::makeDateTime(date, time);
-                            break;
-                        }
-                    }
-                    const QString t = textAt(i);
-                    const QDateTime d = db::fromStorageDate(t);
-                    row[i] = d.isValid() ? QVariant(d) : QVariant(t);
-                    break;
-                }
-                case db::FieldKind::Blob:
-                    row[i] = QByteArray(static_cast<const char*>(sqlite3_column_blob(st_, i)),
-                                        sqlite3_column_bytes(st_, i));
-                    break;
-                default:
-                    if (type == SQLITE_INTEGER)
-                        row[i] = QVariant(qint64(sqlite3_column_int64(st_, i)));
-                    else if (type == SQLITE_FLOAT)
-                        row[i] = QVariant(sqlite3_column_double(st_, i));
-                    else if (type == SQLITE_BLOB)
-                        row[i] = QByteArray(static_cast<const char*>(sqlite3_column_blob(st_, i)),
-                                            sqlite3_column_bytes(st_, i));
-                    else
-                        row[i] = textAt(i);
-            }
-        }
-    }
-
-    QString textAt(int i) {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, i)),
-                                 sqlite3_column_bytes(st_, i));
-    }
-
-    void finalize() {
-        if (st_ && owner_) owner_->keepStatement(sql_, st_);
-        else if (st_) sqlite3_finalize(st_);
-        st_ = nullptr;
-    }
-
-    EmbeddedConnection* owner_;
-    QString sql_;
-    db::BindList binds_;
-    sqlite3_stmt* st_ = nullptr;
-    QVector<db::ColumnInfo> columns_;
-    bool pending_ = false;
-    qint64 delivered_ = 0;
-    qint64 changes_ = 0;
-};
+// ---------------------------------------------------------------------------------------
+// opening and creating
 
 std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString& path, const QString& user,
                                                              Mode mode) {
-    const QFileInfo info(path);
-    if (path.isEmpty()) throw db::DatabaseError(QStringLiteral("Nenhum banco de dados informado."));
-    if (!info.exists()) {
-        if (mode == Mode::OpenExisting)
-            throw db::DatabaseError(QStringLiteral("Banco de dados não encontrado: %1").arg(path));
-    } else if (info.size() > 0) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly) || f.read(16) != QByteArray("SQLite format 3\0", 16))
-            throw db::DatabaseError(
-                QStringLiteral("O arquivo %1 não é um banco de dados do sistema.").arg(path));
+    if (path.trimmed().isEmpty())
+        throw db::DatabaseError(QStringLiteral("Nenhum banco de dados informado."));
+    const StoreFiles files = StoreFiles::of(path);
+    if (mode == Mode::CreateOrUpgrade && QFileInfo(files.main).size() == 0) {
+        create(path, false);
     }
+    files.checkOpenable();
     std::unique_ptr<EmbeddedConnection> c(new EmbeddedConnection);
-    c->path_ = info.absoluteFilePath();
+    c->files_ = files;
     c->state_.user = user.trimmed().isEmpty() ? QStringLiteral("KORVA") : user.trimmed().toUpper();
-    c->connectionName_ = QStringLiteral("korva-%1").arg(connectionCounter.fetchAndAddRelaxed(1));
     c->setUp(mode);
     return c;
 }
 
-void EmbeddedConnection::setUp(Mode mode) {
-    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    db_.setDatabaseName(path_);
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-    if (!db_.open()) {
-        const QString msg = db_.lastError().text();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName_);
-        throw db::DatabaseError(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(path_, msg));
+void EmbeddedConnection::create(const QString& path, bool demo) {
+    if (path.trimmed().isEmpty())
+        throw db::DatabaseError(QStringLiteral("Nenhum banco de dados informado."));
+    const StoreFiles target = StoreFiles::of(path);
+    if (QFileInfo(target.main).size() > 0) {
+        auto c = open(path, QStringLiteral("KORVA"), Mode::CreateOrUpgrade);
+        if (demo) Schema::fillDemo(*c);
+        return;
     }
-    handle_ = *static_cast<sqlite3* const*>(db_.driver()->handle().constData());
+    // Built under other names, moved into place when complete; a creation cut short leaves
+    // only these, which the next one removes.
+    const StoreFiles staging = StoreFiles::of(target.main + QStringLiteral(".criando"));
+    staging.remove();
     try {
-        const QByteArray autoPath = autonomousPath(path_).toUtf8();
-        executeNative(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
-                                     "PRAGMA foreign_keys=ON; PRAGMA case_sensitive_like=ON;"));
-        {
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(handle_, "ATTACH DATABASE ?1 AS korva_auto", -1, &st, nullptr);
-            sqlite3_bind_text(st, 1, autoPath.constData(), int(autoPath.size()), SQLITE_TRANSIENT);
-            const int rc = sqlite3_step(st);
-            sqlite3_finalize(st);
-            if (rc != SQLITE_DONE) throwEngineError(handle_, rc, Kind::Other, QString());
+        SequenceStore::createFile(staging.sequences);
+        for (const QString& f : {staging.autonomous, staging.main}) {
+            sqlite3* h = sqlite::openFile(f, true);
+            try {
+                sqlite::exec(h, "PRAGMA journal_mode=WAL; CREATE TABLE KORVA__TRAVA (N INTEGER);");
+            } catch (...) {
+                sqlite::closeFile(h);
+                throw;
+            }
+            sqlite::closeFile(h);
         }
-        executeNative(QStringLiteral("PRAGMA korva_auto.journal_mode=WAL; PRAGMA korva_auto.synchronous=NORMAL;"));
-        registerOracleFunctions(handle_, &state_);
-        registerRoutines(handle_, &state_);
-        translator_ = db::SqlTranslator([](const QString& name) { return isRoutine(name); });
-        sequences_ = std::make_unique<SequenceStore>(autonomousPath(path_), handle_);
-        sequences_->registerFunctions();
-        Schema::prepare(*this, mode == Mode::CreateOrUpgrade);
-        executeNative(QStringLiteral(
-            "CREATE TEMP TABLE IF NOT EXISTS KORVA__KORVA_SESSION ("
-            " NAME VARCHAR2(200), C_VALUE VARCHAR2(4000), N_VALUE NUMBER);"
-            "CREATE TEMP TABLE IF NOT EXISTS KORVA__CLAUSULA_IN ("
-            " CHAVE NUMBER(10), NUMERO NUMBER, CARACTER VARCHAR2(4000), DATA DATE COLLATE KORVA_DATE);"));
-        checkUser();
+        {
+            std::unique_ptr<EmbeddedConnection> c(new EmbeddedConnection);
+            c->files_ = staging;
+            c->state_.user = QStringLiteral("KORVA");
+            c->setUp(Mode::CreateOrUpgrade);
+            if (demo) Schema::fillDemo(*c);
+            c->checkpoint();
+        }
+        staging.publishAs(target);
     } catch (...) {
-        for (SqliteCursor* c : cursors_) c->detach();
-        cursors_.clear();
-        dropStatements();
-        sequences_.reset();
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName_);
-        handle_ = nullptr;
+        staging.remove();
         throw;
     }
+}
+
+void EmbeddedConnection::setUp(Mode mode) {
+    state_.session = this;
+    try {
+        if (!QFileInfo::exists(files_.sequences)) {
+            // Files of an earlier layout kept the sequences in the autonomous store.
+            const QString building = files_.sequences + QStringLiteral(".novo");
+            QFile::remove(building);
+            try {
+                SequenceStore::createFile(building, files_.autonomous);
+            } catch (const db::DatabaseError&) {
+                QFile::remove(building);
+                throw db::DatabaseError(
+                    QStringLiteral("O arquivo complementar %1 do banco de dados está ausente.")
+                        .arg(files_.sequences));
+            }
+            if (!QFile::rename(building, files_.sequences))
+                throw db::DatabaseError(
+                    QStringLiteral("Não foi possível criar %1.").arg(files_.sequences));
+        }
+        sequences_ = std::make_unique<SequenceStore>(files_.sequences);
+        translator_ = db::SqlTranslator([](const QString& name) { return isRoutine(name); });
+        main_ = openHandle(false);
+        Schema::prepare(*this, mode == Mode::CreateOrUpgrade);
+        sqlite::exec(main_->db(), kSessionTables);
+        checkUser();
+    } catch (...) {
+        closeAll();
+        throw;
+    }
+}
+
+std::unique_ptr<EngineHandle> EmbeddedConnection::openHandle(bool reader) {
+    auto handle = std::make_unique<EngineHandle>(sqlite::openFile(files_.main, false));
+    prepareHandle(handle->db(), reader);
+    return handle;
+}
+
+void EmbeddedConnection::prepareHandle(sqlite3* h, bool reader) {
+    sqlite::exec(h, reader ? "PRAGMA synchronous=NORMAL; PRAGMA query_only=1;"
+                           : "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
+                             "PRAGMA foreign_keys=ON;");
+    {
+        sqlite::Statement attach(h, "ATTACH DATABASE ?1 AS korva_auto");
+        const QByteArray uri = (sqlite::existingFileUri(files_.autonomous) + QStringLiteral("?mode=rw")).toUtf8();
+        sqlite3_bind_text(attach.get(), 1, uri.constData(), int(uri.size()), SQLITE_TRANSIENT);
+        attach.run();
+    }
+    sqlite::exec(h, "PRAGMA korva_auto.synchronous=NORMAL;");
+    registerOracleFunctions(h, &state_);
+    registerRoutines(h, &state_);
+    sequences_->registerFunctions(h);
+    // Set once per handle: setting an authorizer expires every statement prepared on it.
+    sqlite3_set_authorizer(h, &recordTouches, &recording_);
 }
 
 void EmbeddedConnection::checkUser() {
@@ -503,40 +257,34 @@ void EmbeddedConnection::setRole(const QString& statement) {
             QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role), 1979);
 }
 
-EmbeddedConnection::~EmbeddedConnection() {
+EmbeddedConnection::~EmbeddedConnection() { closeAll(); }
+
+void EmbeddedConnection::closeAll() noexcept {
     for (SqliteCursor* c : cursors_) c->detach();
     cursors_.clear();
-    dropStatements();
-    if (handle_ && !sqlite3_get_autocommit(handle_)) sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+    busyReaders_.clear();
+    idleReaders_.clear();
+    autonomous_.reset();
+    if (main_ && !sqlite3_get_autocommit(main_->db()))
+        sqlite3_exec(main_->db(), "ROLLBACK", nullptr, nullptr, nullptr);
+    main_.reset();
     sequences_.reset();
-    if (db_.isValid()) {
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName_);
-    }
+    transaction_ = false;
+    held_ = Store::None;
+    inBlock_ = false;
 }
 
-void EmbeddedConnection::forget(SqliteCursor* cursor) { cursors_.erase(cursor); }
+sqlite3* EmbeddedConnection::handle() const { return main_ ? main_->db() : nullptr; }
 
-sqlite3_stmt* EmbeddedConnection::takeStatement(const QString& sql) {
-    auto it = idleStatements_.find(sql);
-    if (it == idleStatements_.end()) return nullptr;
-    sqlite3_stmt* st = it.value();
-    idleStatements_.erase(it);
-    return st;
+void EmbeddedConnection::checkpoint() {
+    sqlite::exec(main_->db(),
+                 "PRAGMA main.wal_checkpoint(TRUNCATE); PRAGMA korva_auto.wal_checkpoint(TRUNCATE);");
+    if (autonomous_) sqlite::exec(autonomous_->db(), "PRAGMA korva_auto.wal_checkpoint(TRUNCATE);");
+    sequences_->checkpoint();
 }
 
-void EmbeddedConnection::keepStatement(const QString& sql, sqlite3_stmt* st) {
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    if (idleStatements_.size() >= 64) dropStatements();
-    idleStatements_.insert(sql, st);
-}
-
-void EmbeddedConnection::dropStatements() {
-    for (sqlite3_stmt* st : std::as_const(idleStatements_)) sqlite3_finalize(st);
-    idleStatements_.clear();
-}
+// ---------------------------------------------------------------------------------------
+// statements
 
 const db::Translation& EmbeddedConnection::translate(const QString& sql) {
     auto it = translations_.constFind(sql);
@@ -545,139 +293,335 @@ const db::Translation& EmbeddedConnection::translate(const QString& sql) {
     return *translations_.insert(sql, translator_.translate(sql));
 }
 
-void EmbeddedConnection::run(const db::TranslatedStatement& st, const db::BindList& binds, qint64* changes) {
-    switch (st.kind) {
-        case Kind::Commit:
-            if (inTransaction()) commit();
-            return;
-        case Kind::Rollback:
-            if (inTransaction()) rollback();
-            return;
-        case Kind::CreateSequence: {
-            executeNative(QString::fromLatin1(SequenceStore::tableDdl()));
-            sqlite3_stmt* s = nullptr;
-            sqlite3_prepare_v2(handle_,
-                               "INSERT INTO korva_auto.KORVA_SEQUENCE (NAME, START_WITH, INCREMENT_BY) "
-                               "VALUES (?1, ?2, ?3)",
-                               -1, &s, nullptr);
-            const QByteArray n = st.sequence.name.toUpper().toUtf8();
-            sqlite3_bind_text(s, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int64(s, 2, st.sequence.startWith);
-            sqlite3_bind_int64(s, 3, st.sequence.incrementBy);
-            const int rc = sqlite3_step(s);
-            sqlite3_finalize(s);
-            if (rc != SQLITE_DONE) {
-                if (sqlite3_extended_errcode(handle_) == SQLITE_CONSTRAINT_PRIMARYKEY)
-                    throw db::DatabaseError(QStringLiteral("ORA-00955: name is already used by an existing object"), 955);
-                throwEngineError(handle_, rc, st.kind, QString());
-            }
-            return;
-        }
-        case Kind::DropSequence: {
-            executeNative(QString::fromLatin1(SequenceStore::tableDdl()));
-            sqlite3_stmt* s = nullptr;
-            sqlite3_prepare_v2(handle_, "DELETE FROM korva_auto.KORVA_SEQUENCE WHERE NAME = ?1", -1, &s, nullptr);
-            const QByteArray n = st.sequence.name.toUpper().toUtf8();
-            sqlite3_bind_text(s, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
-            sqlite3_step(s);
-            sqlite3_finalize(s);
-            if (sqlite3_changes(handle_) == 0)
-                throw db::DatabaseError(QStringLiteral("ORA-02289: sequence does not exist"), 2289);
-            return;
-        }
-        default: break;
-    }
-    if (st.sql.trimmed().isEmpty()) return;
+// What a statement writes is learnt by preparing it where committed work is seen: on a
+// reader, whose view of the files is never older than the statement. Only what a reader does
+// not know (the session's own tables, tables of the open transaction) is prepared on the
+// session's handle.
+const EmbeddedConnection::StatementClass& EmbeddedConnection::classify(const db::TranslatedStatement& st) {
+    auto it = classes_.constFind(st.sql);
+    if (it != classes_.constEnd()) return *it;
+    Touches seen;
     const QByteArray text = st.sql.toUtf8();
-    const char* tail = text.constData();
-    const char* end = tail + text.size();
-    while (tail < end) {
+    const auto prepareOn = [&](sqlite3* h) {
+        seen = Touches{};
+        recording_ = &seen;
         sqlite3_stmt* s = nullptr;
-        int rc = sqlite3_prepare_v2(handle_, tail, int(end - tail), &s, &tail);
-        if (rc != SQLITE_OK) throwEngineError(handle_, rc, st.kind, st.sql);
-        if (!s) break;
-        try {
-            bindAll(s, binds);
-        } catch (...) {
-            sqlite3_finalize(s);
-            throw;
-        }
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        }
-        if (rc != SQLITE_DONE) {
-            // errmsg must be read before finalize resets it
-            try {
-                throwEngineError(handle_, rc, st.kind, st.sql);
-            } catch (...) {
-                sqlite3_finalize(s);
-                throw;
-            }
-        }
-        if (changes && st.kind == Kind::Dml) *changes += sqlite3_changes64(handle_);
+        const char* tail = nullptr;
+        const int rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &s, &tail);
+        recording_ = nullptr;
         sqlite3_finalize(s);
+        if (rc != SQLITE_OK) sqlite::throwEngineError(h, rc, st.sql);
+        // several statements in one text are taken as writing the database's tables
+        const char* const end = text.constData() + text.size();
+        while (tail && tail < end && (QChar::isSpace(uchar(*tail)) || *tail == ';')) ++tail;
+        if (tail && tail < end) seen.main = true;
+    };
+    EngineHandle* reader = leaseReader();
+    try {
+        prepareOn(reader->db());
+        handBack(reader);
+    } catch (const db::DatabaseError& e) {
+        handBack(reader);
+        if (e.code() != 942) throw;
+        prepareOn(main_->db());
+    }
+    if (classes_.size() > 1024) classes_.clear();
+    StatementClass c;
+    c.readsSessionTables = seen.sessionTables;
+    c.writesMain = seen.main;
+    c.writesAutonomous = seen.autonomous;
+    return *classes_.insert(st.sql, c);
+}
+
+const EmbeddedConnection::StatementClass* EmbeddedConnection::classifyInScript(
+    const db::TranslatedStatement& st) {
+    try {
+        return &classify(st);
+    } catch (const db::DatabaseError& e) {
+        // A schema script run again after an interruption finds what it made in the files
+        // that commit on their own already there.
+        if (migrating_ && st.kind == Kind::Ddl && alreadyExists(e)) return nullptr;
+        throw;
     }
 }
 
 std::unique_ptr<db::Cursor> EmbeddedConnection::execute(const QString& sql, const db::BindList& binds) {
-    if (!handle_) throw db::DatabaseError(QStringLiteral("ORA-03114: not connected to ORACLE"));
+    if (!main_) throw db::DatabaseError(QStringLiteral("ORA-03114: not connected to ORACLE"));
     static const QRegularExpression setRoleStart(QStringLiteral("^\\s*SET\\s+ROLE\\b"),
                                                  QRegularExpression::CaseInsensitiveOption);
     if (setRoleStart.match(sql).hasMatch()) {
         setRole(sql);
         return std::make_unique<SqliteCursor>(this, qint64(0));
     }
+    // a copy: running it may translate other statements (routines, role checks)
     const db::Translation tr = translate(sql);
     if (tr.programTag > 0) state_.program = tr.programTag;
-    if (tr.statements.size() == 1 && tr.statements.front().kind == Kind::Query) {
-        auto cursor = std::make_unique<SqliteCursor>(this, tr.statements.front().sql, binds);
-        cursor->start();
-        return cursor;
-    }
-    // A block runs as a whole: a failure in its middle leaves none of it behind.
-    const bool ownSavepoint = tr.statements.size() > 1;
-    if (ownSavepoint) executeNative(QStringLiteral("SAVEPOINT korva_block"));
-    qint64 changes = 0;
-    try {
-        for (const auto& st : tr.statements) run(st, binds, &changes);
-    } catch (...) {
-        if (ownSavepoint && !sqlite3_get_autocommit(handle_))
-            sqlite3_exec(handle_, "ROLLBACK TO korva_block; RELEASE korva_block", nullptr, nullptr, nullptr);
-        throw;
-    }
-    if (ownSavepoint && !sqlite3_get_autocommit(handle_)) executeNative(QStringLiteral("RELEASE korva_block"));
-    return std::make_unique<SqliteCursor>(this, changes);
+    if (tr.statements.size() == 1 && tr.statements.front().kind == Kind::Query)
+        return query(tr.statements.front(), binds);
+    return std::make_unique<SqliteCursor>(this, run(tr, binds));
 }
 
-void EmbeddedConnection::executeNative(const QString& script) {
-    char* err = nullptr;
-    const int rc = sqlite3_exec(handle_, script.toUtf8().constData(), nullptr, nullptr, &err);
-    if (rc != SQLITE_OK) {
-        const QString msg = err ? QString::fromUtf8(err) : QString::fromUtf8(sqlite3_errstr(rc));
-        sqlite3_free(err);
-        throw db::DatabaseError(msg, rc);
+std::unique_ptr<db::Cursor> EmbeddedConnection::query(const db::TranslatedStatement& st,
+                                                      const db::BindList& binds) {
+    // Inside a transaction that has written, reads see its writes on the session's handle;
+    // they are kept in memory before it ends.
+    if (held_ != Store::None) return std::make_unique<SqliteCursor>(this, main_.get(), st.sql, binds);
+    try {
+        return std::make_unique<SqliteCursor>(this, leaseReader(), st.sql, binds);
+    } catch (const db::DatabaseError& e) {
+        if (e.code() != 942) throw;
     }
+    // The session's own tables live on its handle only. Read at once, so that no open read
+    // keeps an old state of the database there.
+    auto cursor = std::make_unique<SqliteCursor>(this, main_.get(), st.sql, binds);
+    cursor->materialize();
+    return cursor;
+}
+
+qint64 EmbeddedConnection::runOne(EngineHandle& on, const db::TranslatedStatement& st,
+                                  const db::BindList& binds) {
+    sqlite3* h = on.db();
+    const QByteArray text = st.sql.toUtf8();
+    const char* tail = text.constData();
+    const char* const end = tail + text.size();
+    qint64 changes = 0;
+    bool first = true;
+    while (tail < end) {
+        // a text of one statement keeps it prepared for the next run
+        sqlite3_stmt* s = first ? on.take(st.sql) : nullptr;
+        const bool kept = s != nullptr;
+        if (!s) {
+            const int rc = sqlite3_prepare_v3(h, tail, int(end - tail), SQLITE_PREPARE_PERSISTENT, &s, &tail);
+            if (rc != SQLITE_OK) sqlite::throwEngineError(h, rc, st.sql);
+            if (!s) break;
+        } else {
+            tail = end;
+        }
+        try {
+            sqlite::bindAll(s, binds);
+            int rc;
+            while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            }
+            // errmsg must be read before the statement is reset
+            if (rc != SQLITE_DONE) sqlite::throwEngineError(h, rc, st.sql);
+        } catch (...) {
+            sqlite3_finalize(s);
+            throw;
+        }
+        if (st.kind == Kind::Dml) changes += sqlite3_changes64(h);
+        while (tail < end && QChar::isSpace(uchar(*tail))) ++tail;
+        if (first && (kept || tail >= end) && st.kind != Kind::Ddl) on.keep(st.sql, s);
+        else sqlite3_finalize(s);
+        first = false;
+    }
+    return changes;
+}
+
+qint64 EmbeddedConnection::runAutonomous(const db::TranslatedStatement& st, const db::BindList& binds) {
+    if (!autonomous_) autonomous_ = openHandle(false);
+    try {
+        return runOne(*autonomous_, st, binds);
+    } catch (const db::DatabaseError& e) {
+        if (migrating_ && alreadyExists(e)) return 0;
+        throw;
+    }
+}
+
+void EmbeddedConnection::executeAutonomous(const QString& sql, const db::BindList& binds) {
+    const db::Translation tr = translate(sql);
+    for (const auto& st : tr.statements) runAutonomous(st, binds);
+}
+
+qint64 EmbeddedConnection::run(const db::Translation& tr, const db::BindList& binds) {
+    bool implicit = !transaction_;
+    transaction_ = true;
+    const bool block = tr.statements.size() > 1;
+    const auto openBlock = [&] {
+        if (!block || inBlock_) return;
+        materializeOpenReads();
+        sqlite::exec(main_->db(), "SAVEPOINT korva_block");
+        inBlock_ = true;
+    };
+    const auto closeBlock = [&](bool keep) {
+        if (!inBlock_) return;
+        inBlock_ = false;
+        if (keep) {
+            sqlite::exec(main_->db(), "RELEASE korva_block");
+        } else {
+            materializeOpenReads();
+            sqlite3_exec(main_->db(), "ROLLBACK TO korva_block; RELEASE korva_block", nullptr,
+                         nullptr, nullptr);
+        }
+    };
+    qint64 changes = 0;
+    try {
+        // The file the statements write first is held before any of them runs, so that a
+        // block that reads before it writes waits its turn like any other writer.
+        if (held_ == Store::None)
+            for (const auto& st : tr.statements) {
+                if (st.kind == Kind::Commit || st.kind == Kind::Rollback) break;
+                if (st.kind == Kind::CreateSequence || st.kind == Kind::DropSequence ||
+                    st.sql.trimmed().isEmpty())
+                    continue;
+                const StatementClass* c = classifyInScript(st);
+                if (!c || c->store() == Store::None) continue;
+                holdStore(c->store());
+                break;
+            }
+        openBlock();
+        for (const auto& st : tr.statements) {
+            switch (st.kind) {
+                case Kind::Commit:
+                case Kind::Rollback:
+                    closeBlock(true);
+                    endTransaction(st.kind == Kind::Commit);
+                    // what follows in the block runs on its own
+                    transaction_ = true;
+                    implicit = true;
+                    continue;
+                case Kind::CreateSequence:
+                    sequences_->create(st.sequence.name, st.sequence.startWith, st.sequence.incrementBy,
+                                       migrating_);
+                    continue;
+                case Kind::DropSequence:
+                    sequences_->drop(st.sequence.name);
+                    continue;
+                default:
+                    break;
+            }
+            if (st.sql.trimmed().isEmpty()) continue;
+            const StatementClass* c = classifyInScript(st);
+            if (!c) continue;
+            const Store s = c->store();
+            if (s == Store::Autonomous && held_ == Store::Main) {
+                changes += runAutonomous(st, binds);
+                continue;
+            }
+            if (s != Store::None) holdStore(s);
+            openBlock();
+            changes += runOne(*main_, st, binds);
+            if (st.kind == Kind::Ddl) classes_.clear();
+        }
+        closeBlock(true);
+        if (implicit) endTransaction(true);
+    } catch (...) {
+        closeBlock(false);
+        if (implicit) {
+            try {
+                endTransaction(false);
+            } catch (const db::DatabaseError&) {
+                // The first error is the one that explains the failure.
+            }
+        }
+        throw;
+    }
+    return changes;
+}
+
+// ---------------------------------------------------------------------------------------
+// transactions
+
+void EmbeddedConnection::holdStore(Store store) {
+    if (held_ == store || store == Store::None) return;
+    if (held_ == Store::Main) return;  // the autonomous store is written on its own then
+    const bool reopenBlock = inBlock_;
+    if (held_ == Store::Autonomous) {
+        // Its writes to the autonomous store commit now; the transaction goes on with the
+        // database's tables.
+        materializeOpenReads();
+        if (inBlock_) sqlite::exec(main_->db(), "RELEASE korva_block");
+        inBlock_ = false;
+        sqlite::exec(main_->db(), "COMMIT");
+        held_ = Store::None;
+    }
+    sqlite::exec(main_->db(), "BEGIN");
+    try {
+        sqlite::exec(main_->db(), store == Store::Main ? kHoldMain : kHoldAutonomous);
+    } catch (...) {
+        sqlite3_exec(main_->db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    held_ = store;
+    if (reopenBlock) {
+        sqlite::exec(main_->db(), "SAVEPOINT korva_block");
+        inBlock_ = true;
+    }
+}
+
+void EmbeddedConnection::endTransaction(bool commit) {
+    transaction_ = false;
+    if (held_ == Store::None) return;
+    materializeOpenReads();
+    held_ = Store::None;
+    if (commit) {
+        try {
+            sqlite::exec(main_->db(), "COMMIT");
+        } catch (...) {
+            sqlite3_exec(main_->db(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    } else {
+        sqlite::exec(main_->db(), "ROLLBACK");
+    }
+}
+
+void EmbeddedConnection::materializeOpenReads() {
+    const std::set<SqliteCursor*> open = cursors_;
+    for (SqliteCursor* c : open)
+        if (c->handle() == main_.get()) c->materialize();
+}
+
+void EmbeddedConnection::startTransaction() {
+    if (!main_) throw db::DatabaseError(QStringLiteral("ORA-03114: not connected to ORACLE"));
+    if (transaction_) throw db::DatabaseError(QStringLiteral("Transação já iniciada."));
+    transaction_ = true;
+}
+
+void EmbeddedConnection::commit() {
+    if (transaction_) endTransaction(true);
+}
+
+void EmbeddedConnection::rollback() {
+    if (transaction_) endTransaction(false);
+}
+
+// ---------------------------------------------------------------------------------------
+// readers
+
+EngineHandle* EmbeddedConnection::leaseReader() {
+    std::unique_ptr<EngineHandle> reader;
+    if (!idleReaders_.empty()) {
+        reader = std::move(idleReaders_.back());
+        idleReaders_.pop_back();
+    } else {
+        reader = openHandle(true);
+    }
+    busyReaders_.push_back(std::move(reader));
+    return busyReaders_.back().get();
+}
+
+void EmbeddedConnection::handBack(EngineHandle* handle) {
+    for (auto it = busyReaders_.begin(); it != busyReaders_.end(); ++it) {
+        if (it->get() != handle) continue;
+        idleReaders_.push_back(std::move(*it));
+        busyReaders_.erase(it);
+        if (idleReaders_.size() > kIdleReaders) idleReaders_.erase(idleReaders_.begin());
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// scripts
+
+void EmbeddedConnection::executeNative(const QString& script) {
+    if (!main_) throw db::DatabaseError(QStringLiteral("ORA-03114: not connected to ORACLE"));
+    if (transaction_) holdStore(Store::Main);
+    sqlite::exec(main_->db(), script);
+    classes_.clear();
 }
 
 void EmbeddedConnection::executeScript(const QString& script) {
     for (const QString& statement : Schema::splitScript(script)) execute(statement);
-}
-
-bool EmbeddedConnection::inTransaction() const { return handle_ && !sqlite3_get_autocommit(handle_); }
-
-void EmbeddedConnection::startTransaction() {
-    if (inTransaction()) throw db::DatabaseError(QStringLiteral("Transação já iniciada."));
-    // Deferred: an immediate start would lock the autonomous store too.
-    executeNative(QStringLiteral("BEGIN DEFERRED"));
-}
-
-void EmbeddedConnection::commit() {
-    if (!inTransaction()) return;
-    executeNative(QStringLiteral("COMMIT"));
-}
-
-void EmbeddedConnection::rollback() {
-    if (!inTransaction()) return;
-    executeNative(QStringLiteral("ROLLBACK"));
 }
 
 void installConnectionFactory() {

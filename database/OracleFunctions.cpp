@@ -1264,6 +1264,66 @@ void fnConcat(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     resultText(ctx, out);
 }
 
+// LIKE as Oracle compares: letter case counts, and a date is compared as the text the
+// session shows for it ("dd/mm/yyyy hh24:mi:ss"), so "02/2022" finds February 2022.
+bool likeMatch(std::string_view p, std::string_view s, char32_t escape) {
+    constexpr size_t none = std::string_view::npos;
+    size_t pi = 0, si = 0, retryP = none, retryS = 0;
+    while (si < s.size()) {
+        if (pi < p.size()) {
+            size_t plen = 0;
+            const char32_t pc = decodeAt(p, pi, plen);
+            size_t slen = 0;
+            const char32_t sc = decodeAt(s, si, slen);
+            if (escape && pc == escape && pi + plen < p.size()) {
+                size_t llen = 0;
+                if (decodeAt(p, pi + plen, llen) == sc) {
+                    pi += plen + llen;
+                    si += slen;
+                    continue;
+                }
+            } else if (pc == U'%') {
+                pi += plen;
+                retryP = pi;
+                retryS = si;
+                continue;
+            } else if (pc == U'_' || pc == sc) {
+                pi += plen;
+                si += slen;
+                continue;
+            }
+        }
+        if (retryP == none) return false;
+        size_t len = 0;
+        decodeAt(s, retryS, len);
+        retryS += len;
+        si = retryS;
+        pi = retryP;
+    }
+    while (pi < p.size() && p[pi] == '%') ++pi;
+    return pi == p.size();
+}
+
+void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (isNull(argv[0]) || isNull(argv[1])) return sqlite3_result_null(ctx);
+    std::string patternBuf, valueBuf;
+    const std::string_view pattern = valueText(argv[0], patternBuf);
+    std::string_view value = valueText(argv[1], valueBuf);
+    DateTime date;
+    if (sqlite3_value_type(argv[1]) == SQLITE_TEXT && isStorageDate(value, date)) {
+        valueBuf = formatDate(date, defaultDateFormat());
+        value = valueBuf;
+    }
+    char32_t escape = 0;
+    if (argc == 3 && !isNull(argv[2])) {
+        const std::string_view e = textOf(argv[2]);
+        size_t len = 0;
+        if (e.empty() || (escape = decodeAt(e, 0, len), len != e.size()))
+            return sqlite3_result_error(ctx, "ORA-01425: escape character must be character string of length 1", -1);
+    }
+    sqlite3_result_int(ctx, likeMatch(pattern, value, escape) ? 1 : 0);
+}
+
 void fnNvl(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_value(ctx, isNull(argv[0]) ? argv[1] : argv[0]);
 }
@@ -1947,6 +2007,8 @@ struct Registration {
 void registerOracleFunctions(sqlite3* db, SessionState* state) {
     static constexpr Registration kFunctions[] = {
         {"korva_concat", -1, true, &guarded<fnConcat>},
+        {"like", 2, true, &guarded<fnLike>},
+        {"like", 3, true, &guarded<fnLike>},
         {"nvl", 2, true, &guarded<fnNvl>},
         {"nvl2", 3, true, &guarded<fnNvl2>},
         {"decode", -1, true, &guarded<fnDecode>},

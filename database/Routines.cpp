@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "EmbeddedConnection.h"
 #include "Errors.h"
 #include "SessionState.h"
 #include "SqlFunction.h"
@@ -345,14 +346,12 @@ void gravaInconsistencia(sqlite3_context* ctx, int, sqlite3_value**) {
     sqlite3_result_null(ctx);
 }
 
+// The pending postings are written on their own, whatever the caller's transaction does.
 void zeraInconsistencia(sqlite3_context* ctx, int, sqlite3_value**) {
-    Statement st(sqlite3_context_db_handle(ctx),
-                 "DELETE FROM KORVA_FIS__INCONSISTENCIA_CONTABIL_PENDENTE"
-                 " WHERE upper(USUARIO) = ?1");
-    st.bind(1, stateOf(ctx)->user.toUpper());
-    st.step();
-    if (st.failed())
-        return reportFailure(ctx, st, QStringLiteral("limpar as inconsistências contábeis"));
+    SessionState* state = stateOf(ctx);
+    state->session->executeAutonomous(
+        QStringLiteral("DELETE KORVA_FIS.INCONSISTENCIA_CONTABIL_PENDENTE WHERE upper(USUARIO) = :USUARIO"),
+        {{QStringLiteral("USUARIO"), state->user.toUpper()}});
     sqlite3_result_null(ctx);
 }
 

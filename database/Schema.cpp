@@ -6,10 +6,11 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include "EmbeddedConnection.h"
 #include "Errors.h"
-#include "SequenceStore.h"
+#include "SqliteSupport.h"
 
 namespace database {
 
@@ -97,7 +98,8 @@ int Schema::currentVersion(EmbeddedConnection& c) {
 }
 
 void Schema::prepare(EmbeddedConnection& c, bool create) {
-    const qint64 tables = scalar(c, "SELECT count(*) FROM main.sqlite_master");
+    const qint64 tables =
+        scalar(c, "SELECT count(*) FROM main.sqlite_master WHERE name <> 'KORVA__TRAVA'");
     const qint64 versioned =
         scalar(c, "SELECT count(*) FROM main.sqlite_master WHERE name = 'KORVA__VERSAO_SCHEMA'");
     if (tables > 0 && versioned == 0)
@@ -115,10 +117,6 @@ void Schema::prepare(EmbeddedConnection& c, bool create) {
                                     .arg(c.databaseName())
                                     .arg(current)
                                     .arg(latest));
-    if (current > 0 &&
-        scalar(c, "SELECT count(*) FROM korva_auto.sqlite_master WHERE name = 'KORVA_SEQUENCE'") <= 0)
-        throw db::DatabaseError(QStringLiteral("O arquivo complementar %1 do banco de dados está ausente.")
-                                    .arg(EmbeddedConnection::autonomousPath(c.databaseName())));
     if (current == latest) return;
     migrate(c, QStringLiteral(":/schema"));
 }
@@ -129,15 +127,30 @@ void Schema::migrate(EmbeddedConnection& c, const QString& dir) {
                             : 0;
     const auto all = scripts(dir);
     if (all.isEmpty() || all.lastKey() <= current) return;
-    c.executeNative(QStringLiteral("BEGIN IMMEDIATE"));
+    sqlite3* h = c.handle();
+    // What a migration makes in the files that commit on their own (the autonomous store,
+    // the sequences) is made only when missing, so that a migration cut short runs again.
+    c.migrating_ = true;
+    const auto done = qScopeGuard([&] { c.migrating_ = false; });
+    db::TranslatedStatement trava;
+    trava.kind = db::TranslatedStatement::Kind::Ddl;
+    trava.sql = QStringLiteral("CREATE TABLE IF NOT EXISTS korva_auto.KORVA__TRAVA (N INTEGER)");
+    c.runAutonomous(trava, {});
+    c.startTransaction();
     int applying = current;
     try {
+        // The transaction holds the database's tables from its first step.
+        sqlite::exec(h, "BEGIN");
+        c.held_ = EmbeddedConnection::Store::Main;
+        if (scalar(c, "SELECT count(*) FROM main.sqlite_master WHERE name = 'KORVA__TRAVA'") > 0)
+            sqlite::exec(h, "DELETE FROM main.KORVA__TRAVA WHERE 0");
+        else
+            sqlite::exec(h, "CREATE TABLE main.KORVA__TRAVA (N INTEGER)");
         c.executeNative(QStringLiteral(
             "CREATE TABLE IF NOT EXISTS main.KORVA__VERSAO_SCHEMA ("
             " VERSAO INTEGER PRIMARY KEY, APLICADA_EM DATE COLLATE KORVA_DATE);"
             "CREATE TABLE IF NOT EXISTS main.DUAL (DUMMY VARCHAR2(1));"
             "INSERT INTO main.DUAL SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM main.DUAL);"));
-        c.executeNative(QString::fromLatin1(SequenceStore::tableDdl()));
         for (auto it = all.constBegin(); it != all.constEnd(); ++it) {
             if (it.key() <= current) continue;
             applying = it.key();
@@ -145,9 +158,13 @@ void Schema::migrate(EmbeddedConnection& c, const QString& dir) {
             c.execute(QStringLiteral("INSERT INTO KORVA.VERSAO_SCHEMA (VERSAO, APLICADA_EM) VALUES (:V, SYSDATE)"),
                       {{QStringLiteral("V"), applying, db::FieldKind::Integer}});
         }
-        c.executeNative(QStringLiteral("COMMIT"));
+        c.commit();
     } catch (const db::DatabaseError& e) {
-        sqlite3_exec(c.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        try {
+            c.rollback();
+        } catch (const db::DatabaseError&) {
+            // the first error explains the failure
+        }
         throw db::DatabaseError(QStringLiteral("Falha ao atualizar o banco de dados para a versão %1: %2")
                                     .arg(applying)
                                     .arg(e.message()),

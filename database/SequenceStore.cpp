@@ -3,17 +3,17 @@
 #include <sqlite3.h>
 
 #include "Errors.h"
+#include "SqlFunction.h"
+#include "SqliteSupport.h"
 
 namespace database {
 
 namespace {
 
-struct Stmt {
-    sqlite3_stmt* s = nullptr;
-    ~Stmt() { sqlite3_finalize(s); }
-};
-
-QString errorText(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+constexpr const char* kTable =
+    "CREATE TABLE IF NOT EXISTS KORVA_SEQUENCE ("
+    " NAME TEXT PRIMARY KEY, START_WITH INTEGER NOT NULL DEFAULT 1,"
+    " INCREMENT_BY INTEGER NOT NULL DEFAULT 1, LAST_VALUE INTEGER)";
 
 QString normalise(const QString& written) {
     QString n = written.trimmed().toUpper();
@@ -22,114 +22,101 @@ QString normalise(const QString& written) {
     return n;
 }
 
+void bindText(sqlite3_stmt* st, int index, const QString& text) {
+    const QByteArray t = text.toUtf8();
+    sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+}
+
+QString argText(sqlite3_value* v) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return QString::fromUtf8(text ? text : "");
+}
+
 void sqlNext(sqlite3_context* ctx, int, sqlite3_value** argv) {
     auto* store = static_cast<SequenceStore*>(sqlite3_user_data(ctx));
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    try {
-        sqlite3_result_int64(ctx, store->nextValue(QString::fromUtf8(text ? text : "")));
-    } catch (const db::DatabaseError& e) {
-        sqlite3_result_error(ctx, e.message().toUtf8().constData(), -1);
-    }
+    sqlite3_result_int64(ctx, store->nextValue(argText(argv[0])));
 }
 
 void sqlCurrent(sqlite3_context* ctx, int, sqlite3_value** argv) {
     auto* store = static_cast<SequenceStore*>(sqlite3_user_data(ctx));
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    try {
-        sqlite3_result_int64(ctx, store->currentValue(QString::fromUtf8(text ? text : "")));
-    } catch (const db::DatabaseError& e) {
-        sqlite3_result_error(ctx, e.message().toUtf8().constData(), -1);
-    }
+    sqlite3_result_int64(ctx, store->currentValue(argText(argv[0])));
 }
 
 }  // namespace
 
-SequenceStore::SequenceStore(QString autonomousPath, sqlite3* session)
-    : path_(std::move(autonomousPath)), session_(session) {}
-
-SequenceStore::~SequenceStore() {
-    if (private_) sqlite3_close_v2(private_);
-}
-
-const char* SequenceStore::tableDdl() {
-    return "CREATE TABLE IF NOT EXISTS korva_auto.KORVA_SEQUENCE ("
-           " NAME TEXT PRIMARY KEY, START_WITH INTEGER NOT NULL DEFAULT 1,"
-           " INCREMENT_BY INTEGER NOT NULL DEFAULT 1, LAST_VALUE INTEGER)";
-}
-
-void SequenceStore::registerFunctions() {
-    sqlite3_create_function_v2(session_, "korva_nextval", 1, SQLITE_UTF8, this, sqlNext, nullptr,
-                               nullptr, nullptr);
-    sqlite3_create_function_v2(session_, "korva_currval", 1, SQLITE_UTF8, this, sqlCurrent,
-                               nullptr, nullptr, nullptr);
-}
-
-sqlite3* SequenceStore::privateConnection() {
-    if (private_) return private_;
-    sqlite3* h = nullptr;
-    const int rc = sqlite3_open_v2(path_.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString msg = h ? errorText(h) : QStringLiteral("out of memory");
-        sqlite3_close_v2(h);
-        throw db::DatabaseError(QStringLiteral("ORA-02289: sequence store unavailable (%1)").arg(msg));
+SequenceStore::SequenceStore(const QString& path) : handle_(sqlite::openFile(path, false)) {
+    try {
+        sqlite::exec(handle_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    } catch (...) {
+        sqlite::closeFile(handle_);
+        throw;
     }
-    sqlite3_busy_timeout(h, 10000);
-    sqlite3_exec(h, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    private_ = h;
-    return h;
 }
+
+SequenceStore::~SequenceStore() { sqlite::closeFile(handle_); }
+
+void SequenceStore::createFile(const QString& path, const QString& legacyAutonomous) {
+    sqlite3* h = sqlite::openFile(path, true);
+    try {
+        sqlite::exec(h, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+        sqlite::exec(h, kTable);
+        if (!legacyAutonomous.isEmpty()) {
+            sqlite::Statement attach(h, "ATTACH DATABASE ?1 AS antigo");
+            bindText(attach.get(), 1, sqlite::existingFileUri(legacyAutonomous));
+            attach.run();
+            sqlite::exec(h, "INSERT INTO KORVA_SEQUENCE SELECT NAME, START_WITH, INCREMENT_BY, "
+                            "LAST_VALUE FROM antigo.KORVA_SEQUENCE; DETACH DATABASE antigo;");
+        }
+        sqlite::exec(h, "PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (...) {
+        sqlite::closeFile(h);
+        throw;
+    }
+    sqlite::closeFile(h);
+}
+
+void SequenceStore::registerFunctions(sqlite3* handle) {
+    sqlite3_create_function_v2(handle, "korva_nextval", 1, SQLITE_UTF8, this, &guarded<sqlNext>,
+                               nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(handle, "korva_currval", 1, SQLITE_UTF8, this,
+                               &guarded<sqlCurrent>, nullptr, nullptr, nullptr);
+}
+
+void SequenceStore::checkpoint() { sqlite::exec(handle_, "PRAGMA wal_checkpoint(TRUNCATE)"); }
 
 QString SequenceStore::resolve(const QString& written) {
     const QString key = normalise(written);
     if (auto it = resolved_.constFind(key); it != resolved_.constEnd()) return *it;
     // A name written without its schema is found under any schema, as a public synonym would.
-    // Read on the private connection: a read by the session would pin, inside its open
-    // transaction, a snapshot of the store that the next increment makes stale.
-    sqlite3* h = sqlite3_txn_state(session_, "korva_auto") == SQLITE_TXN_WRITE ? session_ : privateConnection();
-    Stmt st;
-    sqlite3_prepare_v2(h,
-                       h == session_ ? "SELECT NAME FROM korva_auto.KORVA_SEQUENCE WHERE NAME = ?1 "
-                       "UNION ALL SELECT NAME FROM korva_auto.KORVA_SEQUENCE "
-                       "WHERE instr(?1, '__') = 0 AND substr(NAME, -length(?1) - 2) = '__' || ?1 "
-                       "LIMIT 1" : "SELECT NAME FROM KORVA_SEQUENCE WHERE NAME = ?1 "
-                       "UNION ALL SELECT NAME FROM KORVA_SEQUENCE "
-                       "WHERE instr(?1, '__') = 0 AND substr(NAME, -length(?1) - 2) = '__' || ?1 "
-                       "LIMIT 1",
-                       -1, &st.s, nullptr);
-    const QByteArray k = key.toUtf8();
-    sqlite3_bind_text(st.s, 1, k.constData(), int(k.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(st.s) != SQLITE_ROW)
+    sqlite::Statement st(handle_,
+                         "SELECT NAME FROM KORVA_SEQUENCE WHERE NAME = ?1 "
+                         "UNION ALL SELECT NAME FROM KORVA_SEQUENCE "
+                         "WHERE instr(?1, '__') = 0 AND substr(NAME, -length(?1) - 2) = '__' || ?1 "
+                         "LIMIT 1");
+    bindText(st.get(), 1, key);
+    if (!st.step())
         throw db::DatabaseError(
-            QStringLiteral("ORA-02289: sequence does not exist (%1)").arg(written.trimmed()));
-    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0)));
+            QStringLiteral("ORA-02289: sequence does not exist (%1)").arg(written.trimmed()), 2289);
+    const QString name =
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
     resolved_.insert(key, name);
     return name;
 }
 
 qint64 SequenceStore::nextValue(const QString& written) {
     const QString name = resolve(written);
-    // When this session already holds the store's write lock, a second connection would
-    // wait for it forever: advance through the session itself then.
-    sqlite3* h = sqlite3_txn_state(session_, "korva_auto") == SQLITE_TXN_WRITE ? session_
-                                                                               : privateConnection();
-    const char* sql = h == session_
-                          ? "UPDATE korva_auto.KORVA_SEQUENCE SET LAST_VALUE = "
-                            "COALESCE(LAST_VALUE + INCREMENT_BY, START_WITH) WHERE NAME = ?1 "
-                            "RETURNING LAST_VALUE"
-                          : "UPDATE KORVA_SEQUENCE SET LAST_VALUE = "
-                            "COALESCE(LAST_VALUE + INCREMENT_BY, START_WITH) WHERE NAME = ?1 "
-                            "RETURNING LAST_VALUE";
-    Stmt st;
-    if (sqlite3_prepare_v2(h, sql, -1, &st.s, nullptr) != SQLITE_OK)
-        throw db::DatabaseError(QStringLiteral("ORA-02289: %1").arg(errorText(h)));
-    const QByteArray n = name.toUtf8();
-    sqlite3_bind_text(st.s, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(st.s);
-    if (rc != SQLITE_ROW)
-        throw db::DatabaseError(QStringLiteral("ORA-02289: %1").arg(errorText(h)));
-    const qint64 value = sqlite3_column_int64(st.s, 0);
-    while (sqlite3_step(st.s) == SQLITE_ROW) {
+    sqlite::Statement st(handle_,
+                         "UPDATE KORVA_SEQUENCE SET LAST_VALUE = "
+                         "COALESCE(LAST_VALUE + INCREMENT_BY, START_WITH) WHERE NAME = ?1 "
+                         "RETURNING LAST_VALUE");
+    bindText(st.get(), 1, name);
+    if (!st.step()) {
+        resolved_.remove(normalise(written));  // dropped by another session
+        throw db::DatabaseError(
+            QStringLiteral("ORA-02289: sequence does not exist (%1)").arg(written.trimmed()), 2289);
     }
+    const qint64 value = sqlite3_column_int64(st.get(), 0);
+    st.run();
     current_.insert(name, value);
     return value;
 }
@@ -140,8 +127,37 @@ qint64 SequenceStore::currentValue(const QString& written) {
     if (it == current_.constEnd())
         throw db::DatabaseError(
             QStringLiteral("ORA-08002: sequence %1.CURRVAL is not yet defined in this session")
-                .arg(written.trimmed()));
+                .arg(written.trimmed()),
+            8002);
     return *it;
+}
+
+void SequenceStore::create(const QString& name, qint64 startWith, qint64 incrementBy, bool ifMissing) {
+    sqlite::Statement st(handle_, ifMissing
+                                      ? "INSERT OR IGNORE INTO KORVA_SEQUENCE (NAME, START_WITH, "
+                                        "INCREMENT_BY) VALUES (?1, ?2, ?3)"
+                                      : "INSERT INTO KORVA_SEQUENCE (NAME, START_WITH, "
+                                        "INCREMENT_BY) VALUES (?1, ?2, ?3)");
+    bindText(st.get(), 1, name.toUpper());
+    sqlite3_bind_int64(st.get(), 2, startWith);
+    sqlite3_bind_int64(st.get(), 3, incrementBy);
+    try {
+        st.run();
+    } catch (const db::DatabaseError& e) {
+        if (e.code() == 1)
+            throw db::DatabaseError(
+                QStringLiteral("ORA-00955: name is already used by an existing object"), 955);
+        throw;
+    }
+}
+
+void SequenceStore::drop(const QString& name) {
+    sqlite::Statement st(handle_, "DELETE FROM KORVA_SEQUENCE WHERE NAME = ?1");
+    bindText(st.get(), 1, name.toUpper());
+    st.run();
+    if (sqlite3_changes(handle_) == 0)
+        throw db::DatabaseError(QStringLiteral("ORA-02289: sequence does not exist"), 2289);
+    resolved_.clear();
 }
 
 }  // namespace database

@@ -6,6 +6,8 @@
 
 namespace database {
 
+class EmbeddedConnection;
+
 // What the engine keeps per session: the things Oracle keeps in the session and the
 // module reads back through USER, SYSDATE and the KORVA packages.
 struct SessionState {
@@ -13,6 +15,7 @@ struct SessionState {
     qint64 company = 1;       // KORVA.PKG_KORVA.SET_EMPRESA / Get_Empresa
     int program = 0;          // program of the last tagged statement ("/*PRG# n*/")
     qint64 clockOffsetSecs = 0;  // tests move the server clock; never set in production
+    EmbeddedConnection* session = nullptr;  // for routines that write on their own
     QDateTime now() const { return QDateTime::currentDateTime().addSecs(clockOffsetSecs); }
 };
 

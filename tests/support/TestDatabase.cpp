@@ -20,10 +20,7 @@ const QString& templatePath(bool demo) {
     Template& t = demo ? withDemo : plain;
     std::call_once(demo ? demoOnce : plainOnce, [&] {
         t.path = t.dir.filePath(QStringLiteral("template.db"));
-        auto c = database::EmbeddedConnection::open(t.path, QStringLiteral("KORVA"),
-                                                    database::EmbeddedConnection::Mode::CreateOrUpgrade);
-        if (demo) database::Schema::fillDemo(*c);
-        c->executeNative(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA korva_auto.wal_checkpoint(TRUNCATE);"));
+        database::EmbeddedConnection::create(t.path, demo);
     });
     return t.path;
 }
@@ -35,9 +32,7 @@ void installEngine() { database::installConnectionFactory(); }
 TempDatabase::TempDatabase(bool demo) {
     path_ = dir_.filePath(QStringLiteral("test.db"));
     const QString& from = templatePath(demo);
-    QFile::copy(from, path_);
-    QFile::copy(database::EmbeddedConnection::autonomousPath(from),
-                database::EmbeddedConnection::autonomousPath(path_));
+    database::StoreFiles::of(from).copyTo(database::StoreFiles::of(path_));
 }
 
 std::unique_ptr<database::EmbeddedConnection> TempDatabase::open(const QString& user) const {

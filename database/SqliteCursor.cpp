@@ -1,0 +1,227 @@
+#include "SqliteCursor.h"
+
+#include <sqlite3.h>
+
+#include "EmbeddedConnection.h"
+#include "EngineHandle.h"
+#include "Errors.h"
+#include "FieldKind.h"
+#include "SqliteSupport.h"
+
+namespace database {
+
+SqliteCursor::SqliteCursor(EmbeddedConnection* owner, EngineHandle* handle, QString sql,
+                           const db::BindList& binds)
+    : owner_(owner), handle_(handle), sql_(std::move(sql)) {
+    owner_->track(this);
+    try {
+        prepare(binds);
+        pending_ = step();
+        describe();
+        if (!pending_) finish();
+    } catch (...) {
+        finish();
+        owner_->untrack(this);
+        throw;
+    }
+}
+
+SqliteCursor::SqliteCursor(EmbeddedConnection* owner, qint64 changes)
+    : owner_(owner), changes_(changes) {}
+
+SqliteCursor::~SqliteCursor() {
+    finish();
+    if (owner_) owner_->untrack(this);
+}
+
+bool SqliteCursor::next(QVector<QVariant>& row) {
+    if (!rows_.empty()) {
+        row = std::move(rows_.front());
+        rows_.pop_front();
+        return true;
+    }
+    if (!st_) return false;
+    if (!owner_) throw db::DatabaseError(QStringLiteral("ORA-03114: not connected to ORACLE"));
+    if (!pending_) pending_ = step();
+    if (!pending_) {
+        finish();
+        return false;
+    }
+    pending_ = false;
+    read(row);
+    return true;
+}
+
+void SqliteCursor::materialize() {
+    if (!st_) return;
+    QVector<QVariant> row;
+    while (pending_ || (pending_ = step())) {
+        read(row);
+        rows_.push_back(row);
+        pending_ = false;
+    }
+    finish();
+}
+
+void SqliteCursor::detach() {
+    if (st_) sqlite3_finalize(st_);
+    st_ = nullptr;
+    handle_ = nullptr;
+    owner_ = nullptr;
+}
+
+void SqliteCursor::finish() {
+    if (st_) {
+        if (handle_) handle_->keep(sql_, st_);
+        else sqlite3_finalize(st_);
+        st_ = nullptr;
+    }
+    pending_ = false;
+    releaseHandle();
+}
+
+void SqliteCursor::releaseHandle() {
+    EngineHandle* h = handle_;
+    handle_ = nullptr;
+    if (owner_ && h) owner_->handBack(h);
+}
+
+void SqliteCursor::prepare(const db::BindList& binds) {
+    sqlite3* h = handle_->db();
+    st_ = handle_->take(sql_);
+    if (!st_) {
+        const QByteArray text = sql_.toUtf8();
+        const int rc = sqlite3_prepare_v3(h, text.constData(), int(text.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &st_, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(st_);
+            st_ = nullptr;
+            sqlite::throwEngineError(h, rc, sql_);
+        }
+    }
+    sqlite::bindAll(st_, binds);
+}
+
+bool SqliteCursor::step() {
+    const int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    sqlite3* h = sqlite3_db_handle(st_);
+    // errmsg must be read before the statement is reset
+    try {
+        sqlite::throwEngineError(h, rc, sql_);
+    } catch (...) {
+        sqlite3_finalize(st_);
+        st_ = nullptr;
+        pending_ = false;
+        releaseHandle();
+        throw;
+    }
+}
+
+void SqliteCursor::describe() {
+    const int n = sqlite3_column_count(st_);
+    columns_.resize(n);
+    for (int i = 0; i < n; ++i) {
+        db::ColumnInfo& c = columns_[i];
+        // Oracle names unquoted columns in upper case; screens look fields up by it.
+        c.name = QString::fromUtf8(sqlite3_column_name(st_, i)).toUpper();
+        const char* table = sqlite3_column_table_name(st_, i);
+        if (table) c.table = sqlite::logicalName(QString::fromUtf8(table));
+        const char* decl = sqlite3_column_decltype(st_, i);
+        if (decl) {
+            c.kind = sqlite::kindFromDeclared(QString::fromUtf8(decl), &c.size, &c.precision, &c.scale);
+            continue;
+        }
+        // An expression: its first value tells what it is.
+        switch (pending_ ? sqlite3_column_type(st_, i) : SQLITE_NULL) {
+            case SQLITE_INTEGER: c.kind = db::FieldKind::Integer; break;
+            case SQLITE_FLOAT: c.kind = db::FieldKind::Float; break;
+            case SQLITE_BLOB: c.kind = db::FieldKind::Blob; break;
+            case SQLITE_TEXT:
+                c.kind = sqlite::looksLikeStorageDate(sqlite3_column_text(st_, i),
+                                                      sqlite3_column_bytes(st_, i))
+                             ? db::FieldKind::DateTime
+                             : db::FieldKind::Text;
+                break;
+            default: c.kind = db::FieldKind::Text;
+        }
+    }
+}
+
+QString SqliteCursor::textAt(int i) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, i)),
+                             sqlite3_column_bytes(st_, i));
+}
+
+void SqliteCursor::read(QVector<QVariant>& row) {
+    const int n = int(columns_.size());
+    row.resize(n);
+    for (int i = 0; i < n; ++i) {
+        const int type = sqlite3_column_type(st_, i);
+        if (type == SQLITE_NULL) {
+            row[i] = QVariant();
+            continue;
+        }
+        switch (columns_[i].kind) {
+            case db::FieldKind::Integer:
+            case db::FieldKind::Boolean:
+                if (type == SQLITE_FLOAT) {
+                    const double d = sqlite3_column_double(st_, i);
+                    row[i] = d == double(qint64(d)) ? QVariant(qint64(d)) : QVariant(d);
+                } else if (type == SQLITE_INTEGER) {
+                    row[i] = QVariant(qint64(sqlite3_column_int64(st_, i)));
+                } else {
+                    row[i] = textAt(i);
+                }
+                break;
+            case db::FieldKind::Float:
+            case db::FieldKind::BCD:
+                if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+                    row[i] = QVariant(sqlite3_column_double(st_, i));
+                else
+                    row[i] = textAt(i);
+                break;
+            case db::FieldKind::Date:
+            case db::FieldKind::DateTime:
+            case db::FieldKind::Time: {
+                const auto* p = sqlite3_column_text(st_, i);
+                const int len = sqlite3_column_bytes(st_, i);
+                if (sqlite::looksLikeStorageDate(p, len)) {
+                    // the engine's own form, read without a detour through text
+                    const auto num = [p](int at, int digits) {
+                        int v = 0;
+                        for (int k = 0; k < digits; ++k) v = v * 10 + (p[at + k] - '0');
+                        return v;
+                    };
+                    const QDate date(num(0, 4), num(5, 2), num(8, 2));
+                    const QTime time(num(11, 2), num(14, 2), num(17, 2));
+                    if (date.isValid() && time.isValid()) {
+                        row[i] = db::makeDateTime(date, time);
+                        break;
+                    }
+                }
+                const QString t = textAt(i);
+                const QDateTime d = db::fromStorageDate(t);
+                row[i] = d.isValid() ? QVariant(d) : QVariant(t);
+                break;
+            }
+            case db::FieldKind::Blob:
+                row[i] = QByteArray(static_cast<const char*>(sqlite3_column_blob(st_, i)),
+                                    sqlite3_column_bytes(st_, i));
+                break;
+            default:
+                if (type == SQLITE_INTEGER)
+                    row[i] = QVariant(qint64(sqlite3_column_int64(st_, i)));
+                else if (type == SQLITE_FLOAT)
+                    row[i] = QVariant(sqlite3_column_double(st_, i));
+                else if (type == SQLITE_BLOB)
+                    row[i] = QByteArray(static_cast<const char*>(sqlite3_column_blob(st_, i)),
+                                        sqlite3_column_bytes(st_, i));
+                else
+                    row[i] = textAt(i);
+        }
+    }
+}
+
+}  // namespace database

@@ -1,0 +1,23 @@
+-- The postings the online accounting integration refused are kept whatever happens to the
+-- transaction that recorded them: they move to the autonomous store. The rows the error
+-- form lists belong to one session (a temporary table of the session), so one user never
+-- sees or clears another's.
+DROP TABLE KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO
+/
+DROP TABLE KORVA_FIS.INCONSISTENCIA_CONTABIL_PENDENTE
+/
+CREATE TABLE KORVA_FIS.INCONSISTENCIA_CONTABIL_PENDENTE (
+  ID_INCONSISTENCIA  NUMBER(10) NOT NULL,
+  USUARIO            VARCHAR2(128) NOT NULL,
+  CODIGO_EMPRESA     NUMBER(6),
+  DATA               DATE,
+  CHAVE              VARCHAR2(60),
+  ESPECIE            VARCHAR2(20),
+  DOCUMENTO          VARCHAR2(40),
+  DESCRICAO_ERRO     VARCHAR2(4000),
+  CONSTRAINT PK_INCONSISTENCIA_CONTABIL_PEN PRIMARY KEY (ID_INCONSISTENCIA)
+) TABLESPACE KORVA_AUTO
+/
+CREATE INDEX KORVA_FIS.IX_INCONSISTENCIA_PEND_USUARIO ON KORVA_FIS.INCONSISTENCIA_CONTABIL_PENDENTE (USUARIO)
+  TABLESPACE KORVA_AUTO
+/
