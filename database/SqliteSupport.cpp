@@ -8,6 +8,7 @@
 
 #include "Errors.h"
 #include "FieldKind.h"
+#include "InstallationSettings.h"
 
 namespace database::sqlite {
 
@@ -44,7 +45,7 @@ sqlite3* openFile(const QString& path, bool create) {
         throw db::DatabaseError(
             QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(path, msg), rc);
     }
-    sqlite3_busy_timeout(h, kBusyTimeoutMs);
+    sqlite3_busy_timeout(h, db::InstallationSettings::busyTimeoutMs());
     sqlite3_extended_result_codes(h, 1);
     return h;
 }

@@ -14,9 +14,6 @@ struct sqlite3_value;
 
 namespace database::sqlite {
 
-// How long a statement waits for another writer before it fails.
-constexpr int kBusyTimeoutMs = 10000;
-
 // A prepared statement freed with the object.
 class Statement {
 public:

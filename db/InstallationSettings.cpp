@@ -28,3 +28,18 @@ QString InstallationSettings::rolePassword() {
 }
 
 }  // namespace db
+
+namespace db {
+
+int InstallationSettings::busyTimeoutMs() {
+    static const int ms = [] {
+        bool ok = false;
+        const double seconds =
+            value("KORVA_DB_BUSY_TIMEOUT", QStringLiteral("database/busy_timeout"), QStringLiteral("10"))
+                .toDouble(&ok);
+        return ok && seconds >= 0 && seconds <= 3600 ? int(seconds * 1000) : 10000;
+    }();
+    return ms;
+}
+
+}  // namespace db

@@ -13,6 +13,9 @@ struct InstallationSettings {
     // Name and password of the database role every session of the module enables.
     static QString roleName();      // KORVA_ROLE_NAME / database/role_name, default "KORVA_USER"
     static QString rolePassword();  // KORVA_ROLE_PASSWORD / database/role_password, default empty
+    // How long a statement waits for another session's write before it fails, read once per
+    // process: KORVA_DB_BUSY_TIMEOUT / database/busy_timeout, seconds, default 10.
+    static int busyTimeoutMs();
     // Generic reader: environment variable first, then the key of the configuration file.
     static QString value(const char* environment, const QString& key, const QString& fallback = {});
 };

@@ -1,5 +1,7 @@
 #include "SqlTranslator.h"
 
+#include <QScopeGuard>
+
 #include <QHash>
 
 #include <algorithm>
@@ -226,6 +228,8 @@ private:
     }
     void emitToken(QString& out, int i, Lead lead, const QString& override = QString()) const;
     void emitRange(QString& out, int b, int e);
+    static constexpr int kMaxNesting = 250;
+    int depth_ = 0;
     int operandEnd(int i, int e) const;
     int primaryEnd(int i, int e) const;
     void emitOperand(QString& out, int b, int oe, Lead lead);
@@ -409,6 +413,11 @@ void Rewriter::emitToken(QString& out, int i, Lead lead, const QString& override
 }
 
 void Rewriter::emitRange(QString& out, int b, int e) {
+    // Each level of parentheses (or CASE) is a level of this recursion: a statement nested
+    // deeper than any screen writes is refused instead of exhausting the stack.
+    if (++depth_ > kMaxNesting)
+        fail(QStringLiteral("statement nested too deeply (more than %1 levels)").arg(kMaxNesting));
+    const auto leave = qScopeGuard([this] { --depth_; });
     int i = b;
     while (i < e) {
         if (edits_[size_t(i)].removed) {
@@ -590,6 +599,19 @@ void Rewriter::emitName(QString& out, int b, int ne, Lead lead, bool call) const
     out += s;
 }
 
+// korva_concat(a, b, ...); a function takes a limited number of arguments, so a longer
+// chain is joined in groups.
+QString concatCall(QStringList pieces) {
+    constexpr qsizetype kGroup = 100;
+    while (pieces.size() > kGroup) {
+        QStringList groups;
+        for (qsizetype i = 0; i < pieces.size(); i += kGroup)
+            groups << concatCall(pieces.mid(i, kGroup));
+        pieces = groups;
+    }
+    return QLatin1String("korva_concat(") + pieces.join(QLatin1String(", ")) + QLatin1Char(')');
+}
+
 int Rewriter::emitConcat(QString& out, int b, int e) {
     std::vector<std::pair<int, int>> operands;
     int i = b;
@@ -612,16 +634,16 @@ int Rewriter::emitConcat(QString& out, int b, int e) {
     if (arithmetic(b - 1) || (end < e && arithmetic(end)))
         fail(QStringLiteral("\"||\" mixed with arithmetic: put the arithmetic in parentheses"));
     emitLead(out, b, Lead::Full);
-    out += QLatin1String("korva_concat(");
+    QStringList pieces;
     for (size_t k = 0; k < operands.size(); ++k) {
-        if (k) {
-            emitLead(out, operands[k].first - 1, Lead::CommentsOnly);
-            out += QLatin1String(", ");
-        }
-        emitOperand(out, operands[k].first, operands[k].second,
+        // a comment before "||" stays before the comma that replaces it
+        if (k) emitLead(pieces.last(), operands[k].first - 1, Lead::CommentsOnly);
+        QString piece;
+        emitOperand(piece, operands[k].first, operands[k].second,
                     k == 0 ? Lead::None : Lead::CommentsOnly);
+        pieces << piece;
     }
-    out += QLatin1Char(')');
+    out += concatCall(pieces);
     return end;
 }
 

@@ -1,35 +1,23 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "EmbeddedConnection.h"
 #include "Errors.h"
 #include "Schema.h"
+#include "SqlHelpers.h"
 #include "TestDatabase.h"
 
 using database::EmbeddedConnection;
 using korva::test::TempDatabase;
 
-namespace {
-
-QVariant scalar(db::Connection& c, const QString& sql, const db::BindList& binds = {}) {
-    auto cur = c.execute(sql, binds);
-    QVector<QVariant> row;
-    if (!cur->next(row)) return {};
-    return row.value(0);
-}
-
-QString errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const db::DatabaseError& e) {
-        return e.message();
-    }
-    return {};
-}
-
-}  // namespace
+using korva::test::errorOf;
+using korva::test::scalar;
 
 TEST(Engine, OracleResultsThroughTheTranslator) {
     TempDatabase t;
@@ -49,6 +37,15 @@ TEST(Engine, OracleResultsThroughTheTranslator) {
     EXPECT_EQ(scalar(*c, QStringLiteral("SELECT COUNT(*) FROM SYS.USER$ WHERE NAME LIKE 'korva%'")).toInt(), 0);
     EXPECT_EQ(scalar(*c, QStringLiteral("SELECT COUNT(*) FROM SYS.USER$ WHERE NAME LIKE 'KORVA%'")).toInt(), 2);
     EXPECT_EQ(scalar(*c, QStringLiteral("SELECT UPPER('ação') || LOWER('ÇÃO') FROM DUAL")).toString(), "AÇÃOção");
+}
+
+TEST(Engine, AConcatenationOfAnyLength) {
+    TempDatabase t;
+    auto c = t.open();
+    QStringList parts;
+    for (int i = 0; i < 300; ++i) parts << QStringLiteral("'a'") << QStringLiteral("NULL");
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT %1 X FROM DUAL").arg(parts.join(QStringLiteral("||")))).toString(),
+              QString(300, QLatin1Char('a')));
 }
 
 TEST(Engine, EmptyTextIsNullWhetherBoundOrLiteral) {
@@ -215,6 +212,20 @@ TEST(Engine, OpeningRefusesWhatIsNotOurs) {
     EXPECT_TRUE(errorOf([&] { EmbeddedConnection::open(dir.filePath("falta.db"), "KORVA"); }).contains("não encontrado"));
     EXPECT_FALSE(QFile::exists(dir.filePath("falta.db")));
 
+    // an empty file stays empty, and nothing is made beside it
+    const QString empty = dir.filePath("vazio.db");
+    QFile(empty).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(errorOf([&] { EmbeddedConnection::open(empty, "KORVA"); }).contains("não contém"));
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
+
+    // a database without its autonomous store is refused, and the store is not made up
+    TempDatabase whole;
+    const QString lone = dir.filePath("sozinho.db");
+    ASSERT_TRUE(QFile::copy(whole.path(), lone));
+    EXPECT_TRUE(errorOf([&] { EmbeddedConnection::open(lone, "KORVA"); }).contains("complementar"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList({"sozinho.db", "texto.db", "vazio.db"}));
+
     TempDatabase t;
     EXPECT_TRUE(errorOf([&] { t.open("NINGUEM"); }).startsWith("ORA-01017"));
 }
@@ -261,4 +272,28 @@ TEST(Engine, SetRoleChecksTheGrantAndThePassword) {
     EXPECT_TRUE(wrong.startsWith("ORA-01979")) << wrong.toStdString();
     EXPECT_FALSE(wrong.contains("errada"));
     EXPECT_TRUE(errorOf([&] { c->execute(QStringLiteral("SET ROLE DBA")); }).startsWith("ORA-01924"));
+}
+
+// A database the user may not write is refused before anything is made beside it, so no
+// journal of another user is left there to keep it unwritable later.
+TEST(Engine, AReadOnlyDatabaseIsRefusedWithoutLeavingFiles) {
+    if (geteuid() != 0 || !QFileInfo::exists(QStringLiteral("/usr/bin/setpriv")))
+        GTEST_SKIP() << "needs root and setpriv to open as another user";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("so_leitura.db"));
+    database::EmbeddedConnection::create(path, false);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadOther | QFileDevice::ExeOther);
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/setpriv"),
+            {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+             QStringLiteral(KORVA_DB_TOOL), QStringLiteral("sql"), path});
+    p.write("SELECT 1 X FROM DUAL\n");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    if (p.exitCode() == 126 || p.exitCode() == 127) GTEST_SKIP() << "the tool is out of the other user's reach";
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("não pode ser gravado"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before);
 }

@@ -579,3 +579,36 @@ TEST(SqlTranslatorBareTableNames, QualifyColumnsOfUnaliasedSchemaTables) {
     EXPECT_EQ(sql("SELECT material.codigo FROM korva_mat.material material"),
               "SELECT material.codigo FROM KORVA_MAT__MATERIAL material");
 }
+
+// Input of any size is translated or refused with a message, never a crash; a chain of
+// any length is joined within the engine's limit of arguments per call.
+TEST(SqlTranslator, LongAndDeepStatements) {
+    const auto nested = [](int levels) {
+        return QStringLiteral("SELECT ") + QString(levels, QLatin1Char('(')) + QStringLiteral("1") +
+               QString(levels, QLatin1Char(')')) + QStringLiteral(" X FROM DUAL");
+    };
+    EXPECT_NO_THROW(single(nested(200)));
+    for (const QString& deep : {nested(10000), QStringLiteral("SELECT ") +
+                                                   QStringLiteral("CASE WHEN 1 = 1 THEN ").repeated(5000) +
+                                                   QStringLiteral("1") + QStringLiteral(" END").repeated(5000) +
+                                                   QStringLiteral(" FROM DUAL")}) {
+        try {
+            single(deep);
+            ADD_FAILURE() << "accepted";
+        } catch (const TranslationError& e) {
+            EXPECT_TRUE(e.message().contains("nested too deeply")) << e.message().toStdString();
+        }
+    }
+    for (const int operands : {128, 1000}) {
+        QStringList parts;
+        for (int i = 0; i < operands; ++i) parts << QStringLiteral("'a'");
+        const QString sql = single(QStringLiteral("SELECT ") + parts.join(QStringLiteral(" || ")) +
+                                   QStringLiteral(" X FROM DUAL")).sql;
+        // no call gets more than a hundred arguments
+        int widest = 0;
+        for (const QString& call : sql.split(QStringLiteral("korva_concat(")))
+            widest = std::max(widest, int(call.left(call.indexOf(QLatin1Char(')'))).count(QLatin1Char(','))) + 1);
+        EXPECT_LE(widest, 100) << operands;
+        EXPECT_EQ(sql.count(QStringLiteral("'a'")), operands);
+    }
+}
