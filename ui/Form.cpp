@@ -148,6 +148,9 @@ void TForm::showEvent(QShowEvent* event) {
         qApp->installEventFilter(this);
         filtering_ = true;
     }
+    // A window the window system shows again (restored from minimised) was not shown by
+    // the program: its handlers would prepare the form afresh over the user's work.
+    if (event->spontaneous()) return;
     if (showHandler_) ui::Guarded(this, [&] { FormShow(); });
     ui::Guarded(this, [&] { FormActivate(); });
 }

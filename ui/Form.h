@@ -68,6 +68,8 @@ public:
 
 protected:
     // The form's handlers. An error raised in them goes to the application's handler.
+    // FormShow and FormActivate run when the program shows the form, not when the window
+    // system shows it again (a restored minimised window).
     virtual void FormShow() {}
     virtual void FormActivate() {}
     // False (or an error) keeps the form open.

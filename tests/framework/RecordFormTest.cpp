@@ -263,6 +263,24 @@ TEST_F(RecordFormTest, SavesInsideAnOuterTransactionAreConfirmedByItsCommit) {
     EXPECT_EQ(Count(QStringLiteral("KORVA_MAT.EXEMPLO")), 4);
 }
 
+TEST_F(RecordFormTest, MinimisingAndRestoringTheFormRunsNoHandlerAgain) {
+    TF_Exemplo_Detalhe form(lista.DS_Exemplo);
+    ui::ScriptedModals script;
+    script.OnForm([&](QWidget& f) {
+        Activate(&f);
+        EXPECT_EQ(QApplication::focusWidget(), Find(f, "E_Codigo"));
+        Type(Find(f, "E_Descricao"), QStringLiteral("Arruela"));
+        f.showMinimized();
+        QApplication::processEvents();
+        f.showNormal();
+        QApplication::processEvents();
+        EXPECT_EQ(f.focusWidget(), Find(f, "E_Descricao")) << "the show handler focused again";
+        EXPECT_EQ(Find<TDBEdit>(f, "E_Descricao")->text(), QStringLiteral("Arruela"));
+        EXPECT_EQ(lista.Q_Exemplo->State(), db::DataSetState::Insert);
+    });
+    form.NovoRegistro(lista.Q_Exemplo);
+}
+
 TEST_F(RecordFormTest, DeleteAsksAndARefusedDeleteKeepsTheRow) {
     TF_Exemplo_Detalhe form(lista.DS_Exemplo);
     ui::ScriptedModals script;
