@@ -127,7 +127,7 @@ bool TForm::ApplyEnterRule(QKeyEvent* event, TEnterRule rule) {
         // The grid sees the key too; an open cell editor does not.
         return active != grid;
     }
-    if (rule != TEnterRule::NextControl && isMemo(active)) return false;
+    if (rule == TEnterRule::KeepMemo && isMemo(active)) return false;
     if (rule == TEnterRule::Quiet) {
         ui::QuietExit quiet;
         focusNextPrevChild(true);

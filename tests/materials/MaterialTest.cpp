@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QtTest/QTest>
 #include <memory>
@@ -472,4 +473,16 @@ TEST_F(MaterialTest, MinimisingAndRestoringTheWindowChangesNothing) {
     EXPECT_EQ(lista->SQL_INICIAL_Filtro, inicial);
     EXPECT_EQ(lista->ComboBox1->currentText(), QStringLiteral("Produto"));
     EXPECT_EQ(Codigos(), listados);
+}
+
+TEST_F(MaterialTest, CtrlTabMovesTheFocusBetweenTheGridAndTheSearch) {
+    Mostra();
+    QApplication::setActiveWindow(lista.get());
+    lista->DBGrid1->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(lista->DBGrid1, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), lista->Word_Search);
+    QTest::keyClick(lista->Word_Search, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), lista->DBGrid1);
+    EXPECT_FALSE(lista->PopupMenu1->actions().contains(lista->MudarFoco1));
 }
