@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <QWidget>
+#include <stdexcept>
 
 #include "Connection.h"
 
@@ -30,6 +31,33 @@ bool screenshot(const QString& file) {
         return w->grab().save(file, "PNG");
     }
     return false;
+}
+
+// What the arguments ask for that no session could be opened with; empty when nothing.
+QString argumentError(const QCommandLineParser& parser) {
+    if (parser.value(QStringLiteral("database")).isEmpty())
+        return QStringLiteral("informe --database");
+    const QString language = parser.value(QStringLiteral("language")).trimmed();
+    if (language != QLatin1String("1") && language != QLatin1String("2") &&
+        language != QLatin1String("3"))
+        return QStringLiteral("idioma inválido: \"%1\" (use 1, 2 ou 3)").arg(language);
+    if (parser.value(QStringLiteral("user")).trimmed().isEmpty())
+        return QStringLiteral("informe o usuário (--user)");
+    bool ok = false;
+    const qint64 company = parser.value(QStringLiteral("company")).trimmed().toLongLong(&ok);
+    if (!ok || company <= 0)
+        return QStringLiteral("empresa inválida: \"%1\"")
+            .arg(parser.value(QStringLiteral("company")));
+    return {};
+}
+
+// Whether the session's user may work in `company`, as the database decides it.
+bool companyAllowed(db::Connection& connection, qint64 company) {
+    auto cursor =
+        connection.execute(QStringLiteral("SELECT korva.permissao_empresa(:EMPRESA) P FROM DUAL"),
+                           {{QStringLiteral("EMPRESA"), company, db::FieldKind::Integer}});
+    QVector<QVariant> row;
+    return cursor->next(row) && row.value(0).toInt() == 1;
 }
 
 }  // namespace
@@ -59,11 +87,12 @@ int main(int argc, char** argv) {
                       QStringLiteral("PATH"), QStringLiteral(KORVA_MATERIAL_DEFAULT)});
     parser.process(app);
     QTextStream err(stderr);
-    const QString databasePath = parser.value(QStringLiteral("database"));
-    if (databasePath.isEmpty()) {
-        err << "informe --database\n";
+    if (const QString error = argumentError(parser); !error.isEmpty()) {
+        err << error << '\n';
         return 2;
     }
+    const QString databasePath = parser.value(QStringLiteral("database"));
+    const qint64 company = parser.value(QStringLiteral("company")).trimmed().toLongLong();
     QString shot = parser.value(QStringLiteral("screenshot"));
     if (shot.isEmpty() && headless) shot = QStringLiteral("korva-host.png");
 
@@ -95,6 +124,11 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         auto* connection = static_cast<db::Connection*>(session);
+        if (!companyAllowed(*connection, company))
+            throw std::runtime_error(QStringLiteral("o usuário %1 não pode usar a empresa %2")
+                                         .arg(connection->userName())
+                                         .arg(company)
+                                         .toStdString());
         const QList<QPair<QString, QString>> rows = {
             {QStringLiteral("LANGUAGE"), parser.value(QStringLiteral("language"))},
             {QStringLiteral("DEFAULT COMPANY"), parser.value(QStringLiteral("company"))},
@@ -114,12 +148,8 @@ int main(int argc, char** argv) {
         if (parser.isSet(QStringLiteral("password")))
             writeRow(QStringLiteral("PASSWORD"), parser.value(QStringLiteral("password")));
         // The host's own session has its company set as the module expects it.
-        bool companyOk = false;
-        const qint64 company =
-            parser.value(QStringLiteral("company")).trimmed().toLongLong(&companyOk);
-        connection->execute(
-            QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:EMPRESA); END;"),
-            {{QStringLiteral("EMPRESA"), companyOk ? company : 1, db::FieldKind::Integer}});
+        connection->execute(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:EMPRESA); END;"),
+                            {{QStringLiteral("EMPRESA"), company, db::FieldKind::Integer}});
 
         dbsync(nullptr, session, nullptr);
         if (!shot.isEmpty()) {
@@ -134,7 +164,7 @@ int main(int argc, char** argv) {
             status = app.exec();
         }
     } catch (const std::exception& e) {
-        err << e.what() << '\n';
+        err << QString::fromUtf8(e.what()) << '\n';
         status = 1;
     }
     // The session is closed through the library, so before it is unloaded.

@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include <QMap>
+#include <QScopeGuard>
 
 #include "Errors.h"
 #include "Query.h"
@@ -87,6 +88,7 @@ void Database::Close() {
         owned_.reset();
     }
     connection_ = nullptr;
+    endTransaction();
 }
 
 db::Connection& Database::CheckedConnection() const {
@@ -101,13 +103,22 @@ bool Database::InTransaction() const {
 
 void Database::StartTransaction() {
     CheckedConnection().startTransaction();
+    // What waited for a transaction that ended on the session directly is dropped: nothing
+    // tells whether that one committed, and pending is the side that loses nothing.
+    endTransaction();
+    transaction_ = ++lastTransaction_;
 }
 
 void Database::Commit() {
     CheckedConnection().commit();
+    std::vector<std::function<void()>> actions;
+    actions.swap(afterCommit_);
+    transaction_ = 0;
+    for (const auto& action : actions) action();
 }
 
 void Database::Rollback() {
+    const auto end = qScopeGuard([this] { endTransaction(); });
     CheckedConnection().rollback();
 }
 
@@ -117,6 +128,25 @@ void Database::RollbackQuietly() noexcept {
     } catch (...) {
         // The first error is the one that explains the failure.
     }
+    endTransaction();
+}
+
+void Database::endTransaction() noexcept {
+    afterCommit_.clear();
+    transaction_ = 0;
+}
+
+quint64 Database::TransactionId() const {
+    if (!InTransaction()) return 0;
+    if (transaction_ == 0) transaction_ = ++lastTransaction_;
+    return transaction_;
+}
+
+void Database::AfterCommit(std::function<void()> action) {
+    if (InTransaction())
+        afterCommit_.push_back(std::move(action));
+    else
+        action();
 }
 
 void Database::ApplyUpdates(const QList<Query*>& queries) {
@@ -124,7 +154,6 @@ void Database::ApplyUpdates(const QList<Query*>& queries) {
     InOwnTransaction([&] {
         for (Query* q : queries) q->ApplyUpdates();
     });
-    for (Query* q : queries) q->CommitUpdates();
 }
 
 void Database::CloseDataSets() {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Connection.h"
 
@@ -57,11 +58,21 @@ public:
 
     bool InTransaction() const;
     void StartTransaction();
+    // Ends the open transaction, then runs what waited for it (AfterCommit).
     void Commit();
+    // Ends the open transaction and drops what waited for its commit.
     void Rollback();
+    // The open transaction's number, never reused by this Database; 0 outside one. What
+    // was written in it is known by it until it ends.
+    quint64 TransactionId() const;
+    // Runs `action` when the open transaction commits, and never if it rolls back; outside
+    // a transaction at once. Actions only record what the database now holds: they must
+    // not throw.
+    void AfterCommit(std::function<void()> action);
     // Runs `work` inside a transaction: its own, committed when `work` ends, or the one
     // already open, which it joins. On failure only a transaction it started is rolled back,
-    // and the error goes on: only the code that started a transaction ends it.
+    // and the error goes on: only the code that started a transaction ends it. What joined
+    // work confirms waits for the owner's commit (AfterCommit).
     template <class F>
     void InOwnTransaction(F&& work) {
         const bool own = !InTransaction();
@@ -75,8 +86,8 @@ public:
         }
     }
     // Applies the cached updates of each query inside one transaction (its own unless one
-    // is open), then confirms them; on failure rolls back its own transaction and leaves
-    // every query's updates pending.
+    // is open); they are confirmed when that transaction commits. On failure it rolls back
+    // its own transaction and every query's updates stay pending.
     void ApplyUpdates(const QList<Query*>& queries);
 
     void CloseDataSets();
@@ -88,6 +99,8 @@ public:
 private:
     // Rolls back what is open; a failure here would hide the error that caused it.
     void RollbackQuietly() noexcept;
+    // Forgets the transaction and what waited for its commit.
+    void endTransaction() noexcept;
 
     friend class Query;
     void addDataSet(Query* query);
@@ -101,6 +114,11 @@ private:
     db::Connection* connection_ = nullptr;
     std::unique_ptr<db::Connection> owned_;
     QList<Query*> dataSets_;
+    // The open transaction's number; one started on the session directly (by the host)
+    // gets its number when first asked.
+    mutable quint64 transaction_ = 0;
+    mutable quint64 lastTransaction_ = 0;
+    std::vector<std::function<void()>> afterCommit_;
 };
 
 }  // namespace db

@@ -220,15 +220,15 @@ QVariant Query::fieldValue(const Field& field) const {
     const Row* row = applyRow_ ? applyRow_ : currentRow();
     if (!row || field.index_ < 0) return {};
     // A deleted row is found by what the database holds, whatever was edited before.
-    if (row == applyRow_ && applyKind_ == UpdateKind::Delete &&
-        row->status != db::UpdateStatus::Inserted)
-        return row->original.value(field.index_);
+    if (row == applyRow_ && applyKind_ == UpdateKind::Delete)
+        return applyStored_->value(field.index_);
     return row->values.value(field.index_);
 }
 
 QVariant Query::fieldOldValue(const Field& field) const {
     const Row* row = applyRow_ ? applyRow_ : currentRow();
     if (!row || field.index_ < 0) return {};
+    if (row == applyRow_) return applyStored_->value(field.index_);
     return row->original.value(field.index_);
 }
 
@@ -645,6 +645,7 @@ void Query::beginInsertOrAppend(bool append) {
     const int pos = append || cur_ < 0 ? static_cast<int>(rows_.size()) : cur_;
     notify(DataEvent::RowsAboutToBeInserted, nullptr, pos, pos);
     rows_.insert(rows_.begin() + pos, newRow());
+    rows_[pos]->inserted = true;
     cur_ = pos;
     state_ = DataSetState::Insert;
     editBackup_.clear();
@@ -696,8 +697,9 @@ void Query::Post() {
             log_.push_back(row);
         }
     } else {
-        applyRow(row, inserting ? UpdateKind::Insert : UpdateKind::Modify);
+        applyRow(row, inserting ? UpdateKind::Insert : UpdateKind::Modify, row->original);
         row->original = row->values;
+        row->inserted = false;
     }
     state_ = DataSetState::Browse;
     editBackup_.clear();
@@ -746,11 +748,13 @@ void Query::Delete() {
     fire(BeforeScroll, *this);
     Row* row = currentRow();
     // Written first: a refused delete keeps the row, and an edit in progress, as they were.
-    if (!cachedUpdates_) applyRow(row, UpdateKind::Delete);
+    if (!cachedUpdates_) applyRow(row, UpdateKind::Delete, row->original);
     if (state_ == DataSetState::Edit) row->values = editBackup_;
     const int index = cur_;
     if (cachedUpdates_) {
-        if (row->status == db::UpdateStatus::Inserted) {
+        // A new row the open transaction holds already must be deleted there too.
+        const quint64 tx = openTransaction();
+        if (row->status == db::UpdateStatus::Inserted && (tx == 0 || row->writtenIn != tx)) {
             log_.erase(std::remove(log_.begin(), log_.end(), row), log_.end());
             takeRow(index);
         } else {
@@ -782,7 +786,8 @@ void Query::Delete() {
 void Query::Refresh() {
     checkActive();
     CheckBrowseMode();
-    if (UpdatesPending())
+    // Rows written but not confirmed count: a rollback would make them pending again.
+    if (!log_.empty())
         throw DatabaseError(QStringLiteral("Cannot refresh a dataset with pending updates"));
     fire(BeforeRefresh, *this);
     const int recNo = RecNo();
@@ -843,57 +848,129 @@ void Query::ApplyRecord(UpdateKind kind) {
     updateObject_->Apply(kind);
 }
 
-void Query::applyRow(Row* row, UpdateKind kind) {
+void Query::applyRow(Row* row, UpdateKind kind, const QVector<QVariant>& stored) {
     Row* const previousRow = applyRow_;
     const UpdateKind previousKind = applyKind_;
+    const QVector<QVariant>* const previousStored = applyStored_;
     applyRow_ = row;
     applyKind_ = kind;
+    applyStored_ = &stored;
+    const auto restore = [&] {
+        applyRow_ = previousRow;
+        applyKind_ = previousKind;
+        applyStored_ = previousStored;
+    };
     try {
         ApplyRecord(kind);
     } catch (...) {
-        applyRow_ = previousRow;
-        applyKind_ = previousKind;
+        restore();
         throw;
     }
-    applyRow_ = previousRow;
-    applyKind_ = previousKind;
+    restore();
+}
+
+quint64 Query::openTransaction() const {
+    const db::Database* d = Database();
+    return d ? d->TransactionId() : 0;
+}
+
+std::optional<UpdateKind> Query::pendingWrite(const Row* row, quint64 tx) const {
+    if (tx != 0 && row->writtenIn == tx) {
+        // Written in this transaction: only what changed since is still to be written.
+        if (row->status == db::UpdateStatus::Deleted)
+            return row->writtenDeleted ? std::nullopt : std::optional(UpdateKind::Delete);
+        return row->values == row->written ? std::nullopt : std::optional(UpdateKind::Modify);
+    }
+    switch (row->status) {
+        case db::UpdateStatus::Inserted:
+            return UpdateKind::Insert;
+        case db::UpdateStatus::Modified:
+            return UpdateKind::Modify;
+        case db::UpdateStatus::Deleted:
+            // A new row deleted again after a rollback never reached the database.
+            return row->inserted ? std::nullopt : std::optional(UpdateKind::Delete);
+        case db::UpdateStatus::Unmodified:
+            break;
+    }
+    return std::nullopt;
+}
+
+bool Query::UpdatesPending() const {
+    const quint64 tx = openTransaction();
+    return std::any_of(log_.begin(), log_.end(),
+                       [&](const Row* row) { return pendingWrite(row, tx).has_value(); });
 }
 
 void Query::ApplyUpdates() {
     checkActive();
     CheckBrowseMode();
     if (log_.empty()) return;
-    db::Connection& conn = OpenConnection();
-    const bool own = !conn.inTransaction();
-    if (own) conn.startTransaction();
-    try {
-        const std::vector<Row*> pending = log_;
-        for (Row* row : pending) {
-            switch (row->status) {
-                case db::UpdateStatus::Inserted:
-                    applyRow(row, UpdateKind::Insert);
-                    break;
-                case db::UpdateStatus::Modified:
-                    applyRow(row, UpdateKind::Modify);
-                    break;
-                case db::UpdateStatus::Deleted:
-                    applyRow(row, UpdateKind::Delete);
-                    break;
-                case db::UpdateStatus::Unmodified:
-                    break;
-            }
+    OpenConnection();
+    db::Database& d = *Database();
+    d.InOwnTransaction([&] { writePending(d); });
+}
+
+void Query::writePending(db::Database& d) {
+    const quint64 tx = d.TransactionId();
+    bool confirmation = false;
+    const std::vector<Row*> pending = log_;
+    for (Row* row : pending) {
+        const std::optional<UpdateKind> kind = pendingWrite(row, tx);
+        if (!kind) {
+            // A new row whose insert went with a rollback, deleted since: nothing is left.
+            if (row->inserted && row->status == db::UpdateStatus::Deleted && row->writtenIn != tx)
+                forgetDeleted(row);
+            continue;
         }
-        if (own) conn.commit();
-    } catch (...) {
-        if (own && conn.inTransaction()) {
-            try {
-                conn.rollback();
-            } catch (const DatabaseError&) {
-                // The first error is the one that explains the failure.
-            }
+        const bool again = row->writtenIn == tx;
+        applyRow(row, *kind, again ? row->written : row->original);
+        row->writtenIn = tx;
+        row->writtenDeleted = *kind == UpdateKind::Delete;
+        if (!row->writtenDeleted) row->written = row->values;
+        // Asked for at the first row written, so that a later failure, which the owner of
+        // the transaction may survive, still lets that row be confirmed at its commit.
+        if (!confirmation) {
+            confirmation = true;
+            d.AfterCommit([self = QPointer<Query>(this), tx] {
+                if (self) self->confirmWritten(tx);
+            });
         }
-        throw;
     }
+}
+
+// Transaction `tx` committed: what it wrote is what the database holds now.
+void Query::confirmWritten(quint64 tx) {
+    const std::vector<Row*> pending = log_;
+    for (Row* row : pending) {
+        if (row->writtenIn != tx) continue;
+        row->writtenIn = 0;
+        if (row->writtenDeleted) {
+            forgetDeleted(row);
+            continue;
+        }
+        row->original = std::move(row->written);
+        row->written.clear();
+        row->inserted = false;
+        if (row->status == db::UpdateStatus::Deleted) continue;  // its delete is still to come
+        // A row changed since it was written stays pending with that change.
+        const bool editing = row == currentRow() && state_ == DataSetState::Edit;
+        if ((editing ? editBackup_ : row->values) == row->original) {
+            row->status = db::UpdateStatus::Unmodified;
+            log_.erase(std::remove(log_.begin(), log_.end(), row), log_.end());
+        } else {
+            row->status = db::UpdateStatus::Modified;
+        }
+    }
+}
+
+void Query::forgetDeleted(Row* row) {
+    log_.erase(std::remove(log_.begin(), log_.end(), row), log_.end());
+    const auto it = std::find_if(deleted_.begin(), deleted_.end(),
+                                 [row](const DeletedRow& d) { return d.row.get() == row; });
+    if (it == deleted_.end()) return;
+    for (DeletedRow& other : deleted_)
+        if (other.next == row) other.next = it->next;
+    deleted_.erase(it);
 }
 
 void Query::CommitUpdates() {
@@ -901,6 +978,9 @@ void Query::CommitUpdates() {
         if (row->status != db::UpdateStatus::Deleted) {
             row->original = row->values;
             row->status = db::UpdateStatus::Unmodified;
+            row->inserted = false;
+            row->writtenIn = 0;
+            row->written.clear();
         }
     }
     log_.clear();
@@ -922,10 +1002,14 @@ void Query::CancelUpdates() {
         } else {
             row->values = row->original;
             row->status = db::UpdateStatus::Unmodified;
+            row->writtenIn = 0;
+            row->written.clear();
         }
     }
-    // Deleted rows return where they were, the last deleted first.
+    // Deleted rows return where they were, the last deleted first; a new row never held
+    // by the database does not.
     for (auto it = deleted_.rbegin(); it != deleted_.rend(); ++it) {
+        if (it->row->inserted) continue;
         int at = it->next ? rowIndex(it->next) : -1;
         if (at < 0) at = std::min(it->index, static_cast<int>(rows_.size()));
         rows_.insert(rows_.begin() + at, std::move(it->row));
@@ -954,6 +1038,8 @@ void Query::RevertRecord() {
     } else {
         row->values = row->original;
         row->status = db::UpdateStatus::Unmodified;
+        row->writtenIn = 0;
+        row->written.clear();
         notify(DataEvent::RowChange, nullptr, cur_, cur_);
     }
     notify(DataEvent::FieldChange);

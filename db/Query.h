@@ -8,6 +8,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Connection.h"
@@ -158,14 +159,17 @@ public:
     void SetCachedUpdates(bool value);
     UpdateSql* UpdateObject() const;
     void SetUpdateObject(UpdateSql* updateObject);
-    bool UpdatesPending() const { return !log_.empty(); }
+    // Some change is still to be written: rows written in the open transaction are not,
+    // until it rolls back.
+    bool UpdatesPending() const;
     db::UpdateStatus UpdateStatus() const;
     // Writes every pending row, in the order the changes were made, through the update
-    // object. Inside the caller's transaction when one is open, else inside its own. On
-    // failure the rows stay pending (nothing in the buffer changes). Rows stay pending
-    // after success too, until CommitUpdates.
+    // object, inside the open transaction or one of its own (Database::InOwnTransaction).
+    // A row already written in the open transaction is not written again unless it changed
+    // since. The rows are confirmed when that transaction commits; when it rolls back they
+    // are pending again with the user's values, and so are they on failure.
     void ApplyUpdates();
-    void CommitUpdates();  // the written values become the originals
+    void CommitUpdates();  // confirms now: the current values become the originals
     void CancelUpdates();  // back to the originals: inserted rows go, deleted rows return
     void RevertRecord();   // CancelUpdates for the current row only
 
@@ -190,6 +194,12 @@ private:
         QVector<QVariant> original;  // as the database holds it; null for a new row
         db::UpdateStatus status = db::UpdateStatus::Unmodified;
         quint64 id = 0;
+        bool inserted = false;  // added here and not yet confirmed: the database never held it
+        // Its change as written in a transaction that has not committed yet: that
+        // transaction's number, the values written, or the delete.
+        quint64 writtenIn = 0;
+        QVector<QVariant> written;
+        bool writtenDeleted = false;
     };
     struct DeletedRow {
         std::unique_ptr<Row> row;
@@ -211,7 +221,14 @@ private:
     std::unique_ptr<Row> takeRow(int index);
     void clearBuffer();
     void clearFieldFlags();
-    void applyRow(Row* row, UpdateKind kind);
+    void applyRow(Row* row, UpdateKind kind, const QVector<QVariant>& stored);
+    // The open transaction's number, 0 outside one.
+    quint64 openTransaction() const;
+    // What ApplyUpdates has to write for a pending row in transaction `tx`, if anything.
+    std::optional<UpdateKind> pendingWrite(const Row* row, quint64 tx) const;
+    void writePending(db::Database& database);
+    void confirmWritten(quint64 tx);
+    void forgetDeleted(Row* row);
     int findRow(const QString& fields, const QVariant& values, LocateOptions options);
     void beginInsertOrAppend(bool append);
     void registerWithDatabase();
@@ -263,6 +280,7 @@ private:
     std::vector<DeletedRow> deleted_;
     Row* applyRow_ = nullptr;
     UpdateKind applyKind_ = UpdateKind::Modify;
+    const QVector<QVariant>* applyStored_ = nullptr;  // what the database holds for applyRow_
 
     QList<DataSource*> dataSources_;
 };

@@ -154,7 +154,6 @@ void TDetailGridBase::excluiRegistro(db::Query* query, bool ask, int answer) {
         MainTable->CancelUpdates();
         throw;
     }
-    MainTable->CommitUpdates();
 }
 
 void TDetailGridBase::Novo() {
@@ -181,7 +180,6 @@ void TDetailGridBase::Grava() {
         }
         throw;
     }
-    MainTable->CommitUpdates();
 }
 
 void TDetailGridBase::Cancela() {

@@ -73,7 +73,8 @@ public:
     void Novo();
     void Altera();
     // Posts the row and applies it with OnCommit in one transaction; on failure the query is
-    // in edit state again with every value, and the error goes on.
+    // in edit state again with every value, and the error goes on. Inside an outer
+    // transaction the row is confirmed by that transaction's commit.
     virtual void Grava();
     // Undoes the query's cached changes.
     void Cancela();

@@ -46,10 +46,7 @@ void AplicaAoGravar(db::Query& consulta, db::UpdateSql& atualizacao) {
     consulta.SetCachedUpdates(true);
     consulta.SetUpdateObject(&atualizacao);
     atualizacao.SetDataSet(&consulta);
-    consulta.AfterPost = [](db::Query& q) {
-        q.ApplyUpdates();
-        q.CommitUpdates();
-    };
+    consulta.AfterPost = [](db::Query& q) { q.ApplyUpdates(); };
 }
 
 // Names in statement text that cannot be bound: a role name and its password.
@@ -406,50 +403,51 @@ void TConexao::GravaLog(const QString& servico, const QString& metodoLog, const 
 
     // The attempt, the earlier attempts it resolves and the resource's outcome are written
     // together, committed on the log session whatever the caller's transaction does.
-    Conexao.StartTransaction();
     try {
-        TIntegracaoLog.ParamByName(QStringLiteral("id_integracao_recurso")).SetAsInteger(idRecurso);
-        TIntegracaoLog.ParamByName(QStringLiteral("id_integracao_log")).SetAsInteger(id);
-        TIntegracaoLog.ParamByName(QStringLiteral("identificador")).SetAsString(identificador);
-        TIntegracaoLog.ParamByName(QStringLiteral("chave")).SetAsString(chave);
-        AbreTudo(TIntegracaoLog);
-        const bool haviaPendentes = !TIntegracaoLog.IsEmpty();
-        while (!TIntegracaoLog.Eof()) {
-            TIntegracaoLog.Edit();
-            TIntegracaoLog.FieldByName(QStringLiteral("id_resolve_integracao"))->SetAsInteger(id);
-            TIntegracaoLog.FieldByName(QStringLiteral("resolve_integracao"))->SetAsInteger(0);
+        Conexao.InOwnTransaction([&] {
+            TIntegracaoLog.ParamByName(QStringLiteral("id_integracao_recurso"))
+                .SetAsInteger(idRecurso);
+            TIntegracaoLog.ParamByName(QStringLiteral("id_integracao_log")).SetAsInteger(id);
+            TIntegracaoLog.ParamByName(QStringLiteral("identificador")).SetAsString(identificador);
+            TIntegracaoLog.ParamByName(QStringLiteral("chave")).SetAsString(chave);
+            AbreTudo(TIntegracaoLog);
+            const bool haviaPendentes = !TIntegracaoLog.IsEmpty();
+            while (!TIntegracaoLog.Eof()) {
+                TIntegracaoLog.Edit();
+                TIntegracaoLog.FieldByName(QStringLiteral("id_resolve_integracao"))
+                    ->SetAsInteger(id);
+                TIntegracaoLog.FieldByName(QStringLiteral("resolve_integracao"))->SetAsInteger(0);
+                TIntegracaoLog.Post();
+                TIntegracaoLog.Next();
+            }
+
+            TIntegracaoLog.Append();
+            TIntegracaoLog.FieldByName(QStringLiteral("id_integracao_log"))->SetAsInteger(id);
+            TIntegracaoLog.FieldByName(QStringLiteral("id_integracao_recurso"))
+                ->SetAsInteger(idRecurso);
+            TIntegracaoLog.FieldByName(QStringLiteral("identificador"))->SetAsString(identificador);
+            TIntegracaoLog.FieldByName(QStringLiteral("chave"))->SetAsString(chave);
+            TIntegracaoLog.FieldByName(QStringLiteral("situacao"))->SetAsString(situacao.situacao);
+            TIntegracaoLog.FieldByName(QStringLiteral("json_envio"))->SetAsString(envio);
+            TIntegracaoLog.FieldByName(QStringLiteral("json_retorno"))->SetAsString(retorno);
+            TIntegracaoLog.FieldByName(QStringLiteral("mensagem_retorno"))
+                ->SetAsString(mensagem.isEmpty() ? retorno : mensagem);
+            TIntegracaoLog.FieldByName(QStringLiteral("resolve_integracao"))
+                ->SetAsInteger(situacao.resolve);
             TIntegracaoLog.Post();
-            TIntegracaoLog.Next();
-        }
+            TIntegracaoLog.Close();
 
-        TIntegracaoLog.Append();
-        TIntegracaoLog.FieldByName(QStringLiteral("id_integracao_log"))->SetAsInteger(id);
-        TIntegracaoLog.FieldByName(QStringLiteral("id_integracao_recurso"))
-            ->SetAsInteger(idRecurso);
-        TIntegracaoLog.FieldByName(QStringLiteral("identificador"))->SetAsString(identificador);
-        TIntegracaoLog.FieldByName(QStringLiteral("chave"))->SetAsString(chave);
-        TIntegracaoLog.FieldByName(QStringLiteral("situacao"))->SetAsString(situacao.situacao);
-        TIntegracaoLog.FieldByName(QStringLiteral("json_envio"))->SetAsString(envio);
-        TIntegracaoLog.FieldByName(QStringLiteral("json_retorno"))->SetAsString(retorno);
-        TIntegracaoLog.FieldByName(QStringLiteral("mensagem_retorno"))
-            ->SetAsString(mensagem.isEmpty() ? retorno : mensagem);
-        TIntegracaoLog.FieldByName(QStringLiteral("resolve_integracao"))
-            ->SetAsInteger(situacao.resolve);
-        TIntegracaoLog.Post();
-        TIntegracaoLog.Close();
-
-        if (!haviaPendentes) {
-            TIntegracaoRecurso.Edit();
-            TIntegracaoRecurso.FieldByName(QStringLiteral("ultima_mensagem"))
-                ->SetAsString(situacao.ultimaMensagem);
-            TIntegracaoRecurso.Post();
-        }
-        TIntegracaoRecurso.Close();
-        Conexao.Commit();
+            if (!haviaPendentes) {
+                TIntegracaoRecurso.Edit();
+                TIntegracaoRecurso.FieldByName(QStringLiteral("ultima_mensagem"))
+                    ->SetAsString(situacao.ultimaMensagem);
+                TIntegracaoRecurso.Post();
+            }
+            TIntegracaoRecurso.Close();
+        });
     } catch (...) {
         TIntegracaoLog.Close();
         TIntegracaoRecurso.Close();
-        Conexao.Rollback();
         throw;
     }
 }

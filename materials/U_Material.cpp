@@ -234,9 +234,12 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
         Panel_ToolBar->AddButton(QStringLiteral("SpeedButton1"), tr("&Copiar"),
                                  tr("Copiar Materiais"), QStringLiteral("edit-copy"), 11);
     B_Print->setEnabled(true);
-    MudarFoco1 = AddMenuItem(PopupMenu1, QStringLiteral("MudarFoco1"), tr("Alterar Foco"),
-                             QKeySequence(Qt::CTRL | Qt::Key_Tab));
-    MudarFoco1->setVisible(false);
+    // A hidden item: out of the menu but on the window, since an invisible action's
+    // shortcut never fires.
+    MudarFoco1 = new QAction(tr("Alterar Foco"), this);
+    MudarFoco1->setObjectName(QStringLiteral("MudarFoco1"));
+    MudarFoco1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    addAction(MudarFoco1);
     Bloquear1 = AddMenuItem(PopupMenu1, QStringLiteral("Bloquear1"), tr("&Bloquear"),
                             QKeySequence(Qt::CTRL | Qt::Key_B));
     Copiar1 = AddMenuItem(PopupMenu1, QStringLiteral("Copiar1"), tr("&Copiar"),

@@ -202,7 +202,8 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
 
 void TF_ProcessarContabilizacaoInconsistencia::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    ui::Guarded(this, [this] { FormShow(); });
+    // Not when a minimised window is restored: the user's column order stays.
+    if (!event->spontaneous()) ui::Guarded(this, [this] { FormShow(); });
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormShow() {

@@ -127,7 +127,7 @@ bool TForm::ApplyEnterRule(QKeyEvent* event, TEnterRule rule) {
         // The grid sees the key too; an open cell editor does not.
         return active != grid;
     }
-    if (rule != TEnterRule::NextControl && isMemo(active)) return false;
+    if (rule == TEnterRule::KeepMemo && isMemo(active)) return false;
     if (rule == TEnterRule::Quiet) {
         ui::QuietExit quiet;
         focusNextPrevChild(true);
@@ -148,6 +148,9 @@ void TForm::showEvent(QShowEvent* event) {
         qApp->installEventFilter(this);
         filtering_ = true;
     }
+    // A window the window system shows again (restored from minimised) was not shown by
+    // the program: its handlers would prepare the form afresh over the user's work.
+    if (event->spontaneous()) return;
     if (showHandler_) ui::Guarded(this, [&] { FormShow(); });
     ui::Guarded(this, [&] { FormActivate(); });
 }

@@ -22,8 +22,8 @@ enum class TEnterRule {
     None,         // nothing: Enter goes to the control
     NextControl,  // moves to the next control, also from a memo
     KeepMemo,     // moves to the next control; in a memo it breaks the line
-    Quiet,        // as KeepMemo, but a value refused on the way is not reported and nothing
-                  // happens when no control has the focus
+    Quiet,        // as NextControl, but a value refused on the way is not reported and
+                  // nothing happens when no control has the focus
 };
 
 class TForm : public QDialog {
@@ -68,6 +68,8 @@ public:
 
 protected:
     // The form's handlers. An error raised in them goes to the application's handler.
+    // FormShow and FormActivate run when the program shows the form, not when the window
+    // system shows it again (a restored minimised window).
     virtual void FormShow() {}
     virtual void FormActivate() {}
     // False (or an error) keeps the form open.

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -49,11 +50,32 @@ std::string json(const std::string& status, const std::string& mensagem) {
 
 EchoServer::EchoServer(Opcoes opcoes)
     : servidor_(std::make_unique<httplib::Server>()), opcoes_(std::move(opcoes)) {
-    const auto trata = [this](const httplib::Request& req, httplib::Response& res) {
+    const auto trata = [this](const httplib::Request& req, httplib::Response& res,
+                              const httplib::ContentReader& leitor) {
         Requisicao r;
+        // the body is read here, piece by piece, so that none over the limit is held whole,
+        // whatever way it is sent (a declared length over the limit is skipped unread)
+        bool excede = false;
+        const bool lido = leitor([&](const char* dados, std::size_t tamanho) {
+            excede = r.corpo.size() + tamanho > opcoes_.corpoMaximo;
+            if (!excede) r.corpo.append(dados, tamanho);
+            return !excede;
+        });
+        if (excede || res.status == 413) {
+            res.status = 413;
+            res.set_header("Connection", "close");
+            res.set_content(json("Erro", "O corpo da requisição passa de " +
+                                             std::to_string(opcoes_.corpoMaximo) + " bytes"),
+                            "application/json");
+            return;
+        }
+        if (!lido) {
+            res.status = 400;
+            res.set_header("Connection", "close");
+            return;
+        }
         r.metodo = req.method;
         r.caminho = req.path;
-        r.corpo = req.body;
         r.contentType = req.get_header_value("Content-Type");
         r.contentEncoding = req.get_header_value("Content-Encoding");
         r.accept = req.get_header_value("Accept");
@@ -72,6 +94,13 @@ EchoServer::EchoServer(Opcoes opcoes)
     };
     // replies go out at once instead of waiting for the client's delayed acknowledgement
     servidor_->set_tcp_nodelay(true);
+    // SO_REUSEADDR alone: the library's default adds SO_REUSEPORT, with which a second
+    // service would share a port already in use instead of being refused
+    servidor_->set_socket_options([](auto socket) {
+        const int sim = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &sim, sizeof sim);
+    });
+    servidor_->set_payload_max_length(opcoes_.corpoMaximo);
     servidor_->Post(".*", trata);
     servidor_->Put(".*", trata);
     servidor_->Delete(".*", trata);
@@ -84,8 +113,13 @@ EchoServer::~EchoServer() {
 EchoServer::Resposta EchoServer::responde(const Requisicao& requisicao) {
     std::lock_guard<std::mutex> trava(mutex_);
     // a service left running keeps only the latest requests in memory
-    if (requisicoes_.size() >= 1000) requisicoes_.erase(requisicoes_.begin());
     requisicoes_.push_back(requisicao);
+    guardados_ += requisicao.corpo.size();
+    while (!requisicoes_.empty() &&
+           (requisicoes_.size() > 1000 || guardados_ > opcoes_.guardaMaxima)) {
+        guardados_ -= requisicoes_.front().corpo.size();
+        requisicoes_.erase(requisicoes_.begin());
+    }
     if (!opcoes_.arquivoLog.empty()) {
         std::ofstream log(opcoes_.arquivoLog, std::ios::app);
         log << nlohmann::ordered_json{{"method", requisicao.metodo},
@@ -109,9 +143,13 @@ EchoServer::Resposta EchoServer::responde(const Requisicao& requisicao) {
 int EchoServer::inicia(const std::string& host, int porta) {
     const int ligada = porta == 0 ? servidor_->bind_to_any_port(host.c_str())
                                   : (servidor_->bind_to_port(host.c_str(), porta) ? porta : -1);
-    if (ligada <= 0)
-        throw std::runtime_error("não foi possível escutar em " + host + ":" +
-                                 std::to_string(porta));
+    if (ligada <= 0) {
+        const int erro = errno;
+        throw std::runtime_error(
+            erro == EADDRINUSE
+                ? "a porta " + std::to_string(porta) + " de " + host + " já está em uso"
+                : "não foi possível escutar em " + host + ":" + std::to_string(porta));
+    }
     // the socket already listens: clients may connect before the loop below accepts them
     terminou_ = false;
     thread_ = std::thread([this] {
@@ -145,6 +183,7 @@ std::vector<Requisicao> EchoServer::requisicoes() const {
 void EchoServer::limpa() {
     std::lock_guard<std::mutex> trava(mutex_);
     requisicoes_.clear();
+    guardados_ = 0;
 }
 
 }  // namespace integration::echo

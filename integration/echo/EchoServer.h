@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -20,6 +21,10 @@ struct Opcoes {
     int status = 200;
     std::optional<std::string> corpo;  // the reply; {"status":"OK","message":…} when absent
     std::string arquivoLog;            // one JSON line per request: method, path, body
+    // A larger request body is refused with 413 and never held whole in memory.
+    std::size_t corpoMaximo = std::size_t(1) << 20;
+    // The requests kept for requisicoes(): the latest 1000 whose bodies fit in this together.
+    std::size_t guardaMaxima = std::size_t(16) << 20;
 };
 
 // One request as the service saw it. Credentials are never kept: only whether they matched
@@ -46,7 +51,8 @@ public:
     EchoServer& operator=(const EchoServer&) = delete;
 
     // Binds to host:porta (0 picks a free port) and serves on a thread of its own.
-    // Returns the port; throws std::runtime_error when the address cannot be bound.
+    // Returns the port; throws std::runtime_error when the address cannot be bound, also
+    // when another service listens on that port already.
     int inicia(const std::string& host = "127.0.0.1", int porta = 0);
     void para();
 
@@ -68,6 +74,7 @@ private:
     mutable std::mutex mutex_;
     Opcoes opcoes_;
     std::vector<Requisicao> requisicoes_;
+    std::size_t guardados_ = 0;  // bytes of the bodies in requisicoes_
 };
 
 }  // namespace integration::echo

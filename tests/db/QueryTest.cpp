@@ -64,6 +64,17 @@ protected:
         q.SetUpdateObject(&upd);
     }
 
+    // Two pending rows: the first one's description "Alterado", and a new row 6.
+    void alterFirstAndAppendSix() {
+        q.First();
+        q.Edit();
+        q.FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(QStringLiteral("Alterado"));
+        q.Post();
+        q.Append();
+        q.FieldByName(QStringLiteral("CODIGO"))->SetAsInteger(6);
+        q.Post();
+    }
+
     QStringList descriptions() {
         QStringList list;
         for (int i = 0; i < q.BufferCount(); ++i) list << q.BufferValue(i, 1).toString();
@@ -635,9 +646,7 @@ TEST_F(QueryTest, ApplyUpdatesWritesPendingRowsInOrderWithNewAndOldValues) {
     EXPECT_EQ(conn.starts, 1) << "without a transaction of the caller it uses its own";
     EXPECT_EQ(conn.commits, 1);
 
-    EXPECT_TRUE(q.UpdatesPending()) << "pending until confirmed";
-    q.CommitUpdates();
-    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_FALSE(q.UpdatesPending()) << "confirmed when its transaction committed";
     q.First();
     EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO"))->OldValue(), QVariant(qint64(10)));
     EXPECT_EQ(descriptions(), QStringList({"Dez", "Item 3", "Item 4", "Item 5", "Seis"}));
@@ -647,12 +656,7 @@ TEST_F(QueryTest, AFailedApplyLeavesEveryRowPendingWithTheUsersValues) {
     useUpdateObject();
     q.SetCachedUpdates(true);
     q.Open();
-    q.Edit();
-    q.FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(QStringLiteral("Alterado"));
-    q.Post();
-    q.Append();
-    q.FieldByName(QStringLiteral("CODIGO"))->SetAsInteger(6);
-    q.Post();
+    alterFirstAndAppendSix();
     conn.failWhen = [](const QString& sql) { return sql.startsWith(QLatin1String("INSERT")); };
 
     // The caller's transaction, as the record form opens it.
@@ -687,6 +691,111 @@ TEST_F(QueryTest, ApplyRollsBackItsOwnTransactionOnFailure) {
     EXPECT_EQ(conn.rollbacks, 1) << "the first delete must not stay written";
     EXPECT_FALSE(conn.inTx);
     EXPECT_TRUE(q.UpdatesPending());
+}
+
+TEST_F(QueryTest, AnApplyInsideAnOuterTransactionIsConfirmedOnlyByItsCommit) {
+    useUpdateObject();
+    q.SetCachedUpdates(true);
+    const struct {
+        const char* name;
+        bool throughDatabase;
+        bool commit;
+    } cases[] = {
+        {"query, commit", false, true},
+        {"query, rollback", false, false},
+        {"database, commit", true, true},
+        {"database, rollback", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        q.Close();
+        q.Open();
+        alterFirstAndAppendSix();
+        const auto apply = [&] {
+            if (c.throughDatabase)
+                database.ApplyUpdates({&q});
+            else
+                q.ApplyUpdates();
+        };
+        conn.dml.clear();
+        database.StartTransaction();
+        apply();
+        EXPECT_EQ(conn.dml.size(), 2u);
+        EXPECT_TRUE(conn.inTx) << "the outer transaction is its owner's to end";
+        EXPECT_FALSE(q.UpdatesPending()) << "written: nothing left to save";
+        apply();
+        EXPECT_EQ(conn.dml.size(), 2u) << "what the transaction holds is not written twice";
+
+        if (c.commit) {
+            database.Commit();
+            EXPECT_FALSE(q.UpdatesPending());
+            q.First();
+            EXPECT_EQ(q.UpdateStatus(), UpdateStatus::Unmodified);
+            EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO"))->OldValue(),
+                      QVariant(QStringLiteral("Alterado")));
+            apply();
+            EXPECT_EQ(conn.dml.size(), 2u);
+        } else {
+            database.Rollback();
+            EXPECT_TRUE(q.UpdatesPending());
+            q.First();
+            EXPECT_EQ(q.UpdateStatus(), UpdateStatus::Modified);
+            EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO"))->AsString(),
+                      QStringLiteral("Alterado"));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO"))->OldValue(),
+                      QVariant(QStringLiteral("Item 1")));
+            // The retry writes both again, in a transaction of its own, and confirms them.
+            apply();
+            ASSERT_EQ(conn.dml.size(), 4u);
+            EXPECT_EQ(conn.dml[2].bind(QStringLiteral("OLD_CODIGO")), QVariant(qint64(1)));
+            EXPECT_TRUE(conn.dml[3].sql.startsWith(QLatin1String("INSERT")));
+            EXPECT_FALSE(q.UpdatesPending());
+        }
+    }
+}
+
+TEST_F(QueryTest, ARowChangedAfterItWasWrittenIsWrittenFromWhatTheTransactionHolds) {
+    useUpdateObject();
+    q.SetCachedUpdates(true);
+    q.Open();
+    q.Edit();
+    q.FieldByName(QStringLiteral("CODIGO"))->SetAsInteger(10);
+    q.Post();
+    q.Append();
+    q.FieldByName(QStringLiteral("CODIGO"))->SetAsInteger(6);
+    q.Post();
+    conn.failWhen = [](const QString& sql) { return sql.startsWith(QLatin1String("INSERT")); };
+    database.StartTransaction();
+    EXPECT_THROW(q.ApplyUpdates(), db::DatabaseError);
+    ASSERT_EQ(conn.dml.size(), 1u);  // the update went through before the insert failed
+
+    // The outer work goes on: the row written is not written again, the one refused is.
+    conn.failWhen = nullptr;
+    q.First();
+    q.Edit();
+    q.FieldByName(QStringLiteral("CODIGO"))->SetAsInteger(11);
+    q.Post();
+    EXPECT_TRUE(q.UpdatesPending());
+    q.ApplyUpdates();
+    ASSERT_EQ(conn.dml.size(), 3u);
+    EXPECT_EQ(conn.dml[1].bind(QStringLiteral("CODIGO")), QVariant(qint64(11)));
+    EXPECT_EQ(conn.dml[1].bind(QStringLiteral("OLD_CODIGO")), QVariant(qint64(10)));
+    EXPECT_TRUE(conn.dml[2].sql.startsWith(QLatin1String("INSERT")));
+
+    // A new row the transaction holds, deleted again, is deleted there too.
+    q.Last();
+    q.Delete();
+    q.ApplyUpdates();
+    ASSERT_EQ(conn.dml.size(), 4u);
+    EXPECT_TRUE(conn.dml[3].sql.startsWith(QLatin1String("DELETE")));
+    EXPECT_EQ(conn.dml[3].bind(QStringLiteral("codigo")), QVariant(qint64(6)));
+
+    database.Commit();
+    EXPECT_FALSE(q.UpdatesPending());
+    q.First();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO"))->OldValue(), QVariant(qint64(11)));
+    q.CancelUpdates();
+    EXPECT_EQ(descriptions(), QStringList({"Item 1", "Item 2", "Item 3", "Item 4", "Item 5"}));
 }
 
 TEST_F(QueryTest, CancelUpdatesRestoresTheRowsAsRead) {

@@ -53,7 +53,7 @@ const Base kBases[] = {
     {"TF_Single_Form", Make<TF_Single_Form>, false, true},
     {"TF_Single_Form5", Make<TF_Single_Form5>, true, true},
     {"TFilter", Make<TFilter>, true, true},
-    {"TFilter5", Make<TFilter5>, true, false},
+    {"TFilter5", Make<TFilter5>, false, false},
 };
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST_F(RecordFormTest, FailingOnCommitRollsBackTheRowWrittenBeforeIt) {
     EXPECT_EQ(lista.Q_Exemplo->RecordCount(), 2);
 }
 
-TEST_F(RecordFormTest, SaveInsideAnOuterTransactionJoinsItAndIsRolledBackWithIt) {
+TEST_F(RecordFormTest, SaveInsideAnOuterTransactionJoinsItAndIsPendingAgainAfterItsRollback) {
     TF_Exemplo_Detalhe form(lista.DS_Exemplo);
     database_.StartTransaction();
     Exec(QStringLiteral("INSERT INTO KORVA_MAT.EXEMPLO (CODIGO, DESCRICAO) VALUES (7, 'Antes')"));
@@ -210,15 +210,75 @@ TEST_F(RecordFormTest, SaveInsideAnOuterTransactionJoinsItAndIsRolledBackWithIt)
     database_.Rollback();
     EXPECT_EQ(Count(QStringLiteral("KORVA_MAT.EXEMPLO"), QStringLiteral("CODIGO IN (7, 8)")), 0);
 
+    // The row the database lost is still the user's, pending, and a save writes it.
+    EXPECT_TRUE(lista.Q_Exemplo->UpdatesPending());
+    ASSERT_TRUE(lista.Q_Exemplo->Locate(QStringLiteral("CODIGO"), 8));
+    EXPECT_EQ(lista.Q_Exemplo->FieldByName(QStringLiteral("DESCRICAO"))->AsString(),
+              QStringLiteral("Dentro"));
+    script.OnForm([](QWidget& f) { QTest::mouseClick(Find(f, "B_Grava"), Qt::LeftButton); });
+    form.AlteraRegistro(lista.Q_Exemplo);
+    EXPECT_EQ(Descricao(8), QStringLiteral("Dentro"));
+    EXPECT_FALSE(lista.Q_Exemplo->UpdatesPending());
+
     // A delete inside an outer transaction goes the same way.
     database_.StartTransaction();
-    lista.Q_Exemplo->Close();
-    lista.Q_Exemplo->Open();
+    ASSERT_TRUE(lista.Q_Exemplo->Locate(QStringLiteral("CODIGO"), 1));
     script.Answer(ui::mrYes);
     form.ExcluiRegistro(lista.Q_Exemplo);
     EXPECT_TRUE(database_.InTransaction());
     database_.Rollback();
     EXPECT_EQ(Count(QStringLiteral("KORVA_MAT.EXEMPLO"), QStringLiteral("CODIGO = 1")), 1);
+    EXPECT_TRUE(lista.Q_Exemplo->UpdatesPending());
+    EXPECT_FALSE(lista.Q_Exemplo->Locate(QStringLiteral("CODIGO"), 1));
+    database_.ApplyUpdates({lista.Q_Exemplo});
+    EXPECT_EQ(Count(QStringLiteral("KORVA_MAT.EXEMPLO"), QStringLiteral("CODIGO = 1")), 0);
+    EXPECT_FALSE(lista.Q_Exemplo->UpdatesPending());
+}
+
+TEST_F(RecordFormTest, SavesInsideAnOuterTransactionAreConfirmedByItsCommit) {
+    TF_Exemplo_Detalhe form(lista.DS_Exemplo);
+    database_.StartTransaction();
+    ui::ScriptedModals script;
+    script.OnForm([&](QWidget& f) {
+        Activate(&f);
+        Type(Find(f, "E_Codigo"), QStringLiteral("5"));
+        Type(Find(f, "E_Descricao"), QStringLiteral("Arruela"));
+        // Saves and starts another row in the same transaction: the first is not written
+        // twice (its key would be refused).
+        QTest::mouseClick(Find(f, "B_Novo"), Qt::LeftButton);
+        Type(Find(f, "E_Codigo"), QStringLiteral("6"));
+        Type(Find(f, "E_Descricao"), QStringLiteral("Rebite"));
+        QTest::mouseClick(Find(f, "B_Grava"), Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible()) << "nothing is left to save: no question";
+    });
+    form.NovoRegistro(lista.Q_Exemplo);
+    EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join('\n').toStdString();
+    ASSERT_TRUE(database_.InTransaction());
+    database_.Commit();
+    EXPECT_EQ(Count(QStringLiteral("KORVA_MAT.EXEMPLO"), QStringLiteral("CODIGO IN (5, 6)")), 2);
+    EXPECT_FALSE(lista.Q_Exemplo->UpdatesPending());
+    ASSERT_TRUE(lista.Q_Exemplo->Locate(QStringLiteral("CODIGO"), 6));
+    EXPECT_EQ(lista.Q_Exemplo->UpdateStatus(), db::UpdateStatus::Unmodified);
+    lista.Q_Exemplo->ApplyUpdates();  // nothing to write again
+    EXPECT_EQ(Count(QStringLiteral("KORVA_MAT.EXEMPLO")), 4);
+}
+
+TEST_F(RecordFormTest, MinimisingAndRestoringTheFormRunsNoHandlerAgain) {
+    TF_Exemplo_Detalhe form(lista.DS_Exemplo);
+    ui::ScriptedModals script;
+    script.OnForm([&](QWidget& f) {
+        Activate(&f);
+        EXPECT_EQ(QApplication::focusWidget(), Find(f, "E_Codigo"));
+        Type(Find(f, "E_Descricao"), QStringLiteral("Arruela"));
+        f.showMinimized();
+        QApplication::processEvents();
+        f.showNormal();
+        QApplication::processEvents();
+        EXPECT_EQ(f.focusWidget(), Find(f, "E_Descricao")) << "the show handler focused again";
+        EXPECT_EQ(Find<TDBEdit>(f, "E_Descricao")->text(), QStringLiteral("Arruela"));
+        EXPECT_EQ(lista.Q_Exemplo->State(), db::DataSetState::Insert);
+    });
+    form.NovoRegistro(lista.Q_Exemplo);
 }
 
 TEST_F(RecordFormTest, DeleteAsksAndARefusedDeleteKeepsTheRow) {

@@ -380,3 +380,37 @@ TEST(KorvaHost, WritesAPictureOfTheMainWindow) {
     EXPECT_FALSE(image.isNull());
     EXPECT_GE(image.width(), 600);
 }
+
+TEST(KorvaHost, RefusesBadArgumentsWithAMessage) {
+    const QString host =
+        QFileInfo(QStringLiteral(KORVA_DB_TOOL)).dir().filePath(QStringLiteral("korva-host"));
+    korva::test::TempDatabase temp(true);
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("main.png"));
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {{"--language", "4"}, "idioma inválido: \"4\" (use 1, 2 ou 3)"},
+        {{"--language", "inglês"}, "idioma inválido: \"inglês\" (use 1, 2 ou 3)"},
+        {{"--user", ""}, "informe o usuário (--user)"},
+        {{"--user", "  "}, "informe o usuário (--user)"},
+        {{"--company", "um"}, "empresa inválida: \"um\""},
+        // The demo's fiscal user works in company 2 only; company 99 does not exist.
+        {{"--user", "FISCAL", "--company", "1"}, "o usuário FISCAL não pode usar a empresa 1"},
+        {{"--company", "99"}, "o usuário KORVA não pode usar a empresa 99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcess process;
+        process.start(host, QStringList{QStringLiteral("--database"), temp.path(),
+                                        QStringLiteral("--screenshot"), picture} +
+                                c.arguments);
+        ASSERT_TRUE(process.waitForFinished(-1));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(process.exitCode(), 0);
+        const QString said = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.message))) << said.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(picture)) << "nothing was shown";
+    }
+}

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QtTest/QTest>
 #include <memory>
@@ -447,4 +448,41 @@ TEST_F(MaterialTest, NewAndChangeWithoutARecordFormDoNothing) {
     emit lista->DBGrid1->doubleClicked(lista->DBGrid1->currentIndex());
     EXPECT_TRUE(script.Shown().isEmpty());
     EXPECT_EQ(lista->Q_Material->State(), db::DataSetState::Browse);
+}
+
+TEST_F(MaterialTest, MinimisingAndRestoringTheWindowChangesNothing) {
+    Mostra();
+    lista->RadioButton2->click();
+    const QString produto =
+        lista->Q_Material->FieldByName(QStringLiteral("DESCRICAO_PRODUTO"))->AsString();
+    Pesquisa(QStringLiteral("Produto"), QStringLiteral("="), produto, lista->RadioIdentico);
+    const QStringList listados = Codigos();
+    const QString instrucao = lista->Q_Material->SQLText();
+    const QString inicial = lista->SQL_INICIAL_Filtro;
+    ASSERT_NE(instrucao, inicial) << "a search is in force";
+
+    lista->showMinimized();
+    QApplication::processEvents();
+    lista->showNormal();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(lista->RadioButton2->isChecked());
+    EXPECT_EQ(lista->Q_Material->ParamByName(QStringLiteral("tipo_material")).AsString(),
+              QStringLiteral("P"));
+    EXPECT_EQ(lista->Q_Material->SQLText(), instrucao);
+    EXPECT_EQ(lista->SQL_INICIAL_Filtro, inicial);
+    EXPECT_EQ(lista->ComboBox1->currentText(), QStringLiteral("Produto"));
+    EXPECT_EQ(Codigos(), listados);
+}
+
+TEST_F(MaterialTest, CtrlTabMovesTheFocusBetweenTheGridAndTheSearch) {
+    Mostra();
+    QApplication::setActiveWindow(lista.get());
+    lista->DBGrid1->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(lista->DBGrid1, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), lista->Word_Search);
+    QTest::keyClick(lista->Word_Search, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), lista->DBGrid1);
+    EXPECT_FALSE(lista->PopupMenu1->actions().contains(lista->MudarFoco1));
 }

@@ -261,6 +261,22 @@ TEST_F(InconsistenciaTest, EscClosesTheList) {
     EXPECT_TRUE(closed);
 }
 
+TEST_F(InconsistenciaTest, RestoringTheMinimisedListKeepsTheUsersColumnOrder) {
+    ui::ScriptedModals script;
+    script.OnForm([&](QWidget& form) {
+        auto& f = static_cast<TF_ProcessarContabilizacaoInconsistencia&>(form);
+        QHeaderView* header = f.cxGrid1DBTableView1->horizontalHeader();
+        header->moveSection(5, 0);  // "Descrição" dragged to the front
+        const int first = header->logicalIndex(0);
+        f.showMinimized();
+        QApplication::processEvents();
+        f.showNormal();
+        QApplication::processEvents();
+        EXPECT_EQ(header->logicalIndex(0), first);
+    });
+    erro->Translate(nullptr, ctb);
+}
+
 TEST_F(InconsistenciaTest, TheReportListsEveryInconsistencyInFull) {
     exec(QStringLiteral("BEGIN KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia; END;"));
     TF_ProcessarContabilizacaoInconsistencia form;
