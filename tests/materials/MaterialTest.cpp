@@ -17,6 +17,7 @@
 #include "ReportLayout.h"
 #include "ReportPreview.h"
 #include "ReportViewer.h"
+#include "SessionProcess.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
 #include "U_Material.h"
@@ -485,4 +486,81 @@ TEST_F(MaterialTest, CtrlTabMovesTheFocusBetweenTheGridAndTheSearch) {
     QTest::keyClick(lista->Word_Search, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), lista->DBGrid1);
     EXPECT_FALSE(lista->PopupMenu1->actions().contains(lista->MudarFoco1));
+}
+
+// Another workstation commits while this one has its list open and only partly read: the
+// list never makes this session read old data or refuse its writes.
+TEST_F(MaterialTest, AnotherWorkstationsCommitsReachTheNextStatement) {
+    Mostra();
+    ASSERT_FALSE(lista->Q_Material->AllFetched());
+    const qint64 primeiro =
+        lista->Q_Material->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->AsInteger();
+    korva::test::SessionProcess outra(temp.path());
+    ASSERT_TRUE(outra.startError().isEmpty());
+    ASSERT_EQ(outra.send(QStringLiteral("exec UPDATE KORVA_MAT.MATERIAL SET NOME = 'PARAFUSO "
+                                        "RENOMEADO' WHERE CODIGO_MATERIAL = %1")
+                             .arg(primeiro)),
+              "ok 1");
+
+    ui::ScriptedModals script;
+    Bloqueia(script, QStringLiteral("901"));
+    EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join('|').toStdString();
+    ASSERT_EQ(outra.send(QStringLiteral("query SELECT COUNT(*) FROM KORVA_MAT.HISTORICO_BLOQUEIO_"
+                                        "MATERIAL WHERE CODIGO_MATERIAL = %1 AND "
+                                        "ID_MOTIVO_BLOQUEIO_MATERIAL = 901")
+                             .arg(primeiro)),
+              "ok");
+    EXPECT_EQ(outra.rows(), QStringList{QStringLiteral("1")});
+
+    lista->rgAtivosBloqueados->SetItemIndex(1);
+    lista->rgAtivosBloqueadosClick();
+    Pesquisa(QStringLiteral("Material"), QStringLiteral("Contendo"), QStringLiteral("renomeado"),
+             lista->RadioMaiuscula);
+    EXPECT_EQ(Nomes(), QStringList{QStringLiteral("PARAFUSO RENOMEADO")});
+
+    // the configuration is read again when the window opens next
+    ASSERT_EQ(outra.send(QStringLiteral(
+                  "exec UPDATE KORVA.CONFIG_KORVA SET ATIVA_CAD_PRODUTO_SUPRIMENTO = 1")),
+              "ok 1");
+    Mostra();
+    EXPECT_TRUE(script.Messages().value(0).startsWith(QStringLiteral("É necessário configurar")));
+    EXPECT_FALSE(lista->vAtivaCadProdutoSuprimento);
+}
+
+// A date searched "Contendo" is compared as the date the user sees.
+TEST_F(MaterialTest, ADateSearchedByPartOfItsTextFindsItsRows) {
+    Exec(QStringLiteral("UPDATE KORVA_MAT.MATERIAL SET DATA_CRIACAO = TO_DATE('15/02/2022 10:20:00', "
+                        "'DD/MM/YYYY HH24:MI:SS') WHERE CODIGO_MATERIAL = %1")
+             .arg(abc));
+    Mostra();
+    Pesquisa(QStringLiteral("Data Criação"), QStringLiteral("Contendo"), QStringLiteral("02/2022"));
+    EXPECT_TRUE(Codigos().contains(QString::number(abc)));
+    for (db::Query* q = lista->Q_Material; !q->Eof(); q->Next()) {
+        const QDate d = q->FieldByName(QStringLiteral("DATA_CRIACAO"))->AsDateTime().date();
+        EXPECT_EQ(d.month() * 10000 + d.year(), 22022);
+    }
+}
+
+// Whatever is typed, on whatever column, the search finds rows or finds none.
+TEST_F(MaterialTest, ASearchOfAnyShapeNeverFails) {
+    Mostra();
+    const QStringList texts = {QStringLiteral("02/2022"), QStringLiteral("-1e999"), QStringLiteral("'%_\\"),
+                               QString(300, QLatin1Char('9')), QStringLiteral("ção) OR (1 = 1")};
+    ui::ScriptedModals script;
+    for (QRadioButton* kind : {lista->RadioButton1, lista->RadioButton2, lista->RadioButton3}) {
+        kind->click();
+        const QStringList choices = [&] {
+            QStringList out;
+            for (int i = 0; i < lista->ComboBox1->count(); ++i) out << lista->ComboBox1->itemText(i);
+            return out;
+        }();
+        for (const QString& campo : choices)
+            for (const char* operador : {"Contendo", "<"})
+                for (const QString& texto : texts) {
+                    Pesquisa(campo, QString::fromLatin1(operador), texto);
+                    ASSERT_TRUE(script.Shown().isEmpty())
+                        << campo.toStdString() << ' ' << operador << ' ' << texto.toStdString() << ": "
+                        << script.Messages().join('|').toStdString();
+                }
+    }
 }
