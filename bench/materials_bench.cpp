@@ -1,11 +1,13 @@
 // The main window over 100,000 materials: opening it and showing the first screen, and a
 // search by name, each against the engine running the same statements (translated and
-// executed by the embedded connection, the first screen's rows read). Prints the ratios (goal
-// <= 1.5) and the memory the open window takes while only its first screen was read.
+// executed by the embedded connection, the first screen's rows read), while another process
+// commits a change to a material every few milliseconds. Prints the ratios (goal <= 1.5) and
+// the memory the open window takes while only its first screen was read.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <map>
@@ -180,6 +182,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Fixture f;
     fixture = &f;
+    // Another workstation saving all along.
+    QProcess writer;
+    writer.start(QStringLiteral(KORVA_TEST_SESSION), {f.dir.filePath("bench.db"), QStringLiteral("KORVA")});
+    writer.write(QByteArrayLiteral(
+        "every 5 UPDATE KORVA_MAT.MATERIAL SET NOME = NOME WHERE CODIGO_MATERIAL = 1\n"));
+    if (!writer.waitForReadyRead(60000) || !writer.readLine().startsWith("ready"))
+        std::fprintf(stderr, "the writing process did not start\n");
     bench::TimesCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto ratio = [&](const char* window, const char* engine) {
@@ -203,6 +212,8 @@ int main(int argc, char** argv) {
         std::printf("resident memory growth with the window open on its first screen: %ld KiB\n",
                     bench::residentKiB() - before);
     }
+    writer.kill();
+    writer.waitForFinished();
     fixture = nullptr;
     benchmark::Shutdown();
     return 0;

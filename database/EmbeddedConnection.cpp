@@ -316,7 +316,7 @@ const EmbeddedConnection::StatementClass& EmbeddedConnection::classify(const db:
         while (tail && tail < end && (QChar::isSpace(uchar(*tail)) || *tail == ';')) ++tail;
         if (tail && tail < end) seen.main = true;
     };
-    EngineHandle* reader = leaseReader();
+    EngineHandle* reader = leaseReader({});
     try {
         prepareOn(reader->db());
         handBack(reader);
@@ -367,7 +367,7 @@ std::unique_ptr<db::Cursor> EmbeddedConnection::query(const db::TranslatedStatem
     // they are kept in memory before it ends.
     if (held_ != Store::None) return std::make_unique<SqliteCursor>(this, main_.get(), st.sql, binds);
     try {
-        return std::make_unique<SqliteCursor>(this, leaseReader(), st.sql, binds);
+        return std::make_unique<SqliteCursor>(this, leaseReader(st.sql), st.sql, binds);
     } catch (const db::DatabaseError& e) {
         if (e.code() != 942) throw;
     }
@@ -588,11 +588,18 @@ void EmbeddedConnection::rollback() {
 // ---------------------------------------------------------------------------------------
 // readers
 
-EngineHandle* EmbeddedConnection::leaseReader() {
+EngineHandle* EmbeddedConnection::leaseReader(const QString& sql) {
     std::unique_ptr<EngineHandle> reader;
     if (!idleReaders_.empty()) {
-        reader = std::move(idleReaders_.back());
-        idleReaders_.pop_back();
+        // the reader that last ran the statement has it prepared still
+        auto it = idleReaders_.end() - 1;
+        for (auto r = idleReaders_.rbegin(); r != idleReaders_.rend(); ++r)
+            if ((*r)->keeps(sql)) {
+                it = std::prev(r.base());
+                break;
+            }
+        reader = std::move(*it);
+        idleReaders_.erase(it);
     } else {
         reader = openHandle(true);
     }

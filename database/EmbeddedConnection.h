@@ -111,7 +111,7 @@ private:
     void endTransaction(bool commit);
     void materializeOpenReads();
 
-    EngineHandle* leaseReader();
+    EngineHandle* leaseReader(const QString& sql);
     void track(SqliteCursor* cursor) { cursors_.insert(cursor); }
     void untrack(SqliteCursor* cursor) { cursors_.erase(cursor); }
     void handBack(EngineHandle* handle);

@@ -20,6 +20,7 @@ public:
     sqlite3* db() const { return db_; }
     // A kept statement for `sql`, or null.
     sqlite3_stmt* take(const QString& sql);
+    bool keeps(const QString& sql) const { return idle_.contains(sql); }
     void keep(const QString& sql, sqlite3_stmt* st);
     void dropStatements();
 

@@ -2,6 +2,7 @@
 // for tests that need two processes on one database (and one that can be killed).
 //   korva-test-session PATH [USER]
 // Commands: begin | commit | rollback | exec SQL | query SQL | open SQL | sleep MS | echo TEXT
+//           | every MS SQL (runs SQL every MS milliseconds until the process is ended)
 // Each answers one line ("ok [rows changed]", "error MESSAGE", the echoed text); query
 // first prints each row as "row<TAB>value<TAB>...".
 #include <QCoreApplication>
@@ -64,6 +65,18 @@ int main(int argc, char** argv) {
             } else if (command == QLatin1String("sleep")) {
                 QThread::msleep(rest.toULong());
                 std::cout << "ok";
+            } else if (command == QLatin1String("every")) {
+                const ulong ms = rest.section(QLatin1Char(' '), 0, 0).toULong();
+                const QString sql = rest.section(QLatin1Char(' '), 1);
+                std::cout << "ok" << std::endl;
+                for (;;) {
+                    try {
+                        c->execute(sql);
+                    } catch (const db::DatabaseError&) {
+                        // a busy moment: the next round tries again
+                    }
+                    QThread::msleep(ms);
+                }
             } else if (command == QLatin1String("echo")) {
                 std::cout << rest.toStdString();
             } else {
