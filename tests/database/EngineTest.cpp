@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -296,4 +297,27 @@ TEST(Engine, AReadOnlyDatabaseIsRefusedWithoutLeavingFiles) {
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("não pode ser gravado"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before);
+}
+
+// Files of the earlier layout kept the sequences in the autonomous store: they get their
+// sequences' file when first opened, and the values go on from where they were.
+TEST(Engine, AnEarlierLayoutGetsItsSequencesFile) {
+    TempDatabase t;
+    const database::StoreFiles files = database::StoreFiles::of(t.path());
+    {
+        auto c = t.open();
+        EXPECT_EQ(scalar(*c, QStringLiteral("SELECT KORVA.SQ_CLAUSULA_IN.NEXTVAL FROM DUAL")).toInt(), 1);
+        c->checkpoint();
+        sqlite3* h = c->handle();
+        ASSERT_EQ(sqlite3_exec(h,
+                               ("ATTACH DATABASE '" + files.sequences.toStdString() + "' AS seq;"
+                                "CREATE TABLE korva_auto.KORVA_SEQUENCE AS SELECT * FROM seq.KORVA_SEQUENCE;"
+                                "DETACH DATABASE seq;").c_str(),
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    ASSERT_TRUE(QFile::remove(files.sequences));
+    auto c = t.open();
+    EXPECT_TRUE(QFile::exists(files.sequences));
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT KORVA.SQ_CLAUSULA_IN.NEXTVAL FROM DUAL")).toInt(), 2);
 }
