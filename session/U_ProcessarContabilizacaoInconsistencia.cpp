@@ -193,8 +193,8 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
     // Lets the window that raised the error repaint before the list is built.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     sEmpresaContabil = NomeEmpresa(EmpresaAtual());
-    sPeriodoContabil = session::DateToStr(DataServidor()) + QStringLiteral(" a ") +
-                       session::DateToStr(DataServidor());
+    sPeriodoContabil = db::DateToStr(DataServidor()) + QStringLiteral(" a ") +
+                       db::DateToStr(DataServidor());
     Q_Inconsistencia->Open();
     // The titles are set on the fields, which exist once the query is open.
     siLang.Retranslate();
@@ -262,7 +262,7 @@ std::unique_ptr<QTextDocument> TF_ProcessarContabilizacaoInconsistencia::Relator
                     "<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>")
                     .arg(text("CODIGO_EMPRESA"), text("ESPECIE"), text("DOCUMENTO"),
                          text("DESCRICAO_ERRO"),
-                         session::DateToStr(q.FieldByName(QStringLiteral("DATA"))->AsDateTime()),
+                         db::DateToStr(q.FieldByName(QStringLiteral("DATA"))->AsDateTime()),
                          text("CHAVE"));
         }
         if (q.BookmarkValid(at)) q.GotoBookmark(at);
@@ -285,7 +285,7 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& printer) {
     const qreal footer = painter.fontMetrics().height() * 2.5;
     const QSizeF body(page.width(), page.height() - footer);
     doc->setPageSize(body);
-    const QString emissao = session::DateToStr(QDateTime::currentDateTime());
+    const QString emissao = db::DateToStr(QDateTime::currentDateTime());
     const int pages = doc->pageCount();
     for (int p = 0; p < pages; ++p) {
         if (p > 0) printer.newPage();
