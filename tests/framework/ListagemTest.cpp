@@ -225,6 +225,45 @@ TEST_F(ListagemTest, TableViewPrintsAColumnHiddenOnScreenAtTheWidthItHad) {
     EXPECT_EQ(ativo->text, QStringLiteral("1"));
 }
 
+TEST_F(ListagemTest, ViewsPrintTheirDeclaredColumnsInTheirFormats) {
+    Rows(2);
+    TColumn valor{QStringLiteral("VALOR"), QStringLiteral("Valor"), 80};
+    valor.DisplayFormat = QStringLiteral("\"R$ \",0.00");
+    const QList<TColumn> columns{{QStringLiteral("CODIGO"), QStringLiteral("Código"), 60},
+                                 {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 150},
+                                 valor,
+                                 {QStringLiteral("ATIVO"), QStringLiteral("Ativo"), 40, {}, false}};
+    for (bool table : {true, false}) {
+        SCOPED_TRACE(table);
+        std::vector<LaidOutPage> pages;
+        if (table) {
+            TcxGridDBTableView view;
+            Bind(view, columns);
+            lista.Q_Exemplo->FieldByName(QStringLiteral("CODIGO"))
+                ->SetDisplayFormat(QStringLiteral("000"));
+            TF_Listagem5 listing;
+            listing.CriaRelatorio(&view);
+            pages = listing.LayOut();
+        } else {
+            TDBGrid grid;
+            Bind(grid, columns);
+            TF_Listagem listing;
+            listing.CriaRelatorio(&grid);
+            pages = listing.LayOut();
+        }
+        ASSERT_EQ(pages.size(), 1u);
+        // A table view adds its hidden column, never a field it does not declare.
+        const QStringList printed =
+            table ? QStringList{"L_CODIGO", "L_DESCRICAO", "L_VALOR", "L_ATIVO"}
+                  : QStringList{"L_CODIGO", "L_DESCRICAO", "L_VALOR"};
+        EXPECT_EQ(names(pages[0], BandType::ColumnHeader), printed);
+        EXPECT_EQ(textsOf(pages, QStringLiteral("T_VALOR")), QStringList({"R$ 1,50", "R$ 2,50"}));
+        EXPECT_EQ(textsOf(pages, QStringLiteral("T_CODIGO")),
+                  table ? QStringList({"001", "002"}) : QStringList({"1", "2"}));
+        lista.Q_Exemplo->FieldByName(QStringLiteral("CODIGO"))->SetDisplayFormat(QString());
+    }
+}
+
 TEST_F(ListagemTest, TableViewLeftJustifiesOtherFieldTypes) {
     Exec(QStringLiteral("CREATE TABLE KORVA_MAT.EXEMPLO_NOTA (CODIGO NUMBER(6), NOTA CLOB)"));
     Exec(QStringLiteral("INSERT INTO KORVA_MAT.EXEMPLO_NOTA VALUES (7, 'texto longo')"));
