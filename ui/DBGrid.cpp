@@ -6,9 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <cmath>
 
 #include "Abort.h"
 #include "Modal.h"
@@ -31,7 +31,7 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal) {
-            const TColumn* c = grid_->ColumnOf(grid_->model_->FieldForColumn(section));
+            const TColumn* c = grid_->columnAt(section);
             if (c && role == Qt::DisplayRole && !c->Title.isEmpty()) return c->Title;
             if (c && role == Qt::TextAlignmentRole && (c->TitleAlignment || c->Alignment))
                 return static_cast<int>(
@@ -41,10 +41,10 @@ public:
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        const db::Field* f = grid_->model_->FieldForColumn(index.column());
-        const TColumn* c = grid_->ColumnOf(f);
+        const TColumn* c = grid_->columnAt(index.column());
         if (c && (role == Qt::DisplayRole || role == Qt::CheckStateRole) &&
             (c->CheckBox || !c->DisplayFormat.isEmpty())) {
+            const db::Field* f = grid_->model_->FieldForColumn(index.column());
             const QVariant value = grid_->RowValue(index.row(), f->FieldName());
             if (c->CheckBox) {
                 if (role == Qt::DisplayRole) return QString();
@@ -63,7 +63,7 @@ public:
 
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         Qt::ItemFlags fl = QIdentityProxyModel::flags(index);
-        const TColumn* c = grid_->ColumnOf(grid_->model_->FieldForColumn(index.column()));
+        const TColumn* c = grid_->columnAt(index.column());
         if (!c) return fl;
         const bool editable = fl.testFlag(Qt::ItemIsEditable) && !c->ReadOnly;
         fl.setFlag(Qt::ItemIsEditable, editable && !c->CheckBox);
@@ -73,7 +73,7 @@ public:
 
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
         if (role != Qt::CheckStateRole) return QIdentityProxyModel::setData(index, value, role);
-        const TColumn* c = grid_->ColumnOf(grid_->model_->FieldForColumn(index.column()));
+        const TColumn* c = grid_->columnAt(index.column());
         if (!c || !c->CheckBox || !flags(index).testFlag(Qt::ItemIsUserCheckable)) return false;
         const bool checked = value.toInt() == Qt::Checked;
         return sourceModel()->setData(mapToSource(index),
@@ -149,7 +149,7 @@ protected:
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
             if (!f) continue;
             painter.setPen(palette().color(QPalette::WindowText));
-            const TColumn* c = grid_->ColumnOf(f);
+            const TColumn* c = grid_->columnAt(logical);
             const Qt::Alignment a = c && c->Alignment ? c->Alignment : f->Alignment();
             painter.drawText(cell.adjusted(3, 0, -3, 0),
                              int((a & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter),
@@ -182,6 +182,11 @@ TDBGrid::TDBGrid(QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionResized, footer_,
             [this] { footer_->update(); });
     connect(horizontalHeader(), &QHeaderView::sectionMoved, footer_, [this] { footer_->update(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, footer_,
+            [this] { footer_->update(); });
+    const auto columnsChanged = [this] { byColumn_.clear(); };
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, columnsChanged);
+    connect(model_, &QAbstractItemModel::modelReset, this, columnsChanged);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->hide();
@@ -238,6 +243,7 @@ void TDBGrid::SetRowSelect(bool value) {
 
 void TDBGrid::SetColumns(const QList<TColumn>& columns) {
     columns_ = columns;
+    byColumn_.clear();
     sums_.clear();
     applyColumns();
     updateGeometries();
@@ -263,6 +269,13 @@ const TColumn* TDBGrid::ColumnOf(const db::Field* field) const {
     for (const TColumn& c : columns_)
         if (c.FieldName.compare(field->FieldName(), Qt::CaseInsensitive) == 0) return &c;
     return nullptr;
+}
+
+const TColumn* TDBGrid::columnAt(int logical) const {
+    if (byColumn_.isEmpty())
+        for (int i = 0; i < model_->columnCount(); ++i)
+            byColumn_.append(ColumnOf(model_->FieldForColumn(i)));
+    return byColumn_.value(logical);
 }
 
 void TDBGrid::applyColumns() {
@@ -425,7 +438,7 @@ QString TDBGrid::FooterText(const QString& fieldName) const {
 
 const TColumn* TDBGrid::lookupAt(const QModelIndex& index) const {
     if (!index.isValid() || readOnly_) return nullptr;
-    const TColumn* c = ColumnOf(model_->FieldForColumn(index.column()));
+    const TColumn* c = columnAt(index.column());
     if (!c || !c->OnLookup || !titles_->flags(index).testFlag(Qt::ItemIsEditable)) return nullptr;
     return c;
 }

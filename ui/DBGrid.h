@@ -112,6 +112,8 @@ private:
     friend class Editors;
     friend class Footer;
     int logicalColumn(int index) const;
+    // The declared column of a model column; kept per column, as cells ask for it often.
+    const TColumn* columnAt(int logical) const;
     void applyColumns();
     void followDataSet();
     // The column's lookup, when the cell may take a value now.
@@ -127,6 +129,7 @@ private:
     Footer* footer_;
     bool footerVisible_ = false;
     bool placingFooter_ = false;
+    mutable QList<const TColumn*> byColumn_;  // empty: to be read again
     // Sums by field name, until the rows change.
     mutable QHash<QString, double> sums_;
     mutable bool summing_ = false;
