@@ -396,25 +396,24 @@ void TDBGrid::updateGeometries() {
     placingFooter_ = false;
 }
 
+// Over the rows of the open query, read to its end first.
 double TDBGrid::footerSum(const db::Field* field) const {
     const QString key = field->FieldName().toUpper();
     if (const auto it = sums_.constFind(key); it != sums_.constEnd()) return *it;
     db::Query* q = DataSet();
-    double sum = 0;
-    if (q && q->Active()) {
-        // Rows the grid has not read yet count too; reading them is no change of the sums.
-        summing_ = true;
-        try {
-            while (!q->AllFetched()) q->FetchMore(1000);
-        } catch (...) {
-            summing_ = false;
-            throw;
-        }
+    // Rows the grid has not read yet count too; reading them is no change of the sums.
+    summing_ = true;
+    try {
+        while (!q->AllFetched()) q->FetchMore(1000);
+    } catch (...) {
         summing_ = false;
-        for (int row = 0; row < q->BufferCount(); ++row) {
-            const QVariant v = q->BufferValue(row, field->Index());
-            if (v.isValid() && !v.isNull()) sum += v.toDouble();
-        }
+        throw;
+    }
+    summing_ = false;
+    double sum = 0;
+    for (int row = 0; row < q->BufferCount(); ++row) {
+        const QVariant v = q->BufferValue(row, field->Index());
+        if (v.isValid() && !v.isNull()) sum += v.toDouble();
     }
     sums_.insert(key, sum);
     return sum;
@@ -422,7 +421,7 @@ double TDBGrid::footerSum(const db::Field* field) const {
 
 QString TDBGrid::FooterText(const QString& fieldName) const {
     const db::Query* q = DataSet();
-    const db::Field* f = q ? q->FindField(fieldName) : nullptr;
+    const db::Field* f = q && q->Active() ? q->FindField(fieldName) : nullptr;
     const TColumn* c = ColumnOf(f);
     if (!c || !c->FooterSum) return {};
     double sum = 0;
