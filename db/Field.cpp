@@ -1,9 +1,8 @@
 #include "Field.h"
 
-#include <charconv>
-
 #include <QLocale>
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
 
 #include "Errors.h"
@@ -235,33 +234,13 @@ QString valueToText(FieldKind kind, const QVariant& value) {
     return value.toString();
 }
 
-QString formatNumber(double value, const QString& pattern) {
-    const qsizetype point = pattern.indexOf(QLatin1Char('.'));
-    const QString intPart = point < 0 ? pattern : pattern.left(point);
-    const QString decPart = point < 0 ? QString() : pattern.mid(point + 1);
-    const int maxDecimals =
-        static_cast<int>(decPart.count(QLatin1Char('0')) + decPart.count(QLatin1Char('#')));
-    const int minDecimals = static_cast<int>(decPart.count(QLatin1Char('0')));
-    const bool grouping = intPart.contains(QLatin1Char(','));
-
-    // Half away from zero, as amounts are rounded in the module.
-    const double scale = std::pow(10.0, maxDecimals);
-    const double rounded = std::round(std::fabs(value) * scale + 1e-9) / scale;
-    QString digits = QString::number(rounded, 'f', maxDecimals);
-    QString whole = digits;
-    QString decimals;
-    if (const qsizetype p = digits.indexOf(QLatin1Char('.')); p >= 0) {
-        whole = digits.left(p);
-        decimals = digits.mid(p + 1);
+QString displayText(FieldKind kind, const QVariant& value, const QString& format) {
+    if (!format.isEmpty() && isNumericKind(kind) && !isNull(value)) {
+        bool ok = false;
+        const double d = value.toDouble(&ok);
+        if (ok) return formatNumber(d, format);
     }
-    while (decimals.size() > minDecimals && decimals.endsWith(QLatin1Char('0'))) decimals.chop(1);
-    if (whole == QLatin1String("0") && !intPart.contains(QLatin1Char('0'))) whole.clear();
-    if (grouping)
-        for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, QLatin1Char('.'));
-    QString result = whole;
-    if (!decimals.isEmpty()) result += QLatin1Char(',') + decimals;
-    if (value < 0 && rounded != 0.0) result.prepend(QLatin1Char('-'));
-    return result;
+    return valueToText(kind, value);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -349,12 +328,7 @@ void Field::SetAsBytes(const QByteArray& value) {
 }
 
 QString Field::TextOf(const QVariant& value) const {
-    if (!displayFormat_.isEmpty() && IsNumeric() && !isNull(value)) {
-        bool ok = false;
-        const double d = value.toDouble(&ok);
-        if (ok) return formatNumber(d, displayFormat_);
-    }
-    return valueToText(kind_, value);
+    return displayText(kind_, value, displayFormat_);
 }
 
 QString Field::DisplayText() const {

@@ -8,6 +8,7 @@
 
 #include "Connection.h"
 #include "FieldKind.h"
+#include "Formats.h"
 
 namespace db {
 
@@ -25,9 +26,9 @@ class Query;
 QVariant convertValue(FieldKind kind, const QVariant& value, const QString& what = {});
 // The text form of a stored value: "" for NULL, dates through displayDate, numbers with '.'.
 QString valueToText(FieldKind kind, const QVariant& value);
-// Formats a number with a pattern such as "#,##0.00" or "0.000" ("." thousands, ","
-// decimals, as the module shows amounts).
-QString formatNumber(double value, const QString& pattern);
+// The text a value of a kind shows with a display format: numbers through formatNumber,
+// anything else (or no format) as valueToText.
+QString displayText(FieldKind kind, const QVariant& value, const QString& format);
 
 // One column of an open query. The value is read from, and written to, the query's
 // current record; writing needs the query in edit or insert state.

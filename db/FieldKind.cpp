@@ -1,6 +1,9 @@
 #include "FieldKind.h"
 
 #include <QDateTime>
+#include <string_view>
+
+#include "Formats.h"
 
 namespace db {
 
@@ -97,6 +100,9 @@ void put2(QChar*& p, int v) {
 }  // namespace
 
 // Formatted by hand: grids and listings show one per date cell.
+static_assert(std::string_view(kShortDateFormat) == "dd/MM/yyyy" &&
+                  std::string_view(kLongTimeFormat) == "HH:mm:ss",
+              "displayDate writes the module's date and time formats by hand");
 QString displayDate(const QDateTime& value, FieldKind kind) {
     if (!value.isValid()) return {};
     const QDate d = value.date();

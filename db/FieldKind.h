@@ -22,7 +22,8 @@ QString toStorageDate(const QDateTime& value);
 // Parses the storage form (and "dd/mm/yyyy[ hh:nn:ss]"); invalid when it is neither.
 QDateTime fromStorageDate(const QString& text);
 
-// The module's display form: "dd/mm/yyyy", with " hh:nn:ss" when the time is not midnight.
+// The module's display form (ShortDateFormat), with the time (LongTimeFormat) when it is
+// not midnight.
 QString displayDate(const QDateTime& value, FieldKind kind = FieldKind::DateTime);
 
 }  // namespace db

@@ -13,6 +13,7 @@
 
 #include "Abort.h"
 #include "DBMemo.h"
+#include "Formats.h"
 #include "Modal.h"
 #include "PageControl.h"
 #include "PesquisaBase.h"
@@ -367,7 +368,7 @@ QString TF_FiltroGlobal::FormataValor(const QString& valor) {
                                ui::Icon::Error, ui::Button::Ok, this);
                 ui::Abort();
             }
-            return QStringLiteral("TO_DATE('") + date.toString(QStringLiteral("dd/MM/yyyy")) +
+            return QStringLiteral("TO_DATE('") + db::DateToStr(date) +
                    QStringLiteral("', 'DD-MM-YYYY')");
         }
         default:

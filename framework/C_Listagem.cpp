@@ -65,6 +65,8 @@ struct Columns {
         auto* text = detail->Add<DataText>(QStringLiteral("T_") + field);
         text->SetAutoSize(false);
         text->SetDataField(field);
+        // The column's own format; the field's comes with the field's text.
+        if (c.Field->IsNumeric()) text->SetDisplayFormat(c.DisplayFormat);
         text->SetGeometry(label->Left(), 0, label->Width(), detail->Height());
         text->SetAlignment(textAlignment);
 

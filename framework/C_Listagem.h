@@ -8,8 +8,10 @@
 // fit is left out, and later, narrower columns are still tried.
 //
 // TF_Listagem takes the visible columns of a plain data grid with the grid's alignments.
-// TF_Listagem5 takes every column of a table view (hidden ones too) or the visible columns of
-// a banded view, right-justified for text, numbers and date-times, else left-justified.
+// TF_Listagem5 takes every column a table view declares (hidden ones too; every field when
+// it declares none) or the visible columns of a banded view, right-justified for text,
+// numbers and date-times, else left-justified. Values are printed as the grid shows them:
+// in the column's own display format, else the field's.
 
 #include <QList>
 #include <QString>

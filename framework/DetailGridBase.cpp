@@ -205,25 +205,24 @@ void TDetailGridBase::FormActivate() {
     if (SaveObjectsNow) viewOnly();
 }
 
-// Everything that could save is switched off; the editors stay as they are, and Sair.
+// Everything that could save is switched off; the editors stay as they are, and Sair. A
+// grid of any kind (plain, table view, banded view) becomes read-only.
 void TDetailGridBase::viewOnly() {
     SaveObjectsNow = false;
     SetShowHandlerInstalled(false);
     const QList<QObject*> components = findChildren<QObject*>();
     for (QObject* o : components) {
         if (savedObjects_.size() >= kMaxSavedObjects) break;
-        const QByteArray cls = o->metaObject()->className();
-        if (cls == "TSpeedButton" && o->objectName() != QLatin1String("B_Sair")) {
-            auto* button = static_cast<QWidget*>(o);
-            savedObjects_.push_back({o, cls, button->isEnabled()});
+        if (auto* button = qobject_cast<TSpeedButton*>(o)) {
+            if (o->objectName() == QLatin1String("B_Sair")) continue;
+            savedObjects_.push_back({o, SavedObject::Kind::Button, button->isEnabled()});
             button->setEnabled(false);
         } else if (auto* item = qobject_cast<QAction*>(o);
                    item && isMenuItem(item) && o->objectName() != QLatin1String("Sair1")) {
-            savedObjects_.push_back({o, "QAction", item->isEnabled()});
+            savedObjects_.push_back({o, SavedObject::Kind::MenuItem, item->isEnabled()});
             item->setEnabled(false);
-        } else if (cls == "TDBGrid") {
-            auto* grid = static_cast<TDBGrid*>(o);
-            savedObjects_.push_back({o, cls, grid->ReadOnly()});
+        } else if (auto* grid = qobject_cast<TDBGrid*>(o)) {
+            savedObjects_.push_back({o, SavedObject::Kind::Grid, grid->ReadOnly()});
             grid->SetReadOnly(true);
         }
     }
@@ -236,12 +235,17 @@ void TDetailGridBase::restoreSavedObjects() {
     for (auto it = savedObjects_.rbegin(); it != savedObjects_.rend(); ++it) {
         QObject* o = it->component;
         if (!o) continue;
-        if (it->className == "TDBGrid")
-            static_cast<TDBGrid*>(o)->SetReadOnly(it->state);
-        else if (it->className == "QAction")
-            static_cast<QAction*>(o)->setEnabled(it->state);
-        else
-            static_cast<QWidget*>(o)->setEnabled(it->state);
+        switch (it->kind) {
+            case SavedObject::Kind::Grid:
+                static_cast<TDBGrid*>(o)->SetReadOnly(it->state);
+                break;
+            case SavedObject::Kind::MenuItem:
+                static_cast<QAction*>(o)->setEnabled(it->state);
+                break;
+            case SavedObject::Kind::Button:
+                static_cast<QWidget*>(o)->setEnabled(it->state);
+                break;
+        }
     }
     savedObjects_.clear();
 }

@@ -7,7 +7,6 @@
 // transaction. A save or delete that starts inside a transaction someone else opened joins
 // it: only the code that started a transaction commits it or rolls it back.
 
-#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -113,9 +112,10 @@ protected:
 
 private:
     struct SavedObject {
+        enum class Kind { Button, MenuItem, Grid };
         QPointer<QObject> component;
-        QByteArray className;
-        bool state;
+        Kind kind;
+        bool state;  // enabled, or read-only for a grid
     };
     void readRestrictions(db::Query* query);
     void restoreSavedObjects();

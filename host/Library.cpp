@@ -15,7 +15,6 @@
 #include "C_PesquisaGlobal5Report.h"
 #include "EmbeddedConnection.h"
 #include "FieldKind.h"
-#include "Formats.h"
 #include "KorvaExports.h"
 #include "MainForm.h"
 #include "Modal.h"
@@ -61,7 +60,6 @@ void create() {
     if (!o.erro) F_Erro = (o.erro = std::make_unique<TF_Erro>()).get();
     if (!o.dataModule)
         DataModule_Library = (o.dataModule = std::make_unique<TDataModule_Library>()).get();
-    session::ShortDateFormat() = QStringLiteral("dd/MM/yyyy");
 }
 
 template <class T>

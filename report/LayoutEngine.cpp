@@ -5,6 +5,7 @@
 
 #include "DataProvider.h"
 #include "Field.h"
+#include "Formats.h"
 #include "Report.h"
 
 namespace report {
@@ -183,13 +184,13 @@ QString LayoutEngine::textOf(const TextItem& item, const RowValues& values,
             QString text;
             switch (sys.Kind()) {
                 case SysData::Data::DateTime:
-                    text = printed_.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+                    text = db::DateTimeToStr(printed_);
                     break;
                 case SysData::Data::Date:
-                    text = printed_.toString(QStringLiteral("dd/MM/yyyy"));
+                    text = db::DateToStr(printed_);
                     break;
                 case SysData::Data::Time:
-                    text = printed_.toString(QStringLiteral("HH:mm:ss"));
+                    text = printed_.toString(db::LongTimeFormat());
                     break;
                 case SysData::Data::PageNumber:
                     text = QString::number(ctx.number);

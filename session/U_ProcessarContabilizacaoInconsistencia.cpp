@@ -11,7 +11,6 @@
 #include <QPrinter>
 #include <QShortcut>
 #include <QStyle>
-#include <QTableView>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
@@ -147,16 +146,14 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     auto* gridLayout = new QVBoxLayout(cxGrid1);
     gridLayout->setContentsMargins(4, 4, 4, 4);
-    cxGrid1DBTableView1 = new QTableView(cxGrid1);
+    cxGrid1DBTableView1 = new TcxGridDBTableView(cxGrid1);
     cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
-    model_ = new db::QueryModel(Q_Inconsistencia, this);
-    model_->SetReadOnly(true);
-    model_->ErrorHandler = [this](std::exception_ptr e) { ui::HandleException(this, e); };
-    cxGrid1DBTableView1->setModel(model_);
+    cxGrid1DBTableView1->SetDataSource(DS_Inconsistencia);
+    cxGrid1DBTableView1->SetReadOnly(true);
+    cxGrid1DBTableView1->SetRowSelect(true);
+    cxGrid1DBTableView1->SetFooterVisible(true);
     cxGrid1DBTableView1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     cxGrid1DBTableView1->horizontalHeader()->setStretchLastSection(true);
-    cxGrid1DBTableView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid1DBTableView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridLayout->addWidget(cxGrid1DBTableView1);
     layout->addWidget(cxGrid1, 1);
 
@@ -185,16 +182,14 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     FormCreate();
 }
 
-TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
-    cxGrid1DBTableView1->setModel(nullptr);
-}
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
     // Lets the window that raised the error repaint before the list is built.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     sEmpresaContabil = NomeEmpresa(EmpresaAtual());
-    sPeriodoContabil = session::DateToStr(DataServidor()) + QStringLiteral(" a ") +
-                       session::DateToStr(DataServidor());
+    sPeriodoContabil =
+        db::DateToStr(DataServidor()) + QStringLiteral(" a ") + db::DateToStr(DataServidor());
     Q_Inconsistencia->Open();
     // The titles are set on the fields, which exist once the query is open.
     siLang.Retranslate();
@@ -209,7 +204,7 @@ void TF_ProcessarContabilizacaoInconsistencia::showEvent(QShowEvent* event) {
 void TF_ProcessarContabilizacaoInconsistencia::FormShow() {
     QHeaderView* header = cxGrid1DBTableView1->horizontalHeader();
     for (int visual = 0; visual < int(std::size(kColumns)); ++visual) {
-        const int column = model_->ColumnForField(
+        const int column = cxGrid1DBTableView1->QueryModel()->ColumnForField(
             Q_Inconsistencia->FindField(QString::fromLatin1(kColumns[visual].field)));
         if (column >= 0) header->moveSection(header->visualIndex(column), visual);
     }
@@ -263,7 +258,7 @@ std::unique_ptr<QTextDocument> TF_ProcessarContabilizacaoInconsistencia::Relator
                     "<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>")
                     .arg(text("CODIGO_EMPRESA"), text("ESPECIE"), text("DOCUMENTO"),
                          text("DESCRICAO_ERRO"),
-                         session::DateToStr(q.FieldByName(QStringLiteral("DATA"))->AsDateTime()),
+                         db::DateToStr(q.FieldByName(QStringLiteral("DATA"))->AsDateTime()),
                          text("CHAVE"));
         }
         if (q.BookmarkValid(at)) q.GotoBookmark(at);
@@ -286,7 +281,7 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& printer) {
     const qreal footer = painter.fontMetrics().height() * 2.5;
     const QSizeF body(page.width(), page.height() - footer);
     doc->setPageSize(body);
-    const QString emissao = session::DateToStr(QDateTime::currentDateTime());
+    const QString emissao = db::DateToStr(QDateTime::currentDateTime());
     const int pages = doc->pageCount();
     for (int p = 0; p < pages; ++p) {
         if (p > 0) printer.newPage();

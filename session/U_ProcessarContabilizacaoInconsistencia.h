@@ -8,15 +8,14 @@
 #include <memory>
 
 #include "DataSource.h"
+#include "GridViews.h"
 #include "Languages.h"
 #include "Query.h"
-#include "QueryModel.h"
 
 class QAction;
 class QFrame;
 class QMenu;
 class QPrinter;
-class QTableView;
 class QTextDocument;
 class QToolBar;
 class QToolButton;
@@ -42,7 +41,7 @@ public:
     db::Query* Q_Inconsistencia;
     db::DataSource* DS_Inconsistencia;
     QWidget* cxGrid1;
-    QTableView* cxGrid1DBTableView1;
+    TcxGridDBTableView* cxGrid1DBTableView1;  // footer shown
 
     QString sEmpresaContabil;
     QString sPeriodoContabil;
@@ -68,7 +67,6 @@ private:
     void enterMovesFocus();
 
     TsiLang siLang{this, staticMetaObject.className()};
-    db::QueryModel* model_;
 };
 
 extern TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia;

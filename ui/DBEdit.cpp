@@ -1,5 +1,7 @@
 #include "DBEdit.h"
 
+#include <QFocusEvent>
+
 #include "Abort.h"
 #include "Modal.h"
 
@@ -33,7 +35,30 @@ TDBEdit::TDBEdit(QWidget* parent) : TEdit(parent), TDataControl(this) {
 void TDBEdit::load() {
     const db::Field* f = link_.Field();
     setMaxLength(f && f->Kind() == db::FieldKind::Text && f->Size() > 0 ? f->Size() : 32767);
-    setText(f ? f->AsString() : QString());
+    setText(!f ? QString() : hasFocus() ? f->AsString() : f->DisplayText());
+}
+
+void TDBEdit::reload() {
+    if (link_.IsModified()) return;  // what the user typed stays
+    reloading_ = true;
+    load();
+    reloading_ = false;
+}
+
+void TDBEdit::TextChanged() {
+    if (!reloading_) TEdit::TextChanged();
+}
+
+void TDBEdit::focusInEvent(QFocusEvent* event) {
+    reload();  // before the line edit selects what it shows
+    TEdit::focusInEvent(event);
+}
+
+void TDBEdit::focusOutEvent(QFocusEvent* event) {
+    TEdit::focusOutEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !hasFocus())
+        reload();
 }
 
 void ui::LineEdited(QLineEdit* edit, TFieldDataLink& link) {

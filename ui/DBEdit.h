@@ -24,6 +24,8 @@ protected:
     virtual void TextChanged();
 };
 
+// Shows its field's display text (DisplayFormat) while it does not have the focus, and the
+// plain value for typing while it does.
 class TDBEdit : public TEdit, public TDataControl {
     Q_OBJECT
 
@@ -32,9 +34,16 @@ public:
 
 protected:
     void CommitValue() override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // Changing between the display text and the typing text is no change of the value.
+    void TextChanged() override;
 
 private:
     void load();
+    void reload();
+
+    bool reloading_ = false;
 };
 
 namespace ui {

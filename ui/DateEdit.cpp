@@ -1,11 +1,11 @@
 #include "DateEdit.h"
 
 #include "Abort.h"
+#include "Formats.h"
 #include "Modal.h"
 
 namespace {
 
-constexpr char kFormat[] = "dd/MM/yyyy";
 constexpr QChar kBlank = QLatin1Char('_');
 
 }  // namespace
@@ -21,11 +21,11 @@ bool TDateEdit::IsEmpty() const {
 
 QDate TDateEdit::Date() const {
     if (IsEmpty()) return {};
-    return QDate::fromString(displayText(), QString::fromLatin1(kFormat));
+    return QDate::fromString(displayText(), db::ShortDateFormat());
 }
 
 void TDateEdit::SetDate(const QDate& date) {
-    setText(date.isValid() ? date.toString(QString::fromLatin1(kFormat)) : QString());
+    setText(db::DateToStr(date));
 }
 
 QDate TDateEdit::CheckedDate() {

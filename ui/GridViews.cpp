@@ -6,12 +6,6 @@
 
 namespace {
 
-const TColumn* columnOf(const TDBGrid& grid, const db::Field* field) {
-    for (const TColumn& c : grid.Columns())
-        if (c.FieldName.compare(field->FieldName(), Qt::CaseInsensitive) == 0) return &c;
-    return nullptr;
-}
-
 Qt::Alignment horizontal(const QVariant& value, Qt::Alignment fallback) {
     const Qt::Alignment a = value.isValid() ? Qt::Alignment(value.toInt()) : fallback;
     return a & Qt::AlignHorizontal_Mask;
@@ -29,7 +23,8 @@ QList<TGridColumn> GridColumns(const TDBGrid& grid, bool withHidden) {
         if (!visible && !withHidden) continue;
         db::Field* field = grid.QueryModel()->FieldForColumn(logical);
         if (!field) continue;
-        const TColumn* c = columnOf(grid, field);
+        const TColumn* c = grid.ColumnOf(field);
+        if (!c && !grid.Columns().isEmpty()) continue;  // a field the grid does not show
         TGridColumn column;
         column.Field = field;
         column.Caption = grid.model()->headerData(logical, Qt::Horizontal).toString();
@@ -39,6 +34,7 @@ QList<TGridColumn> GridColumns(const TDBGrid& grid, bool withHidden) {
         column.Alignment =
             (c && c->Alignment ? c->Alignment : field->Alignment()) & Qt::AlignHorizontal_Mask;
         column.Visible = visible;
+        if (c) column.DisplayFormat = c->DisplayFormat;
         if (visible)
             column.Width = header->sectionSize(logical);
         else if (tableView)

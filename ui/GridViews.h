@@ -22,9 +22,11 @@ struct TGridColumn {
     Qt::Alignment TitleAlignment;
     Qt::Alignment Alignment;
     bool Visible = true;
+    QString DisplayFormat;  // the column's own; empty: the field's
 };
 
-// The columns of a grid in display order: the shown ones, or every one with `withHidden`.
+// The columns of a grid in display order: the shown ones, or with `withHidden` the hidden
+// ones too (those the grid declares, or every field when it declares none).
 QList<TGridColumn> GridColumns(const TDBGrid& grid, bool withHidden = false);
 
 class TcxGridDBTableView : public TDBGrid {
@@ -33,7 +35,8 @@ class TcxGridDBTableView : public TDBGrid {
 public:
     explicit TcxGridDBTableView(QWidget* parent = nullptr);
 
-    // Every column in display order, hidden ones too, each with the width it had when shown.
+    // Every column in display order, hidden ones too, each with the width it had when shown:
+    // the declared columns, or every field of the query when none are declared.
     QList<TGridColumn> AllColumns() const;
     // The width a column has, or had before it was hidden (pixels).
     int ColumnWidthOf(int logical) const;

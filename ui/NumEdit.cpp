@@ -42,16 +42,24 @@ TNumEdit::TNumEdit(QWidget* parent) : TEdit(parent) {
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-0-9.,]*")), this));
 }
 
+std::optional<double> TNumEdit::number(bool* ok) const {
+    if (!formattedText_.isEmpty() && text() == formattedText_) {
+        *ok = true;
+        return formattedValue_;
+    }
+    return parse(text(), ok);
+}
+
 void TNumEdit::SetDecimals(int decimals) {
     decimals_ = std::clamp(decimals, 0, 255);
     bool ok = false;
-    Show(parse(text(), &ok));
+    Show(number(&ok));
 }
 
 void TNumEdit::SetShowSeparator(bool value) {
     showSeparator_ = value;
     bool ok = false;
-    Show(parse(text(), &ok));
+    Show(number(&ok));
 }
 
 QString TNumEdit::FormatValue(double value) const {
@@ -61,6 +69,7 @@ QString TNumEdit::FormatValue(double value) const {
 }
 
 void TNumEdit::Show(std::optional<double> value) {
+    formattedText_.clear();
     if (!value) {
         setText(QString());
         return;
@@ -70,13 +79,16 @@ void TNumEdit::Show(std::optional<double> value) {
         plain.setNumberOptions(QLocale::OmitGroupSeparator);
         setText(plain.toString(*value, 'f', std::min(decimals_, 15)));
     } else {
-        setText(FormatValue(*value));
+        const QString text = FormatValue(*value);
+        formattedText_ = text;
+        formattedValue_ = value;
+        setText(text);
     }
 }
 
 double TNumEdit::Value() const {
     bool ok = false;
-    const std::optional<double> v = parse(text(), &ok);
+    const std::optional<double> v = number(&ok);
     return ok && v ? *v : 0.0;
 }
 
@@ -86,7 +98,7 @@ void TNumEdit::SetValue(double value) {
 
 std::optional<double> TNumEdit::CheckedValue() {
     bool ok = false;
-    std::optional<double> value = parse(text(), &ok);
+    std::optional<double> value = number(&ok);
     if (!ok) {
         ui::MessageBox(QStringLiteral("'%1' não é um valor numérico válido.").arg(text().trimmed()),
                        QStringLiteral("Atenção"), ui::Icon::Warning, ui::Button::Ok, this);
@@ -110,7 +122,7 @@ std::optional<double> TNumEdit::CheckedValue() {
 void TNumEdit::focusInEvent(QFocusEvent* event) {
     // Typed without thousands separators.
     bool ok = false;
-    const std::optional<double> v = parse(text(), &ok);
+    const std::optional<double> v = number(&ok);
     TEdit::focusInEvent(event);
     if (ok) Show(v);
 }
@@ -121,13 +133,13 @@ void TNumEdit::focusOutEvent(QFocusEvent* event) {
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || hasFocus())
         return;
     bool ok = false;
-    const std::optional<double> v = parse(text(), &ok);
+    const std::optional<double> v = number(&ok);
     if (ok) Show(v ? std::optional<double>(roundTo(*v, decimals_)) : v);
 }
 
 void TNumEdit::TextChanged() {
     bool ok = false;
-    const std::optional<double> v = parse(text(), &ok);
+    const std::optional<double> v = number(&ok);
     if (!ok || v == shown_) return;
     shown_ = v;
     TEdit::TextChanged();
@@ -167,6 +179,12 @@ TDBNumEdit::TDBNumEdit(QWidget* parent) : TNumEdit(parent), TDataControl(this) {
     };
     connect(this, &QLineEdit::textEdited, this,
             [this] { ui::Guarded(this, [&] { ui::LineEdited(this, link_); }); });
+}
+
+QString TDBNumEdit::FormatValue(double value) const {
+    const db::Field* f = Field();
+    return f && !f->DisplayFormat().isEmpty() ? db::formatNumber(value, f->DisplayFormat())
+                                              : TNumEdit::FormatValue(value);
 }
 
 void TDBNumEdit::CommitValue() {

@@ -43,8 +43,8 @@ public:
     // The number typed (none for an empty edit), checked and rounded to Decimals; shows a
     // message box and raises ui::EAbort when it is refused.
     std::optional<double> CheckedValue();
-    // The text of a number as the edit shows it.
-    QString FormatValue(double value) const;
+    // The text of a number as the edit shows it when it does not have the focus.
+    virtual QString FormatValue(double value) const;
 
 protected:
     void CommitValue() override { CheckedValue(); }
@@ -57,21 +57,29 @@ protected:
     void TextChanged() override;
 
 private:
+    // The number the text stands for; `ok` false when it is not one.
+    std::optional<double> number(bool* ok) const;
+
     std::optional<double> shown_;
+    // The text last shown without the focus and its number: a display format may write
+    // text that does not read back as a number.
+    QString formattedText_;
+    std::optional<double> formattedValue_;
     int decimals_ = 2;
     bool showSeparator_ = true;
     double minValue_ = 0;
     double maxValue_ = 0;
 };
 
+// Without the focus it shows its field's DisplayFormat when the field has one.
 class TDBNumEdit : public TNumEdit, public TDataControl {
     Q_OBJECT
 
 public:
     explicit TDBNumEdit(QWidget* parent = nullptr);
 
+    QString FormatValue(double value) const override;
+
 protected:
     void CommitValue() override;
-
-private:
 };

@@ -4,7 +4,10 @@
 #include <QLabel>
 
 #include "Abort.h"
+#include "C_PesquisaGlobal2.h"
+#include "MasterLink.h"
 #include "Modal.h"
+#include "U_KORVA.h"
 
 void CriaTabelasExemplo() {
     const QStringList statements{
@@ -18,9 +21,12 @@ void CriaTabelasExemplo() {
                        "  OBSERVACAO    VARCHAR2(200),\n"
                        "  CONSTRAINT PK_EXEMPLO PRIMARY KEY (CODIGO))"),
         QStringLiteral("CREATE TABLE KORVA_MAT.EXEMPLO_ITEM (\n"
-                       "  CODIGO    NUMBER(6) NOT NULL REFERENCES KORVA_MAT.EXEMPLO (CODIGO),\n"
-                       "  ITEM      NUMBER(3) NOT NULL,\n"
-                       "  DESCRICAO VARCHAR2(40))"),
+                       "  CODIGO     NUMBER(6) NOT NULL REFERENCES KORVA_MAT.EXEMPLO (CODIGO),\n"
+                       "  ITEM       NUMBER(3) NOT NULL,\n"
+                       "  DESCRICAO  VARCHAR2(40),\n"
+                       "  UNIDADE    VARCHAR2(3),\n"
+                       "  PERCENTUAL NUMBER(5,2),\n"
+                       "  PADRAO     VARCHAR2(1))"),
     };
     for (const QString& sql : statements) {
         db::Query q;
@@ -105,16 +111,87 @@ TF_Exemplo_Detalhe::TF_Exemplo_Detalhe(db::DataSource* source, QWidget* parent)
     M_Observacao->SetDataSource(source);
     M_Observacao->SetDataField(QStringLiteral("OBSERVACAO"));
 
+    // The items follow the row being edited; they are written as each one is posted.
     Q_Itens = new db::Query(this);
     Q_Itens->setObjectName(QStringLiteral("Q_Itens"));
     Q_Itens->SetDatabaseName(QStringLiteral("Data_Base"));
-    Q_Itens->SetSQL(
-        {QStringLiteral("SELECT ITEM, DESCRICAO FROM KORVA_MAT.EXEMPLO_ITEM "
-                        "WHERE CODIGO = :CODIGO ORDER BY ITEM")});
+    Q_Itens->SetSQL({QStringLiteral("SELECT I.CODIGO, I.ITEM, I.DESCRICAO, I.UNIDADE, "
+                                    "U.DESCRICAO DESCRICAO_UNIDADE, I.PERCENTUAL, I.PADRAO"),
+                     QStringLiteral("  FROM KORVA_MAT.EXEMPLO_ITEM I"),
+                     QStringLiteral("  LEFT JOIN KORVA_MAT.UNIDADE_MEDIDA U "
+                                    "ON U.CODIGO_UNIDADE_MEDIDA = I.UNIDADE"),
+                     QStringLiteral(" WHERE I.CODIGO = :CODIGO"),
+                     QStringLiteral(" ORDER BY I.ITEM")});
+    Upd_Itens = new db::UpdateSql(this);
+    Upd_Itens->setObjectName(QStringLiteral("Upd_Itens"));
+    Upd_Itens->SetInsertSQL(
+        {QStringLiteral("INSERT INTO KORVA_MAT.EXEMPLO_ITEM (CODIGO, ITEM, DESCRICAO, UNIDADE, "
+                        "PERCENTUAL, PADRAO)"),
+         QStringLiteral("VALUES (:CODIGO, :ITEM, :DESCRICAO, :UNIDADE, :PERCENTUAL, :PADRAO)")});
+    Upd_Itens->SetModifySQL(
+        {QStringLiteral("UPDATE KORVA_MAT.EXEMPLO_ITEM SET DESCRICAO = :DESCRICAO, "
+                        "UNIDADE = :UNIDADE, PERCENTUAL = :PERCENTUAL, PADRAO = :PADRAO"),
+         QStringLiteral(" WHERE CODIGO = :OLD_CODIGO AND ITEM = :OLD_ITEM")});
+    Upd_Itens->SetDeleteSQL({QStringLiteral(
+        "DELETE KORVA_MAT.EXEMPLO_ITEM WHERE CODIGO = :OLD_CODIGO AND ITEM = :OLD_ITEM")});
+    Q_Itens->SetUpdateObject(Upd_Itens);
     DS_Itens = new db::DataSource(this);
     DS_Itens->SetDataSet(Q_Itens);
+
+    // A unit typed or chosen must exist; its description comes with it.
+    db::Field* unidade = Q_Itens->AddField(QStringLiteral("UNIDADE"));
+    unidade->OnValidate = [this](db::Field& f) {
+        if (!f.IsNull() &&
+            !BuscaCampo(QStringLiteral("KORVA_MAT.UNIDADE_MEDIDA"), QStringLiteral("DESCRICAO"),
+                        QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QString(), f.AsString())
+                 .isValid()) {
+            ui::MessageBox(QStringLiteral("Unidade não cadastrada."), QStringLiteral("Atenção"),
+                           ui::Icon::Warning, ui::Button::Ok, this);
+            ui::Abort();
+        }
+    };
+    unidade->OnChange = [](db::Field& f) {
+        f.DataSet()
+            ->FieldByName(QStringLiteral("DESCRICAO_UNIDADE"))
+            ->SetValue(
+                BuscaCampo(QStringLiteral("KORVA_MAT.UNIDADE_MEDIDA"), QStringLiteral("DESCRICAO"),
+                           QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QString(), f.AsString()));
+    };
+
+    TColumn item{QStringLiteral("ITEM"), QStringLiteral("Item"), 40};
+    item.ReadOnly = true;
+    TColumn codigoUnidade{QStringLiteral("UNIDADE"), QStringLiteral("Und"), 50};
+    codigoUnidade.OnLookup = [this](db::Field*) {
+        TF_PesquisaGlobal2 pesquisa(this);
+        return pesquisa.Open(QStringLiteral("SELECT CODIGO_UNIDADE_MEDIDA \"Código\", "
+                                            "DESCRICAO \"Descrição\" "
+                                            "FROM KORVA_MAT.UNIDADE_MEDIDA"),
+                             1, 2, 1, pgWordSearch);
+    };
+    TColumn descricaoUnidade{QStringLiteral("DESCRICAO_UNIDADE"), QStringLiteral("Unidade"), 100};
+    descricaoUnidade.ReadOnly = true;
+    TColumn percentual{QStringLiteral("PERCENTUAL"), QStringLiteral("%"), 70};
+    percentual.DisplayFormat = QStringLiteral(" ,0.00%;-,0.00%");
+    percentual.FooterSum = true;
+    TColumn padrao{QStringLiteral("PADRAO"), QStringLiteral("Padrão"), 50};
+    padrao.CheckBox = true;
+    padrao.ValueChecked = QStringLiteral("S");
+    padrao.ValueUnchecked = QStringLiteral("N");
+    G_Itens->SetColumns({item,
+                         {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 160},
+                         codigoUnidade,
+                         descricaoUnidade,
+                         percentual,
+                         padrao});
+    // The standard item stands out.
+    G_Itens->OnRowTextColor = [this](int row) {
+        return G_Itens->RowValue(row, QStringLiteral("PADRAO")).toString() == QLatin1String("S")
+                   ? QColor(Qt::blue)
+                   : QColor();
+    };
     G_Itens->SetDataSource(DS_Itens);
     AssignPopupMenu2(G_Itens);
+    db::SetMasterSource(*Q_Itens, source, QStringLiteral("CODIGO"));
 
     // A code is a positive number.
     E_Codigo->OnExit = [this](QWidget*) {
@@ -131,11 +208,6 @@ void TF_Exemplo_Detalhe::FormShow() {
     FirstTabField = MainTable && MainTable->State() == db::DataSetState::Insert
                         ? static_cast<QWidget*>(E_Codigo)
                         : E_Descricao;
-    Q_Itens->Close();
-    Q_Itens->ParamByName(QStringLiteral("CODIGO"))
-        .SetValue(MainTable ? MainTable->FieldByName(QStringLiteral("CODIGO"))->Value()
-                            : QVariant());
-    Q_Itens->Open();
     TF_DetailGrid2::FormShow();
 }
 

@@ -46,7 +46,11 @@ public:
     TDBDateEdit* D_Cadastro;
     TDBNumEdit* N_Valor;
     TDBMemo* M_Observacao;
+    // The items of the row being edited, in a grid that shows what a record form's child
+    // list may need: a read-only column, a code with its lookup and description, a
+    // percentage in its own format summed in the footer, a check box and row colours.
     db::Query* Q_Itens;
+    db::UpdateSql* Upd_Itens;
     db::DataSource* DS_Itens;
     TDBGrid* G_Itens;
 

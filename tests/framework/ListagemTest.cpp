@@ -73,6 +73,28 @@ protected:
         if (!columns.isEmpty()) grid.SetColumns(columns);
     }
 
+    enum class Variant { Plain, Table, Banded };
+    // The pages of the listing built from a grid of the variant's kind over the example list.
+    std::vector<LaidOutPage> Listing(Variant variant, const QList<TColumn>& columns) {
+        switch (variant) {
+            case Variant::Plain:
+                return LayOut<TDBGrid, TF_Listagem>(columns);
+            case Variant::Table:
+                return LayOut<TcxGridDBTableView, TF_Listagem5>(columns);
+            case Variant::Banded:
+                break;
+        }
+        return LayOut<TcxGridDBBandedTableView, TF_Listagem5>(columns);
+    }
+    template <class Grid, class Listing>
+    std::vector<LaidOutPage> LayOut(const QList<TColumn>& columns) {
+        Grid grid;
+        Bind(grid, columns);
+        Listing listing;
+        listing.CriaRelatorio(&grid);
+        return listing.LayOut();
+    }
+
     void SetLogo(const QImage& image) {
         QByteArray png;
         QBuffer buffer(&png);
@@ -135,7 +157,6 @@ TEST_F(ListagemTest, ColumnsAndAlignmentsFollowEachVariantsRules) {
         {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 150, Qt::AlignHCenter},
         {QStringLiteral("ATIVO"), QStringLiteral("Ativo"), 40, {}, false},
         {QStringLiteral("DATA_CADASTRO"), QStringLiteral("Cadastro"), 80, Qt::AlignLeft}};
-    enum class Variant { Plain, Table, Banded };
     struct Printed {
         const char* field;
         bool printed;
@@ -168,26 +189,7 @@ TEST_F(ListagemTest, ColumnsAndAlignmentsFollowEachVariantsRules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.variant));
-        std::vector<LaidOutPage> pages;
-        if (c.variant == Variant::Plain) {
-            TDBGrid grid;
-            Bind(grid, columns);
-            TF_Listagem listing;
-            listing.CriaRelatorio(&grid);
-            pages = listing.LayOut();
-        } else if (c.variant == Variant::Table) {
-            TcxGridDBTableView view;
-            Bind(view, columns);
-            TF_Listagem5 listing;
-            listing.CriaRelatorio(&view);
-            pages = listing.LayOut();
-        } else {
-            TcxGridDBBandedTableView view;
-            Bind(view, columns);
-            TF_Listagem5 listing;
-            listing.CriaRelatorio(&view);
-            pages = listing.LayOut();
-        }
+        const std::vector<LaidOutPage> pages = Listing(c.variant, columns);
         ASSERT_EQ(pages.size(), 1u);
         for (const Printed& p : c.expected) {
             const report::PlacedItem* title = pages[0].find(QStringLiteral("L_") + p.field);
@@ -223,6 +225,33 @@ TEST_F(ListagemTest, TableViewPrintsAColumnHiddenOnScreenAtTheWidthItHad) {
     ASSERT_NE(ativo, nullptr);
     EXPECT_NEAR(ativo->rect.width(), mmFromPixels(77), 1e-6);
     EXPECT_EQ(ativo->text, QStringLiteral("1"));
+}
+
+TEST_F(ListagemTest, ViewsPrintTheirDeclaredColumnsInTheirFormats) {
+    Rows(2);
+    TColumn valor{QStringLiteral("VALOR"), QStringLiteral("Valor"), 80};
+    valor.DisplayFormat = QStringLiteral("\"R$ \",0.00");
+    const QList<TColumn> columns{{QStringLiteral("CODIGO"), QStringLiteral("Código"), 60},
+                                 {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 150},
+                                 valor,
+                                 {QStringLiteral("ATIVO"), QStringLiteral("Ativo"), 40, {}, false}};
+    lista.Q_Exemplo->Open();
+    for (bool table : {true, false}) {
+        SCOPED_TRACE(table);
+        lista.Q_Exemplo->FieldByName(QStringLiteral("CODIGO"))
+            ->SetDisplayFormat(table ? QStringLiteral("000") : QString());
+        const std::vector<LaidOutPage> pages =
+            Listing(table ? Variant::Table : Variant::Plain, columns);
+        ASSERT_EQ(pages.size(), 1u);
+        // A table view adds its hidden column, never a field it does not declare.
+        const QStringList printed =
+            table ? QStringList{"L_CODIGO", "L_DESCRICAO", "L_VALOR", "L_ATIVO"}
+                  : QStringList{"L_CODIGO", "L_DESCRICAO", "L_VALOR"};
+        EXPECT_EQ(names(pages[0], BandType::ColumnHeader), printed);
+        EXPECT_EQ(textsOf(pages, QStringLiteral("T_VALOR")), QStringList({"R$ 1,50", "R$ 2,50"}));
+        EXPECT_EQ(textsOf(pages, QStringLiteral("T_CODIGO")),
+                  table ? QStringList({"001", "002"}) : QStringList({"1", "2"}));
+    }
 }
 
 TEST_F(ListagemTest, TableViewLeftJustifiesOtherFieldTypes) {
@@ -327,22 +356,9 @@ TEST_F(ListagemTest, EveryRowIsPrintedOverNumberedPages) {
     Rows(230);
     for (bool table : {false, true}) {
         SCOPED_TRACE(table);
-        std::vector<LaidOutPage> pages;
-        if (table) {
-            TcxGridDBTableView view;
-            Bind(view,
-                 {{QStringLiteral("CODIGO"), {}, 60}, {QStringLiteral("DESCRICAO"), {}, 200}});
-            TF_Listagem5 listing;
-            listing.CriaRelatorio(&view);
-            pages = listing.LayOut();
-        } else {
-            TDBGrid grid;
-            Bind(grid,
-                 {{QStringLiteral("CODIGO"), {}, 60}, {QStringLiteral("DESCRICAO"), {}, 200}});
-            TF_Listagem listing;
-            listing.CriaRelatorio(&grid);
-            pages = listing.LayOut();
-        }
+        const std::vector<LaidOutPage> pages =
+            Listing(table ? Variant::Table : Variant::Plain,
+                    {{QStringLiteral("CODIGO"), {}, 60}, {QStringLiteral("DESCRICAO"), {}, 200}});
         ASSERT_GT(pages.size(), 2u);
         QStringList codes, numbers, expectedNumbers;
         for (int i = 1; i <= 230; ++i) codes << QString::number(i);

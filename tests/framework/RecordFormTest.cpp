@@ -7,6 +7,7 @@
 #include "Errors.h"
 #include "Exemplo.h"
 #include "FormsFixture.h"
+#include "GridViews.h"
 #include "Modal.h"
 
 namespace {
@@ -39,16 +40,23 @@ protected:
     TExemplo lista;
 };
 
-// Everything a view-only opening switches off, and how each looks now.
+// Everything a view-only opening switches off, and how each looks now: a grid of each kind.
 struct SwitchedOff {
-    bool novo, grava, sair, novo1, grava1, sair1, adiciona1, gridReadOnly;
+    bool novo, grava, sair, novo1, grava1, sair1, adiciona1;
+    bool plainReadOnly, tableViewReadOnly, bandedViewReadOnly;
 };
 
 SwitchedOff Look(TDetailGridBase& f) {
-    return {f.B_Novo->isEnabled(),    f.B_Grava->isEnabled(),
-            f.B_Sair->isEnabled(),    f.Novo1->isEnabled(),
-            f.Grava1->isEnabled(),    f.Sair1->isEnabled(),
-            f.Adiciona1->isEnabled(), Find<TDBGrid>(f, "G_Itens")->ReadOnly()};
+    return {f.B_Novo->isEnabled(),
+            f.B_Grava->isEnabled(),
+            f.B_Sair->isEnabled(),
+            f.Novo1->isEnabled(),
+            f.Grava1->isEnabled(),
+            f.Sair1->isEnabled(),
+            f.Adiciona1->isEnabled(),
+            Find<TDBGrid>(f, "G_Itens")->ReadOnly(),
+            Find<TcxGridDBTableView>(f, "cxGridItensTV")->ReadOnly(),
+            Find<TcxGridDBBandedTableView>(f, "cxGridItensBandTV")->ReadOnly()};
 }
 
 }  // namespace
@@ -304,8 +312,15 @@ TEST_F(RecordFormTest, DeleteAsksAndARefusedDeleteKeepsTheRow) {
 
 TEST_F(RecordFormTest, ViewOnlyOpeningLeavesOnlySairAndALaterNewRestores) {
     TF_Exemplo_Detalhe form(lista.DS_Exemplo);
-    const SwitchedOff editable{true, true, true, true, true, true, true, false};
-    const SwitchedOff viewOnly{false, false, true, false, false, true, false, true};
+    // The same items in the two grid views a record form may hold instead of a plain grid.
+    auto* tableView = new TcxGridDBTableView(form.ClientArea);
+    tableView->setObjectName(QStringLiteral("cxGridItensTV"));
+    auto* bandedView = new TcxGridDBBandedTableView(form.ClientArea);
+    bandedView->setObjectName(QStringLiteral("cxGridItensBandTV"));
+    for (TDBGrid* grid : {static_cast<TDBGrid*>(tableView), static_cast<TDBGrid*>(bandedView)})
+        grid->SetDataSource(form.DS_Itens);
+    const SwitchedOff editable{true, true, true, true, true, true, true, false, false, false};
+    const SwitchedOff viewOnly{false, false, true, false, false, true, false, true, true, true};
     RestringeAlteracao();
     ui::ScriptedModals script;
     for (int opening = 0; opening < 2; ++opening) {  // twice in a row, then New

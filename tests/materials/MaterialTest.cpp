@@ -147,6 +147,26 @@ TEST_F(MaterialTest, OpensOnActiveMaterialsWithTheirColumns) {
     EXPECT_FALSE(lista->Permisses1->isVisible());
 }
 
+TEST_F(MaterialTest, TheListsDisplayFormatsShowInItsGrid) {
+    Exec(QStringLiteral("UPDATE KORVA_MAT.MATERIAL SET ESTOQUE_MINIMO = 1234567.5, "
+                        "REDUCAO_ICMS = 12, PRECO_VISTA = 1000, CUSTO_MERCADO = 1.234567, "
+                        "PESO_BRUTO = 0.0205 WHERE CODIGO_MATERIAL = ") +
+         QString::number(abc));
+    Mostra();
+    ASSERT_TRUE(Listado(abc));
+    TDBGrid* grid = lista->DBGrid1;
+    const auto shown = [&](const char* field) {
+        const int column = grid->QueryModel()->ColumnForField(
+            lista->Q_Material->FieldByName(QString::fromLatin1(field)));
+        return grid->model()->index(lista->Q_Material->CurrentIndex(), column).data().toString();
+    };
+    EXPECT_EQ(shown("ESTOQUE_MINIMO"), QStringLiteral("1.234.567,50"));
+    EXPECT_EQ(shown("REDUCAO_ICMS"), QStringLiteral("12,00 %"));
+    EXPECT_EQ(shown("PRECO_VISTA"), QStringLiteral("1.000,00"));
+    EXPECT_EQ(shown("CUSTO_MERCADO"), QStringLiteral("1,23457"));
+    EXPECT_EQ(shown("PESO_BRUTO"), QStringLiteral("0,021"));
+}
+
 TEST_F(MaterialTest, TheConfigurationCanHandTheRegistryToAnotherScreen) {
     Exec(QStringLiteral("UPDATE KORVA.CONFIG_KORVA SET ATIVA_CAD_PRODUTO_SUPRIMENTO = 1"));
     ui::ScriptedModals script;

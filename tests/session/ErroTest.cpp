@@ -208,6 +208,8 @@ TEST_F(InconsistenciaTest, ListsTheRecordedInconsistenciesAndClearsThem) {
         descricao = grid->model()->index(0, header->logicalIndex(5)).data().toString();
         empresa = f.sEmpresaContabil;
         periodo = f.sPeriodoContabil;
+        EXPECT_TRUE(
+            f.cxGrid1DBTableView1->findChild<QWidget*>(QStringLiteral("Footer"))->isVisible());
         EXPECT_EQ(recorded(), 2);  // recorded while the list is shown
     });
     erro->Translate(nullptr, ctb);

@@ -192,6 +192,44 @@ TEST_F(ControlsTest, NumEditShowsParsesAndChecksItsNumber) {
     EXPECT_EQ(F("QUANTIDADE")->AsInteger(), 100);
 }
 
+TEST_F(ControlsTest, EditorsShowTheDisplayFormatUntilTheyHaveTheFocus) {
+    auto* nome = Add<TDBEdit>("E_Nome", "NOME");
+    auto* preco = Add<TDBEdit>("E_Preco", "PRECO");
+    auto* valor = Add<TDBNumEdit>("N_Preco", "PRECO");
+    int changes = 0;
+    valor->OnChange = preco->OnChange = [&](QWidget*) { ++changes; };
+    Show();
+    query_.Open();
+    F("PRECO")->SetDisplayFormat(QStringLiteral("\"R$ \",0.00"));
+    query_.Refresh();  // the controls read the field again
+    EXPECT_EQ(preco->text(), QStringLiteral("R$ 10,50"));
+    EXPECT_EQ(valor->text(), QStringLiteral("R$ 10,50"));
+    EXPECT_EQ(valor->Value(), 10.5);
+    changes = 0;
+
+    // With the focus the plain value is typed; without it the format is back.
+    preco->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(preco->text(), QStringLiteral("10.5"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(preco->text(), QStringLiteral("R$ 10,50"));
+    EXPECT_EQ(QApplication::focusWidget(), valor);
+    EXPECT_EQ(valor->text(), QStringLiteral("10,50"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(valor->text(), QStringLiteral("R$ 10,50"));
+    EXPECT_EQ(changes, 0);  // only the look changed
+    EXPECT_EQ(query_.State(), db::DataSetState::Browse);
+
+    // A value typed is shown formatted once it is stored.
+    preco->setFocus(Qt::TabFocusReason);
+    preco->selectAll();
+    QTest::keyClicks(preco, QStringLiteral("1234.5"));
+    nome->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(F("PRECO")->AsFloat(), 1234.5);
+    EXPECT_EQ(preco->text(), QStringLiteral("R$ 1.234,50"));
+    EXPECT_EQ(valor->text(), QStringLiteral("R$ 1.234,50"));
+    EXPECT_EQ(nome->text(), QStringLiteral("Eixo"));  // a text field shows its text
+}
+
 TEST_F(ControlsTest, AnExitHandlerCanRefuseTheValueAndKeepTheFocus) {
     auto* first = Add<TEdit>("E_Primeiro");
     auto* second = Add<TEdit>("E_Segundo");

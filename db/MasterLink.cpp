@@ -1,0 +1,42 @@
+#include "MasterLink.h"
+
+#include "DataSource.h"
+#include "Query.h"
+
+namespace db {
+
+MasterLink::MasterLink(Query* detail, DataSource* master, const QString& fields)
+    : QObject(detail),
+      detail_(detail),
+      master_(master),
+      fields_(fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (QString& f : fields_) f = f.trimmed();
+    connect(master, &DataSource::recordChanged, this, &MasterLink::Refresh);
+    connect(master, &DataSource::datasetClosed, this, &MasterLink::Refresh);
+    Refresh();
+}
+
+void MasterLink::Refresh() {
+    const Query* master = master_ && master_->Enabled() ? master_->DataSet() : nullptr;
+    if (!master || !master->Active()) {
+        detail_->Close();
+        bound_.clear();
+        return;
+    }
+    QVariantList key;
+    for (const QString& f : std::as_const(fields_)) key << master->FieldByName(f)->Value();
+    // The same key again (a post, a refresh) leaves the child and what is pending in it.
+    if (detail_->Active() && key == bound_) return;
+    detail_->Close();
+    for (qsizetype i = 0; i < fields_.size(); ++i)
+        detail_->ParamByName(fields_[i]).SetValue(key[i]);
+    bound_ = key;
+    detail_->Open();
+}
+
+MasterLink* SetMasterSource(Query& detail, DataSource* master, const QString& fields) {
+    delete detail.findChild<MasterLink*>(QString(), Qt::FindDirectChildrenOnly);
+    return master ? new MasterLink(&detail, master, fields) : nullptr;
+}
+
+}  // namespace db

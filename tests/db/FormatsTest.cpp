@@ -1,0 +1,90 @@
+// Numbers and dates as the module writes them for its users.
+
+#include <gtest/gtest.h>
+
+#include "Field.h"
+#include "Formats.h"
+
+namespace {
+
+struct NumberCase {
+    const char* pattern;
+    double value;
+    const char* expected;
+};
+
+}  // namespace
+
+TEST(FormatsTest, NumbersFollowTheirPatternsLiteralsAndSections) {
+    const NumberCase cases[] = {
+        // Literal text after the digits stays where the pattern has it.
+        {"##0.00 %", 12.5, "12,50 %"},
+        {"##0.00 %", 0, "0,00 %"},
+        {"##0.00 %", -3.456, "-3,46 %"},
+        {"##0.00 %", 1234.5, "1234,50 %"},  // no comma: no thousands
+        // Sections: a leading blank for positives, the negative section's own sign.
+        {" ,0.00%;-,0.00%", 5, " 5,00%"},
+        {" ,0.00%;-,0.00%", -5, "-5,00%"},
+        {" ,0.00%;-,0.00%", 1234.5, " 1.234,50%"},
+        {" ,0.00%;-,0.00%", 0, " 0,00%"},
+        {" ,0.00%;-,0.00%", -0.001, " 0,00%"},  // rounds to zero: no sign
+        {"#,##0.00;(#,##0.00);Zero", -1234.5, "(1.234,50)"},
+        {"#,##0.00;(#,##0.00);Zero", 0, "Zero"},
+        {"#,##0.00;(#,##0.00);Zero", 0.004, "Zero"},
+        {"#,##0.00;;Zero", -2, "-2,00"},  // an empty negative section: the positive one
+        // Digits, thousands and rounding half away from zero.
+        {"#0.000", 1.2345, "1,235"},
+        {"#0.000", -1.2345, "-1,235"},
+        {"#0.000", 0, "0,000"},
+        {"##,###,##0.00", 1234567.891, "1.234.567,89"},
+        {"##,###,##0.00", 0.5, "0,50"},
+        {"##,###,##0.00", -1000, "-1.000,00"},
+        {"##,###,##0.00", 123456789012.5, "123.456.789.012,50"},  // more digits than places
+        {",0.00", 1000, "1.000,00"},
+        {",0.00", 999.995, "1.000,00"},
+        {",0.00", 0.005, "0,01"},
+        {",0.00", -0.005, "-0,01"},
+        {",0.00", 2.675, "2,68"},  // as the decimal number, not its binary neighbour
+        {",0.00", 1.005, "1,01"},
+        {",0.00000", 12.345678, "12,34568"},
+        {",0.00000", 1234.5, "1.234,50000"},
+        {"#0.00", 0.125, "0,13"},
+        {"#0.00", -0.004, "0,00"},
+        {"#,##0", 1234567, "1.234.567"},
+        {"#,##0", 999.5, "1.000"},
+        // Optional digits, quoted text, text between digits.
+        {"#.##", 0.5, ",5"},
+        {"#.##", 5, "5"},
+        {"0.0#", 1.5, "1,5"},
+        {"0.0#", 1.256, "1,26"},
+        {"0.0 'kg'", 2.25, "2,3 kg"},
+        {"0' a;b'", 5, "5 a;b"},
+        {"\"R$ \",0.00", 10, "R$ 10,00"},
+        {"00-00", 1234, "12-34"},
+        {"000000", 42, "000042"},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " " + std::to_string(c.value));
+        EXPECT_EQ(db::formatNumber(c.value, QString::fromUtf8(c.pattern)).toStdString(),
+                  std::string(c.expected));
+    }
+}
+
+TEST(FormatsTest, FieldKindsTakeTheFormatOnlyForNumbers) {
+    EXPECT_EQ(db::displayText(db::FieldKind::Integer, qint64(1500), QStringLiteral(",0")),
+              QStringLiteral("1.500"));
+    EXPECT_EQ(db::displayText(db::FieldKind::BCD, QVariant(), QStringLiteral(",0.00")), QString());
+    EXPECT_EQ(db::displayText(db::FieldKind::Text, QStringLiteral("12"), QStringLiteral(",0.00")),
+              QStringLiteral("12"));
+    EXPECT_EQ(db::displayText(db::FieldKind::Float, 2.5, QString()), QStringLiteral("2.5"));
+}
+
+TEST(FormatsTest, DatesHaveOneFormat) {
+    const QDateTime moment = db::makeDateTime(QDate(2024, 3, 5), QTime(14, 30, 7));
+    EXPECT_EQ(db::DateToStr(moment), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(db::DateTimeToStr(moment), QStringLiteral("05/03/2024 14:30:07"));
+    EXPECT_EQ(db::DateToStr(QDate()), QString());
+    // The hand-made display form is the same format.
+    EXPECT_EQ(db::displayDate(moment), db::DateTimeToStr(moment));
+    EXPECT_EQ(db::displayDate(moment, db::FieldKind::Date), db::DateToStr(moment));
+}
