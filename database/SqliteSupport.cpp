@@ -37,7 +37,9 @@ bool Statement::step() {
 
 sqlite3* openFile(const QString& path, bool create) {
     sqlite3* h = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | (create ? SQLITE_OPEN_CREATE : 0);
+    // A session and its handles are used by one thread only: no locking per call.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
+                      (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(existingFileUri(path).toUtf8().constData(), &h, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString::fromUtf8(sqlite3_errstr(rc));

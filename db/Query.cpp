@@ -321,14 +321,17 @@ int Query::fetch(int count, bool notifyRows) {
     std::vector<std::unique_ptr<Row>> batch;
     QVector<QVariant> values;
     while (static_cast<int>(batch.size()) < count && readRow(values)) {
-        auto row = newRow();
+        auto row = std::make_unique<Row>();
+        row->id = nextRowId_++;
         values.resize(columns_.size());
         for (int i : dateColumns_) {
             QVariant& v = values[i];
             if (v.metaType().id() == QMetaType::QDateTime) v = toWallClock(v.toDateTime());
         }
-        row->values = values;
+        // both share one copy until the row is edited; the next read starts a fresh one
         row->original = values;
+        row->values = std::move(values);
+        values = QVector<QVariant>();
         batch.push_back(std::move(row));
     }
     if (batch.empty()) return 0;
