@@ -1,12 +1,12 @@
-#include "SqlConsole.h"
+#include "app/SqlConsole.h"
 
 #include <QDateTime>
 #include <QVector>
 #include <cmath>
 
-#include "Connection.h"
-#include "Errors.h"
-#include "Schema.h"
+#include "db/Connection.h"
+#include "db/Errors.h"
+#include "database/Schema.h"
 
 namespace app {
 

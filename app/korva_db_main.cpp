@@ -6,10 +6,10 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "EmbeddedConnection.h"
-#include "Errors.h"
-#include "Schema.h"
-#include "SqlConsole.h"
+#include "database/EmbeddedConnection.h"
+#include "db/Errors.h"
+#include "database/Schema.h"
+#include "app/SqlConsole.h"
 
 namespace {
 

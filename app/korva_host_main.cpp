@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <stdexcept>
 
-#include "Connection.h"
+#include "db/Connection.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "Database.h"
-#include "EmbeddedConnection.h"
+#include "db/Database.h"
+#include "database/EmbeddedConnection.h"
 
 namespace bench {
 

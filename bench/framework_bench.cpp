@@ -11,12 +11,12 @@
 #include <memory>
 
 #include "BenchSupport.h"
-#include "C_Listagem.h"
-#include "DBGrid.h"
-#include "DataSource.h"
-#include "Database.h"
-#include "EmbeddedConnection.h"
-#include "Query.h"
+#include "framework/Listagem.h"
+#include "ui/DBGrid.h"
+#include "db/DataSource.h"
+#include "db/Database.h"
+#include "database/EmbeddedConnection.h"
+#include "db/Query.h"
 
 namespace {
 

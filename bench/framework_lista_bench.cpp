@@ -13,13 +13,13 @@
 #include <memory>
 
 #include "BenchSupport.h"
-#include "C_EntryGrid2.h"
-#include "DBGrid.h"
-#include "DataSource.h"
-#include "Database.h"
-#include "EmbeddedConnection.h"
-#include "Query.h"
-#include "QueryModel.h"
+#include "framework/EntryGrid2.h"
+#include "ui/DBGrid.h"
+#include "db/DataSource.h"
+#include "db/Database.h"
+#include "database/EmbeddedConnection.h"
+#include "db/Query.h"
+#include "db/QueryModel.h"
 
 namespace {
 

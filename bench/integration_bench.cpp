@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 
-#include "Database.h"
-#include "EchoServer.h"
-#include "EmbeddedConnection.h"
-#include "Schema.h"
-#include "Webhooks.API.Conn.h"
-#include "Webhooks.API.Grupo.h"
+#include "db/Database.h"
+#include "integration/echo/EchoServer.h"
+#include "database/EmbeddedConnection.h"
+#include "database/Schema.h"
+#include "integration/Conexao.h"
+#include "integration/Grupo.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <memory>
 
 #include "BenchSupport.h"
-#include "C_FiltroGlobal.h"
-#include "DBGrid.h"
-#include "Database.h"
-#include "EmbeddedConnection.h"
-#include "U_Datamodule_Library.h"
-#include "U_Material.h"
+#include "framework/FiltroGlobal.h"
+#include "ui/DBGrid.h"
+#include "db/Database.h"
+#include "database/EmbeddedConnection.h"
+#include "session/DataModule_Library.h"
+#include "materials/Material.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "BenchSupport.h"
-#include "Database.h"
-#include "EmbeddedConnection.h"
-#include "Query.h"
+#include "db/Database.h"
+#include "database/EmbeddedConnection.h"
+#include "db/Query.h"
 
 namespace {
 

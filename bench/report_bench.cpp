@@ -13,12 +13,12 @@
 #include <memory>
 
 #include "BenchSupport.h"
-#include "Database.h"
-#include "EmbeddedConnection.h"
-#include "Field.h"
-#include "Query.h"
-#include "QueryDataProvider.h"
-#include "Report.h"
+#include "db/Database.h"
+#include "database/EmbeddedConnection.h"
+#include "db/Field.h"
+#include "db/Query.h"
+#include "report/QueryDataProvider.h"
+#include "report/Report.h"
 
 namespace {
 

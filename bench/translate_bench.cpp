@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "SqlTranslator.h"
+#include "database/SqlTranslator.h"
 
 namespace {
 

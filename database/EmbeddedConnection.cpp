@@ -1,4 +1,4 @@
-#include "EmbeddedConnection.h"
+#include "database/EmbeddedConnection.h"
 
 #include <sqlite3.h>
 
@@ -7,14 +7,14 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "EngineHandle.h"
-#include "Errors.h"
-#include "OracleFunctions.h"
-#include "Routines.h"
-#include "Schema.h"
-#include "SequenceStore.h"
-#include "SqliteCursor.h"
-#include "SqliteSupport.h"
+#include "database/EngineHandle.h"
+#include "db/Errors.h"
+#include "database/OracleFunctions.h"
+#include "database/Routines.h"
+#include "database/Schema.h"
+#include "database/SequenceStore.h"
+#include "database/SqliteCursor.h"
+#include "database/SqliteSupport.h"
 
 namespace database {
 

@@ -6,10 +6,10 @@
 #include <set>
 #include <vector>
 
-#include "Connection.h"
-#include "SessionState.h"
-#include "SqlTranslator.h"
-#include "StoreFiles.h"
+#include "db/Connection.h"
+#include "database/SessionState.h"
+#include "database/SqlTranslator.h"
+#include "database/StoreFiles.h"
 
 struct sqlite3;
 

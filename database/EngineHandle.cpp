@@ -1,8 +1,8 @@
-#include "EngineHandle.h"
+#include "database/EngineHandle.h"
 
 #include <sqlite3.h>
 
-#include "SqliteSupport.h"
+#include "database/SqliteSupport.h"
 
 namespace database {
 

@@ -1,4 +1,4 @@
-#include "OracleFunctions.h"
+#include "database/OracleFunctions.h"
 
 #include <sqlite3.h>
 
@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Errors.h"
-#include "SessionState.h"
-#include "SqlFunction.h"
+#include "db/Errors.h"
+#include "database/SessionState.h"
+#include "database/SqlFunction.h"
 
 namespace database {
 namespace {

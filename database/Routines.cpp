@@ -1,4 +1,4 @@
-#include "Routines.h"
+#include "database/Routines.h"
 
 #include <sqlite3.h>
 
@@ -7,10 +7,10 @@
 #include <cmath>
 #include <string>
 
-#include "EmbeddedConnection.h"
-#include "Errors.h"
-#include "SessionState.h"
-#include "SqlFunction.h"
+#include "database/EmbeddedConnection.h"
+#include "db/Errors.h"
+#include "database/SessionState.h"
+#include "database/SqlFunction.h"
 
 namespace database {
 namespace {

@@ -1,4 +1,4 @@
-#include "Schema.h"
+#include "database/Schema.h"
 
 #include <sqlite3.h>
 
@@ -8,9 +8,9 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
-#include "EmbeddedConnection.h"
-#include "Errors.h"
-#include "SqliteSupport.h"
+#include "database/EmbeddedConnection.h"
+#include "db/Errors.h"
+#include "database/SqliteSupport.h"
 
 namespace database {
 

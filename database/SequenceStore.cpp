@@ -1,10 +1,10 @@
-#include "SequenceStore.h"
+#include "database/SequenceStore.h"
 
 #include <sqlite3.h>
 
-#include "Errors.h"
-#include "SqlFunction.h"
-#include "SqliteSupport.h"
+#include "db/Errors.h"
+#include "database/SqlFunction.h"
+#include "database/SqliteSupport.h"
 
 namespace database {
 

@@ -1,12 +1,12 @@
-#include "SqliteCursor.h"
+#include "database/SqliteCursor.h"
 
 #include <sqlite3.h>
 
-#include "EmbeddedConnection.h"
-#include "EngineHandle.h"
-#include "Errors.h"
-#include "FieldKind.h"
-#include "SqliteSupport.h"
+#include "database/EmbeddedConnection.h"
+#include "database/EngineHandle.h"
+#include "db/Errors.h"
+#include "db/FieldKind.h"
+#include "database/SqliteSupport.h"
 
 namespace database {
 

@@ -4,7 +4,7 @@
 #include <QVector>
 #include <deque>
 
-#include "Connection.h"
+#include "db/Connection.h"
 
 struct sqlite3_stmt;
 

@@ -1,4 +1,4 @@
-#include "SqliteSupport.h"
+#include "database/SqliteSupport.h"
 
 #include <sqlite3.h>
 
@@ -6,9 +6,9 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include "Errors.h"
-#include "FieldKind.h"
-#include "InstallationSettings.h"
+#include "db/Errors.h"
+#include "db/FieldKind.h"
+#include "db/InstallationSettings.h"
 
 namespace database::sqlite {
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "Connection.h"
+#include "db/Connection.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

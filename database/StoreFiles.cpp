@@ -1,4 +1,4 @@
-#include "StoreFiles.h"
+#include "database/StoreFiles.h"
 
 #include <unistd.h>
 
@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Errors.h"
+#include "db/Errors.h"
 
 namespace database {
 

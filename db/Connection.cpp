@@ -1,6 +1,6 @@
-#include "Connection.h"
+#include "db/Connection.h"
 
-#include "Errors.h"
+#include "db/Errors.h"
 
 namespace db {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "FieldKind.h"
+#include "db/FieldKind.h"
 
 namespace db {
 

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "Query.h"
+#include "db/Query.h"
 
 namespace db {
 

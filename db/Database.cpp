@@ -1,10 +1,10 @@
-#include "Database.h"
+#include "db/Database.h"
 
 #include <QMap>
 #include <QScopeGuard>
 
-#include "Errors.h"
-#include "Query.h"
+#include "db/Errors.h"
+#include "db/Query.h"
 
 namespace db {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "Connection.h"
+#include "db/Connection.h"
 
 namespace db {
 

@@ -1,12 +1,12 @@
-#include "Field.h"
+#include "db/Field.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 
-#include "Errors.h"
-#include "Query.h"
+#include "db/Errors.h"
+#include "db/Query.h"
 
 namespace db {
 

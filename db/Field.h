@@ -6,9 +6,9 @@
 #include <QVariant>
 #include <functional>
 
-#include "Connection.h"
-#include "FieldKind.h"
-#include "Formats.h"
+#include "db/Connection.h"
+#include "db/FieldKind.h"
+#include "db/Formats.h"
 
 namespace db {
 

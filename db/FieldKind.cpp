@@ -1,9 +1,9 @@
-#include "FieldKind.h"
+#include "db/FieldKind.h"
 
 #include <QDateTime>
 #include <string_view>
 
-#include "Formats.h"
+#include "db/Formats.h"
 
 namespace db {
 

@@ -1,4 +1,4 @@
-#include "Formats.h"
+#include "db/Formats.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "InstallationSettings.h"
+#include "db/InstallationSettings.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,7 +1,7 @@
-#include "MasterLink.h"
+#include "db/MasterLink.h"
 
-#include "DataSource.h"
-#include "Query.h"
+#include "db/DataSource.h"
+#include "db/Query.h"
 
 namespace db {
 

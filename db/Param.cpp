@@ -1,7 +1,7 @@
-#include "Param.h"
+#include "db/Param.h"
 
-#include "Errors.h"
-#include "Field.h"
+#include "db/Errors.h"
+#include "db/Field.h"
 
 namespace db {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "Connection.h"
-#include "FieldKind.h"
+#include "db/Connection.h"
+#include "db/FieldKind.h"
 
 namespace db {
 

@@ -1,12 +1,12 @@
-#include "Query.h"
+#include "db/Query.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "DataSource.h"
-#include "Database.h"
-#include "Errors.h"
-#include "UpdateSql.h"
+#include "db/DataSource.h"
+#include "db/Database.h"
+#include "db/Errors.h"
+#include "db/UpdateSql.h"
 
 namespace db {
 

@@ -11,10 +11,10 @@
 #include <optional>
 #include <vector>
 
-#include "Connection.h"
-#include "Field.h"
-#include "Param.h"
-#include "Strings.h"
+#include "db/Connection.h"
+#include "db/Field.h"
+#include "db/Param.h"
+#include "db/Strings.h"
 
 namespace db {
 

@@ -1,6 +1,6 @@
-#include "QueryModel.h"
+#include "db/QueryModel.h"
 
-#include "Errors.h"
+#include "db/Errors.h"
 
 namespace db {
 

@@ -5,8 +5,8 @@
 #include <exception>
 #include <functional>
 
-#include "DataSource.h"
-#include "Query.h"
+#include "db/DataSource.h"
+#include "db/Query.h"
 
 namespace db {
 

@@ -1,6 +1,6 @@
-#include "SqlTokenizer.h"
+#include "db/SqlTokenizer.h"
 
-#include "Errors.h"
+#include "db/Errors.h"
 
 namespace db::sql {
 

@@ -1,8 +1,8 @@
-#include "Table.h"
+#include "db/Table.h"
 
 #include <QRegularExpression>
 
-#include "Errors.h"
+#include "db/Errors.h"
 
 namespace db {
 

@@ -1,6 +1,6 @@
-#include "UpdateSql.h"
+#include "db/UpdateSql.h"
 
-#include "Errors.h"
+#include "db/Errors.h"
 
 namespace db {
 

@@ -4,9 +4,9 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "Param.h"
-#include "Query.h"
-#include "Strings.h"
+#include "db/Param.h"
+#include "db/Query.h"
+#include "db/Strings.h"
 
 namespace db {
 

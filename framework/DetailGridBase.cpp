@@ -1,16 +1,16 @@
-#include "DetailGridBase.h"
+#include "framework/DetailGridBase.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
 
-#include "Abort.h"
-#include "DBGrid.h"
-#include "Database.h"
-#include "Errors.h"
-#include "Modal.h"
-#include "Restricoes.h"
-#include "U_KORVA.h"
+#include "ui/Abort.h"
+#include "ui/DBGrid.h"
+#include "db/Database.h"
+#include "db/Errors.h"
+#include "ui/Modal.h"
+#include "framework/Restricoes.h"
+#include "session/U_KORVA.h"
 
 namespace {
 

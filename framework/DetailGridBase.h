@@ -12,10 +12,10 @@
 #include <functional>
 #include <vector>
 
-#include "Form.h"
-#include "FormFrame.h"
-#include "Languages.h"
-#include "Query.h"
+#include "ui/Form.h"
+#include "framework/FormFrame.h"
+#include "session/Languages.h"
+#include "db/Query.h"
 
 class QAction;
 class QMenu;

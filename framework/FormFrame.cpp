@@ -1,4 +1,4 @@
-#include "FormFrame.h"
+#include "framework/FormFrame.h"
 
 #include <QVBoxLayout>
 

@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "ToolStrip.h"
+#include "ui/ToolStrip.h"
 
 struct TFormFrame {
     TToolStrip* ToolStrip;

@@ -1,14 +1,14 @@
-#include "PesquisaBase.h"
+#include "framework/PesquisaBase.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QVBoxLayout>
 
-#include "Abort.h"
-#include "Errors.h"
-#include "Modal.h"
-#include "SqlTokenizer.h"
+#include "ui/Abort.h"
+#include "db/Errors.h"
+#include "ui/Modal.h"
+#include "db/SqlTokenizer.h"
 
 TWaitCursor::TWaitCursor() {
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -9,11 +9,11 @@
 #include <QString>
 #include <QVariant>
 
-#include "DBGrid.h"
-#include "DataSource.h"
-#include "Form.h"
-#include "FormFrame.h"
-#include "Query.h"
+#include "ui/DBGrid.h"
+#include "db/DataSource.h"
+#include "ui/Form.h"
+#include "framework/FormFrame.h"
+#include "db/Query.h"
 
 class QAction;
 class QMenu;

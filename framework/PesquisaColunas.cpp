@@ -1,4 +1,4 @@
-#include "PesquisaColunas.h"
+#include "framework/PesquisaColunas.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "Abort.h"
+#include "ui/Abort.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "PesquisaBase.h"
+#include "framework/PesquisaBase.h"
 
 class QComboBox;
 class QLineEdit;

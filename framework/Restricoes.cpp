@@ -1,6 +1,6 @@
-#include "Restricoes.h"
+#include "framework/Restricoes.h"
 
-#include "Query.h"
+#include "db/Query.h"
 
 TRestricoes LeRestricoes(db::Database* database) {
     db::Query q;

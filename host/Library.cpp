@@ -9,18 +9,18 @@
 #include <memory>
 #include <utility>
 
-#include "C_PesquisaGlobal.h"
-#include "C_PesquisaGlobal2.h"
-#include "C_PesquisaGlobal5.h"
-#include "C_PesquisaGlobal5Report.h"
-#include "EmbeddedConnection.h"
-#include "FieldKind.h"
-#include "KorvaExports.h"
-#include "MainForm.h"
-#include "Modal.h"
-#include "U_Datamodule_Library.h"
-#include "U_Erro.h"
-#include "U_KORVA.h"
+#include "framework/PesquisaGlobal.h"
+#include "framework/PesquisaGlobal2.h"
+#include "framework/PesquisaGlobal5.h"
+#include "framework/PesquisaGlobal5Report.h"
+#include "database/EmbeddedConnection.h"
+#include "db/FieldKind.h"
+#include "host/KorvaExports.h"
+#include "host/MainForm.h"
+#include "ui/Modal.h"
+#include "session/DataModule_Library.h"
+#include "framework/Erro.h"
+#include "session/U_KORVA.h"
 
 namespace {
 

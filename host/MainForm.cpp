@@ -1,6 +1,6 @@
-#include "MainForm.h"
+#include "host/MainForm.h"
 
-#include "U_Material.h"
+#include "materials/Material.h"
 
 std::unique_ptr<QWidget> CreateMainForm() {
     auto form = std::make_unique<TF_Material>();

@@ -1,9 +1,9 @@
 #include <cstring>
 #include <exception>
 
-#include "EmbeddedConnection.h"
-#include "Errors.h"
-#include "KorvaExports.h"
+#include "database/EmbeddedConnection.h"
+#include "db/Errors.h"
+#include "host/KorvaExports.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "ErroIntegracao.h"
+#include "integration/ErroIntegracao.h"
 
-#include "Errors.h"
+#include "db/Errors.h"
 
 namespace integration {
 

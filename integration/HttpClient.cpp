@@ -1,11 +1,11 @@
-#include "HttpClient.h"
+#include "integration/HttpClient.h"
 
 #include <curl/curl.h>
 
 #include <mutex>
 
-#include "ErroIntegracao.h"
-#include "InstallationSettings.h"
+#include "integration/ErroIntegracao.h"
+#include "db/InstallationSettings.h"
 
 namespace integration {
 

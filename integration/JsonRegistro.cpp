@@ -1,8 +1,8 @@
-#include "JsonRegistro.h"
+#include "integration/JsonRegistro.h"
 
 #include <QDateTime>
 
-#include "Query.h"
+#include "db/Query.h"
 
 namespace integration {
 

@@ -3,7 +3,7 @@
 #include <QVariant>
 #include <nlohmann/json.hpp>
 
-#include "FieldKind.h"
+#include "db/FieldKind.h"
 
 namespace db {
 class Query;

@@ -1,4 +1,4 @@
-#include "DataProvider.h"
+#include "report/DataProvider.h"
 
 namespace report {
 

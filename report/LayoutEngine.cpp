@@ -1,12 +1,12 @@
-#include "LayoutEngine.h"
+#include "report/LayoutEngine.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "DataProvider.h"
-#include "Field.h"
-#include "Formats.h"
-#include "Report.h"
+#include "report/DataProvider.h"
+#include "db/Field.h"
+#include "db/Formats.h"
+#include "report/Report.h"
 
 namespace report {
 

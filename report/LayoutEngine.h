@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "ReportLayout.h"
-#include "TextMeasure.h"
+#include "report/ReportLayout.h"
+#include "report/TextMeasure.h"
 
 namespace report {
 

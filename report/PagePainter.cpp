@@ -1,4 +1,4 @@
-#include "PagePainter.h"
+#include "report/PagePainter.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -6,7 +6,7 @@
 #include <QPen>
 #include <algorithm>
 
-#include "TextMeasure.h"
+#include "report/TextMeasure.h"
 
 namespace report {
 

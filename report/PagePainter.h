@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "ReportLayout.h"
+#include "report/ReportLayout.h"
 
 class QPainter;
 

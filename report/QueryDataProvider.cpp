@@ -1,6 +1,6 @@
-#include "QueryDataProvider.h"
+#include "report/QueryDataProvider.h"
 
-#include "Field.h"
+#include "db/Field.h"
 
 namespace report {
 

@@ -4,9 +4,9 @@
 #include <QVector>
 #include <memory>
 
-#include "Connection.h"
-#include "DataProvider.h"
-#include "Query.h"
+#include "db/Connection.h"
+#include "report/DataProvider.h"
+#include "db/Query.h"
 
 namespace report {
 

@@ -1,12 +1,12 @@
-#include "Report.h"
+#include "report/Report.h"
 
 #include <QPrinter>
 
-#include "Query.h"
-#include "QueryDataProvider.h"
-#include "ReportDocument.h"
-#include "ReportOutput.h"
-#include "ReportPreview.h"
+#include "db/Query.h"
+#include "report/QueryDataProvider.h"
+#include "report/ReportDocument.h"
+#include "report/ReportOutput.h"
+#include "report/ReportPreview.h"
 
 namespace report {
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "DataProvider.h"
-#include "ReportBand.h"
-#include "ReportLayout.h"
-#include "ReportTypes.h"
+#include "report/DataProvider.h"
+#include "report/ReportBand.h"
+#include "report/ReportLayout.h"
+#include "report/ReportTypes.h"
 
 class QPrinter;
 class QWidget;

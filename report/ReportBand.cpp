@@ -1,6 +1,6 @@
-#include "ReportBand.h"
+#include "report/ReportBand.h"
 
-#include "Report.h"
+#include "report/Report.h"
 
 namespace report {
 

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <functional>
 
-#include "ReportItems.h"
-#include "ReportTypes.h"
+#include "report/ReportItems.h"
+#include "report/ReportTypes.h"
 
 namespace report {
 

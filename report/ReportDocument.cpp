@@ -1,7 +1,7 @@
-#include "ReportDocument.h"
+#include "report/ReportDocument.h"
 
-#include "DataProvider.h"
-#include "Report.h"
+#include "report/DataProvider.h"
+#include "report/Report.h"
 
 namespace report {
 

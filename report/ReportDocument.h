@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "LayoutEngine.h"
-#include "ReportLayout.h"
+#include "report/LayoutEngine.h"
+#include "report/ReportLayout.h"
 
 namespace report {
 

@@ -1,7 +1,7 @@
-#include "ReportItems.h"
+#include "report/ReportItems.h"
 
-#include "Report.h"
-#include "ReportBand.h"
+#include "report/Report.h"
+#include "report/ReportBand.h"
 
 namespace report {
 

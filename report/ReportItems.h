@@ -6,7 +6,7 @@
 #include <QRectF>
 #include <optional>
 
-#include "ReportTypes.h"
+#include "report/ReportTypes.h"
 
 namespace report {
 

@@ -9,8 +9,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "ReportItems.h"
-#include "ReportTypes.h"
+#include "report/ReportItems.h"
+#include "report/ReportTypes.h"
 
 namespace report {
 

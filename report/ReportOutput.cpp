@@ -1,4 +1,4 @@
-#include "ReportOutput.h"
+#include "report/ReportOutput.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -7,8 +7,8 @@
 #include <QSaveFile>
 #include <algorithm>
 
-#include "PagePainter.h"
-#include "ReportDocument.h"
+#include "report/PagePainter.h"
+#include "report/ReportDocument.h"
 
 namespace report {
 

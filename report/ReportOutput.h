@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "ReportLayout.h"
+#include "report/ReportLayout.h"
 
 class QPdfWriter;
 class QPrinter;

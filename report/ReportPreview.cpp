@@ -1,4 +1,4 @@
-#include "ReportPreview.h"
+#include "report/ReportPreview.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -13,9 +13,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "ReportDocument.h"
-#include "ReportOutput.h"
-#include "ReportViewer.h"
+#include "report/ReportDocument.h"
+#include "report/ReportOutput.h"
+#include "report/ReportViewer.h"
 
 namespace report {
 

@@ -1,4 +1,4 @@
-#include "ReportViewer.h"
+#include "report/ReportViewer.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -6,9 +6,9 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "PagePainter.h"
-#include "ReportDocument.h"
-#include "ReportOutput.h"
+#include "report/PagePainter.h"
+#include "report/ReportDocument.h"
+#include "report/ReportOutput.h"
 
 namespace report {
 

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <optional>
 
-#include "ReportLayout.h"
+#include "report/ReportLayout.h"
 
 class QPrinter;
 

@@ -1,9 +1,9 @@
-#include "TextMeasure.h"
+#include "report/TextMeasure.h"
 
 #include <QTextLayout>
 #include <algorithm>
 
-#include "ReportTypes.h"
+#include "report/ReportTypes.h"
 
 namespace report {
 

@@ -1,4 +1,4 @@
-#include "Languages.h"
+#include "session/Languages.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "U_KORVA.h"
+#include "session/U_KORVA.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -13,9 +13,9 @@
 #include <QTextEdit>
 #include <stdexcept>
 
-#include "Errors.h"
-#include "Field.h"
-#include "Modal.h"
+#include "db/Errors.h"
+#include "db/Field.h"
+#include "ui/Modal.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QVariant>
 #include <memory>
 
-#include "Param.h"
-#include "Query.h"
+#include "db/Param.h"
+#include "db/Query.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "Abort.h"
+#include "ui/Abort.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
-#include "DBCheckBox.h"
+#include "ui/DBCheckBox.h"
 
-#include "Abort.h"
-#include "Modal.h"
+#include "ui/Abort.h"
+#include "ui/Modal.h"
 
 TDBCheckBox::TDBCheckBox(QWidget* parent) : QCheckBox(parent), TDataControl(this) {
     link_.OnDataChange = [this] {

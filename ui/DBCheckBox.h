@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <functional>
 
-#include "FieldDataLink.h"
+#include "ui/FieldDataLink.h"
 
 class TDBCheckBox : public QCheckBox, public TDataControl {
     Q_OBJECT

@@ -1,10 +1,10 @@
-#include "DBComboBox.h"
+#include "ui/DBComboBox.h"
 
 #include <QLineEdit>
 
-#include "Abort.h"
-#include "DBEdit.h"
-#include "Modal.h"
+#include "ui/Abort.h"
+#include "ui/DBEdit.h"
+#include "ui/Modal.h"
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent), TExitControl(this) {}
 

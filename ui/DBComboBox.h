@@ -11,8 +11,8 @@
 #include <QVariant>
 #include <functional>
 
-#include "ExitControl.h"
-#include "FieldDataLink.h"
+#include "ui/ExitControl.h"
+#include "ui/FieldDataLink.h"
 
 class TComboBox : public QComboBox, public TExitControl {
     Q_OBJECT

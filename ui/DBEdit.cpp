@@ -1,9 +1,9 @@
-#include "DBEdit.h"
+#include "ui/DBEdit.h"
 
 #include <QFocusEvent>
 
-#include "Abort.h"
-#include "Modal.h"
+#include "ui/Abort.h"
+#include "ui/Modal.h"
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent), TExitControl(this) {
     connect(this, &QLineEdit::textChanged, this,

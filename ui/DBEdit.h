@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "ExitControl.h"
-#include "FieldDataLink.h"
+#include "ui/ExitControl.h"
+#include "ui/FieldDataLink.h"
 
 class TEdit : public QLineEdit, public TExitControl {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "DBGrid.h"
+#include "ui/DBGrid.h"
 
 #include <QAction>
 #include <QBrush>
@@ -10,8 +10,8 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
-#include "Abort.h"
-#include "Modal.h"
+#include "ui/Abort.h"
+#include "ui/Modal.h"
 
 namespace {
 

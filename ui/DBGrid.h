@@ -18,8 +18,8 @@
 #include <QVariant>
 #include <functional>
 
-#include "DataSource.h"
-#include "QueryModel.h"
+#include "db/DataSource.h"
+#include "db/QueryModel.h"
 
 namespace db {
 class Field;

@@ -1,9 +1,9 @@
-#include "DBMemo.h"
+#include "ui/DBMemo.h"
 
 #include <QTextCursor>
 
-#include "Abort.h"
-#include "Modal.h"
+#include "ui/Abort.h"
+#include "ui/Modal.h"
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), TExitControl(this) {
     setTabChangesFocus(true);

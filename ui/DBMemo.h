@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <functional>
 
-#include "ExitControl.h"
-#include "FieldDataLink.h"
+#include "ui/ExitControl.h"
+#include "ui/FieldDataLink.h"
 
 class TMemo : public QPlainTextEdit, public TExitControl {
     Q_OBJECT

@@ -1,11 +1,11 @@
-#include "DBRadioGroup.h"
+#include "ui/DBRadioGroup.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
 
-#include "Abort.h"
-#include "Modal.h"
+#include "ui/Abort.h"
+#include "ui/Modal.h"
 
 TRadioGroup::TRadioGroup(QWidget* parent)
     : QGroupBox(parent), group_(new QButtonGroup(this)), grid_(new QGridLayout(this)) {

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "FieldDataLink.h"
+#include "ui/FieldDataLink.h"
 
 class QButtonGroup;
 class QGridLayout;

@@ -1,8 +1,8 @@
-#include "DateEdit.h"
+#include "ui/DateEdit.h"
 
-#include "Abort.h"
-#include "Formats.h"
-#include "Modal.h"
+#include "ui/Abort.h"
+#include "db/Formats.h"
+#include "ui/Modal.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <QDate>
 
-#include "DBEdit.h"
+#include "ui/DBEdit.h"
 
 class TDateEdit : public TEdit {
     Q_OBJECT

@@ -1,10 +1,10 @@
-#include "ExitControl.h"
+#include "ui/ExitControl.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 
-#include "Abort.h"
-#include "Modal.h"
+#include "ui/Abort.h"
+#include "ui/Modal.h"
 
 namespace {
 int quietDepth = 0;

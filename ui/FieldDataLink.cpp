@@ -1,4 +1,4 @@
-#include "FieldDataLink.h"
+#include "ui/FieldDataLink.h"
 
 TFieldDataLink::TFieldDataLink(QObject* parent) : QObject(parent) {}
 

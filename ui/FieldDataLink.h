@@ -12,9 +12,9 @@
 #include <QString>
 #include <functional>
 
-#include "DataSource.h"
-#include "Field.h"
-#include "Query.h"
+#include "db/DataSource.h"
+#include "db/Field.h"
+#include "db/Query.h"
 
 class TFieldDataLink : public QObject {
     Q_OBJECT

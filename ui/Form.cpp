@@ -1,4 +1,4 @@
-#include "Form.h"
+#include "ui/Form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,10 +8,10 @@
 #include <QScreen>
 #include <QTextEdit>
 
-#include "Abort.h"
-#include "DBGrid.h"
-#include "ExitControl.h"
-#include "Modal.h"
+#include "ui/Abort.h"
+#include "ui/DBGrid.h"
+#include "ui/ExitControl.h"
+#include "ui/Modal.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "GridViews.h"
+#include "ui/GridViews.h"
 
 #include <QHeaderView>
 
-#include "Field.h"
+#include "db/Field.h"
 
 namespace {
 

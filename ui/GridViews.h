@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-#include "DBGrid.h"
+#include "ui/DBGrid.h"
 
 namespace db {
 class Field;

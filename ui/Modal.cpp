@@ -1,4 +1,4 @@
-#include "Modal.h"
+#include "ui/Modal.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,8 +11,8 @@
 #include <QWidget>
 #include <array>
 
-#include "Abort.h"
-#include "Errors.h"
+#include "ui/Abort.h"
+#include "db/Errors.h"
 
 namespace ui {
 

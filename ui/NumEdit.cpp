@@ -1,4 +1,4 @@
-#include "NumEdit.h"
+#include "ui/NumEdit.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -7,8 +7,8 @@
 #include <QRegularExpressionValidator>
 #include <cmath>
 
-#include "Abort.h"
-#include "Modal.h"
+#include "ui/Abort.h"
+#include "ui/Modal.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "DBEdit.h"
+#include "ui/DBEdit.h"
 
 class TNumEdit : public TEdit {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "PageControl.h"
+#include "ui/PageControl.h"
 
 TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent) {}
 

@@ -1,4 +1,4 @@
-#include "ToolStrip.h"
+#include "ui/ToolStrip.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

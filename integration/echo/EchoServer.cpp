@@ -1,4 +1,4 @@
-#include "EchoServer.h"
+#include "integration/echo/EchoServer.h"
 
 #include <httplib.h>
 

@@ -10,7 +10,7 @@
 #include <iostream>
 #include <string>
 
-#include "EchoServer.h"
+#include "integration/echo/EchoServer.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "EmbeddedConnection.h"
-#include "Errors.h"
-#include "Schema.h"
+#include "database/EmbeddedConnection.h"
+#include "db/Errors.h"
+#include "database/Schema.h"
 #include "SqlHelpers.h"
 #include "TestDatabase.h"
 

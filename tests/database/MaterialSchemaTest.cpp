@@ -4,8 +4,8 @@
 #include <QMap>
 #include <QSet>
 
-#include "EmbeddedConnection.h"
-#include "FieldKind.h"
+#include "database/EmbeddedConnection.h"
+#include "db/FieldKind.h"
 #include "TestDatabase.h"
 
 using korva::test::TempDatabase;

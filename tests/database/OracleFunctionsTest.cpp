@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "OracleFunctions.h"
-#include "SessionState.h"
+#include "database/OracleFunctions.h"
+#include "database/SessionState.h"
 
 namespace {
 

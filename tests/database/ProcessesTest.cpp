@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "EmbeddedConnection.h"
+#include "database/EmbeddedConnection.h"
 #include "SessionProcess.h"
 #include "SqlHelpers.h"
 #include "TestDatabase.h"

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "OracleFunctions.h"
-#include "Routines.h"
-#include "SessionState.h"
+#include "database/OracleFunctions.h"
+#include "database/Routines.h"
+#include "database/SessionState.h"
 
 namespace {
 

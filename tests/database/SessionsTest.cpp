@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "EmbeddedConnection.h"
+#include "database/EmbeddedConnection.h"
 #include "SqlHelpers.h"
 #include "TestDatabase.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Database.h"
-#include "Errors.h"
+#include "db/Database.h"
+#include "db/Errors.h"
 #include "FakeConnection.h"
-#include "Query.h"
-#include "Table.h"
+#include "db/Query.h"
+#include "db/Table.h"
 #include "TestDatabase.h"
 
 using db::FieldKind;

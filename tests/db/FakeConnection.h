@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "Connection.h"
-#include "Errors.h"
+#include "db/Connection.h"
+#include "db/Errors.h"
 
 // Readable failure messages for Qt values.
 inline void PrintTo(const QString& s, std::ostream* os) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Field.h"
-#include "Formats.h"
+#include "db/Field.h"
+#include "db/Formats.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "Database.h"
-#include "Errors.h"
+#include "db/Database.h"
+#include "db/Errors.h"
 #include "FakeConnection.h"
-#include "Query.h"
-#include "Table.h"
+#include "db/Query.h"
+#include "db/Table.h"
 #include "TestDatabase.h"
-#include "UpdateSql.h"
+#include "db/UpdateSql.h"
 
 using db::FieldKind;
 using korva::test::TempDatabase;

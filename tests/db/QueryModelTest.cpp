@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Database.h"
-#include "Errors.h"
+#include "db/Database.h"
+#include "db/Errors.h"
 #include "FakeConnection.h"
-#include "QueryModel.h"
+#include "db/QueryModel.h"
 
 using db::FieldKind;
 

@@ -4,12 +4,12 @@
 #include <QStringList>
 #include <ctime>
 
-#include "DataSource.h"
-#include "Database.h"
-#include "Errors.h"
+#include "db/DataSource.h"
+#include "db/Database.h"
+#include "db/Errors.h"
 #include "FakeConnection.h"
-#include "Query.h"
-#include "UpdateSql.h"
+#include "db/Query.h"
+#include "db/UpdateSql.h"
 
 using db::DataSetState;
 using db::FieldKind;

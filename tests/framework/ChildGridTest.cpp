@@ -5,7 +5,7 @@
 
 #include "Exemplo.h"
 #include "FormsFixture.h"
-#include "Modal.h"
+#include "ui/Modal.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <memory>
 #include <stdexcept>
 
-#include "C_Filter.h"
-#include "C_Filter5.h"
-#include "C_Global_Form.h"
-#include "C_Global_Form5.h"
-#include "DBEdit.h"
-#include "DBGrid.h"
-#include "DBMemo.h"
+#include "framework/Filter.h"
+#include "framework/Filter5.h"
+#include "framework/Global_Form.h"
+#include "framework/Global_Form5.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/DBMemo.h"
 #include "FormsFixture.h"
-#include "Modal.h"
+#include "ui/Modal.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <QLayout>
 #include <QLineEdit>
 
-#include "C_FiltroGlobal.h"
-#include "Errors.h"
+#include "framework/FiltroGlobal.h"
+#include "db/Errors.h"
 #include "ExemploLista.h"
 #include "FormsFixture.h"
-#include "Modal.h"
-#include "ReportDocument.h"
-#include "ReportPreview.h"
-#include "ReportViewer.h"
+#include "ui/Modal.h"
+#include "report/ReportDocument.h"
+#include "report/ReportPreview.h"
+#include "report/ReportViewer.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QFormLayout>
 #include <QLabel>
 
-#include "Abort.h"
-#include "C_PesquisaGlobal2.h"
-#include "MasterLink.h"
-#include "Modal.h"
-#include "U_KORVA.h"
+#include "ui/Abort.h"
+#include "framework/PesquisaGlobal2.h"
+#include "db/MasterLink.h"
+#include "ui/Modal.h"
+#include "session/U_KORVA.h"
 
 void CriaTabelasExemplo() {
     const QStringList statements{

@@ -6,18 +6,18 @@
 #include <QObject>
 #include <functional>
 
-#include "C_DetailGrid2.h"
-#include "C_DetailGrid5.h"
-#include "DBCheckBox.h"
-#include "DBEdit.h"
-#include "DBGrid.h"
-#include "DBMemo.h"
-#include "DBRadioGroup.h"
-#include "DataSource.h"
-#include "DateEdit.h"
-#include "NumEdit.h"
-#include "Query.h"
-#include "UpdateSql.h"
+#include "framework/DetailGrid2.h"
+#include "framework/DetailGrid5.h"
+#include "ui/DBCheckBox.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/DBMemo.h"
+#include "ui/DBRadioGroup.h"
+#include "db/DataSource.h"
+#include "ui/DateEdit.h"
+#include "ui/NumEdit.h"
+#include "db/Query.h"
+#include "db/UpdateSql.h"
 
 // KORVA_MAT.EXEMPLO and its items KORVA_MAT.EXEMPLO_ITEM, on the session "Data_Base".
 void CriaTabelasExemplo();

@@ -2,8 +2,8 @@
 
 #include <QVBoxLayout>
 
-#include "DBGrid.h"
-#include "Modal.h"
+#include "ui/DBGrid.h"
+#include "ui/Modal.h"
 
 TF_Exemplo::TF_Exemplo(QWidget* parent) : TF_EntryGrid2(parent) {
     setObjectName(QStringLiteral("F_Exemplo"));

@@ -3,7 +3,7 @@
 // The example registry's list form: the full list + record pair a registry builds on the
 // list form base.
 
-#include "C_EntryGrid2.h"
+#include "framework/EntryGrid2.h"
 #include "Exemplo.h"
 
 class TF_Exemplo : public TF_EntryGrid2 {

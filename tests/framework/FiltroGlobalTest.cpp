@@ -5,13 +5,13 @@
 #include <QListWidget>
 #include <vector>
 
-#include "Abort.h"
-#include "C_FiltroGlobal.h"
-#include "DBMemo.h"
+#include "ui/Abort.h"
+#include "framework/FiltroGlobal.h"
+#include "ui/DBMemo.h"
 #include "Exemplo.h"
 #include "FormsFixture.h"
-#include "Modal.h"
-#include "PageControl.h"
+#include "ui/Modal.h"
+#include "ui/PageControl.h"
 
 namespace {
 

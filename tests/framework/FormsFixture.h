@@ -12,8 +12,8 @@
 #include <QtTest/QTest>
 #include <memory>
 
-#include "Database.h"
-#include "Query.h"
+#include "db/Database.h"
+#include "db/Query.h"
 #include "TestDatabase.h"
 
 // Readable texts in failure messages.

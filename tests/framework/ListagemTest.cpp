@@ -7,15 +7,15 @@
 #include <functional>
 #include <stdexcept>
 
-#include "C_Listagem.h"
+#include "framework/Listagem.h"
 #include "Exemplo.h"
 #include "FormsFixture.h"
-#include "GridViews.h"
-#include "ReportBand.h"
-#include "ReportItems.h"
-#include "ReportPreview.h"
-#include "ReportViewer.h"
-#include "U_KORVA.h"
+#include "ui/GridViews.h"
+#include "report/ReportBand.h"
+#include "report/ReportItems.h"
+#include "report/ReportPreview.h"
+#include "report/ReportViewer.h"
+#include "session/U_KORVA.h"
 
 using report::BandType;
 using report::LaidOutPage;

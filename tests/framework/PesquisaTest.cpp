@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "C_PesquisaGlobal.h"
-#include "C_PesquisaGlobal2.h"
-#include "C_PesquisaGlobal5.h"
-#include "C_PesquisaGlobal5Report.h"
-#include "Errors.h"
+#include "framework/PesquisaGlobal.h"
+#include "framework/PesquisaGlobal2.h"
+#include "framework/PesquisaGlobal5.h"
+#include "framework/PesquisaGlobal5Report.h"
+#include "db/Errors.h"
 #include "FormsFixture.h"
-#include "Modal.h"
+#include "ui/Modal.h"
 
 namespace {
 

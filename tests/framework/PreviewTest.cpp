@@ -6,13 +6,13 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include "C_Listagem.h"
-#include "C_Preview.h"
+#include "framework/Listagem.h"
+#include "framework/Preview.h"
 #include "Exemplo.h"
 #include "FormsFixture.h"
-#include "Modal.h"
-#include "NumEdit.h"
-#include "ReportViewer.h"
+#include "ui/Modal.h"
+#include "ui/NumEdit.h"
+#include "report/ReportViewer.h"
 
 using report::ReportViewer;
 

@@ -4,11 +4,11 @@
 #include <QRadioButton>
 #include <QTranslator>
 
-#include "Errors.h"
+#include "db/Errors.h"
 #include "Exemplo.h"
 #include "FormsFixture.h"
-#include "GridViews.h"
-#include "Modal.h"
+#include "ui/GridViews.h"
+#include "ui/Modal.h"
 
 namespace {
 

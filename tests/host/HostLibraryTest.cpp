@@ -24,7 +24,7 @@
 #include <QTranslator>
 #include <functional>
 
-#include "EmbeddedConnection.h"
+#include "database/EmbeddedConnection.h"
 #include "TestDatabase.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {

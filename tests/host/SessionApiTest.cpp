@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "Connection.h"
+#include "db/Connection.h"
 #include "TestDatabase.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ErroIntegracao.h"
+#include "integration/ErroIntegracao.h"
 #include "IntegracaoFixture.h"
-#include "Webhooks.API.Conn.h"
+#include "integration/Conexao.h"
 
 using integration::ErroIntegracao;
 using integration::TConexao;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "IntegracaoFixture.h"
-#include "Webhooks.API.Grupo.h"
+#include "integration/Grupo.h"
 
 using korva::test::IntegracaoTest;
 

@@ -5,7 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "EmbeddedConnection.h"
+#include "database/EmbeddedConnection.h"
 
 namespace korva::test {
 

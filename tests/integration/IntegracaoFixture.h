@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "Database.h"
-#include "EchoServer.h"
+#include "db/Database.h"
+#include "integration/echo/EchoServer.h"
 #include "TestDatabase.h"
 
 namespace korva::test {

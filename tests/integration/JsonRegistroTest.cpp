@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 
-#include "Field.h"
-#include "JsonRegistro.h"
+#include "db/Field.h"
+#include "integration/JsonRegistro.h"
 
 using db::FieldKind;
 using integration::ValorJson;

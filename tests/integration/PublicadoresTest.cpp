@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "EmbeddedConnection.h"
-#include "ErroIntegracao.h"
-#include "Errors.h"
+#include "database/EmbeddedConnection.h"
+#include "integration/ErroIntegracao.h"
+#include "db/Errors.h"
 #include "IntegracaoFixture.h"
-#include "Webhooks.API.Conn.h"
-#include "Webhooks.API.Familia.h"
-#include "Webhooks.API.Grupo.h"
-#include "Webhooks.API.Produtos.h"
-#include "Webhooks.API.Publicacao.h"
+#include "integration/Conexao.h"
+#include "integration/Familia.h"
+#include "integration/Grupo.h"
+#include "integration/Produtos.h"
+#include "integration/ExigePublicacao.h"
 
 using namespace integration;
 using korva::test::IntegracaoTest;

@@ -10,18 +10,18 @@
 #include <QtTest/QTest>
 #include <memory>
 
-#include "DBGrid.h"
-#include "DBRadioGroup.h"
-#include "EmbeddedConnection.h"
-#include "Modal.h"
-#include "ReportLayout.h"
-#include "ReportPreview.h"
-#include "ReportViewer.h"
+#include "ui/DBGrid.h"
+#include "ui/DBRadioGroup.h"
+#include "database/EmbeddedConnection.h"
+#include "ui/Modal.h"
+#include "report/ReportLayout.h"
+#include "report/ReportPreview.h"
+#include "report/ReportViewer.h"
 #include "SessionProcess.h"
 #include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
-#include "U_Material.h"
-#include "U_Motivo_Bloqueio.h"
+#include "session/DataModule_Library.h"
+#include "materials/Material.h"
+#include "materials/Motivo_Bloqueio.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Database.h"
-#include "Errors.h"
-#include "Query.h"
-#include "QueryDataProvider.h"
-#include "ReportDocument.h"
+#include "db/Database.h"
+#include "db/Errors.h"
+#include "db/Query.h"
+#include "report/QueryDataProvider.h"
+#include "report/ReportDocument.h"
 #include "ReportFixture.h"
 #include "TestDatabase.h"
 

@@ -6,9 +6,9 @@
 #include <QList>
 #include <memory>
 
-#include "DataProvider.h"
-#include "Report.h"
-#include "ReportLayout.h"
+#include "report/DataProvider.h"
+#include "report/Report.h"
+#include "report/ReportLayout.h"
 
 namespace korva::test {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ReportDocument.h"
+#include "report/ReportDocument.h"
 #include "ReportFixture.h"
 
 using namespace report;

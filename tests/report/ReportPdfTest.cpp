@@ -9,7 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "ReportDocument.h"
+#include "report/ReportDocument.h"
 #include "ReportFixture.h"
 
 using namespace report;

@@ -14,10 +14,10 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
-#include "ReportDocument.h"
+#include "report/ReportDocument.h"
 #include "ReportFixture.h"
-#include "ReportPreview.h"
-#include "ReportViewer.h"
+#include "report/ReportPreview.h"
+#include "report/ReportViewer.h"
 
 using namespace report;
 using korva::test::codeAndDescription;

@@ -5,10 +5,9 @@
 #include <QToolButton>
 #include <optional>
 
-#include "Errors.h"
+#include "db/Errors.h"
 #include "SessionFixture.h"
-#include "U_Erro.h"
-#include "U_KORVA.h"
+#include "session/U_KORVA.h"
 
 namespace {
 
@@ -163,37 +162,3 @@ TEST(LocalizerTest, ADamagedFileIsRefused) {
                  std::runtime_error);
 }
 
-TEST(LanguageTest, SwitchingTheLanguageRetranslatesOpenWindows) {
-    TsiLangDispatcher dispatcher;
-    TF_Erro form;
-    form.show();
-    const auto switchTo = [&](int language) {
-        dispatcher.SetActiveLanguage(language);
-        QCoreApplication::sendPostedEvents();
-    };
-    const struct {
-        int language;
-        int active;
-        const char* caption;
-        const char* copy;
-    } cases[] = {
-        {3, 3, "Message", "Copy technical information"},
-        {2, 2, "Mensaje", "Copiar información técnica"},
-        {1, 1, "Mensagem", "Copiar informações técnicas"},
-        {3, 3, "Message", "Copy technical information"},
-        {7, 1, "Mensagem", "Copiar informações técnicas"},
-        {0, 1, "Mensagem", "Copiar informações técnicas"},
-    };
-    for (const auto& c : cases) {
-        switchTo(c.language);
-        EXPECT_EQ(dispatcher.ActiveLanguage(), c.active);
-        EXPECT_EQ(form.windowTitle(), QString::fromUtf8(c.caption)) << c.language;
-        EXPECT_EQ(form.Copiarinformaestcnicas1->text(), QString::fromUtf8(c.copy)) << c.language;
-        EXPECT_EQ(form.SpeedButton1->text(), QStringLiteral("&OK"));
-    }
-    // A form made while a language is active starts in it.
-    switchTo(2);
-    TF_Erro later;
-    EXPECT_EQ(later.Fechar1->text(), QStringLiteral("Cerrar"));
-    switchTo(1);
-}

@@ -15,10 +15,10 @@
 #include <cstdlib>
 #include <functional>
 
-#include "Errors.h"
-#include "Modal.h"
+#include "db/Errors.h"
+#include "ui/Modal.h"
 #include "SessionFixture.h"
-#include "U_KORVA.h"
+#include "session/U_KORVA.h"
 
 using db::FieldKind;
 

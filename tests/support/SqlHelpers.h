@@ -5,8 +5,8 @@
 #include <QVector>
 #include <functional>
 
-#include "Connection.h"
-#include "Errors.h"
+#include "db/Connection.h"
+#include "db/Errors.h"
 
 namespace korva::test {
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <mutex>
 
-#include "Schema.h"
+#include "database/Schema.h"
 
 namespace korva::test {
 

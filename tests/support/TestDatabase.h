@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "EmbeddedConnection.h"
+#include "database/EmbeddedConnection.h"
 
 namespace korva::test {
 

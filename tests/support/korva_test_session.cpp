@@ -13,8 +13,8 @@
 #include <list>
 #include <string>
 
-#include "EmbeddedConnection.h"
-#include "Errors.h"
+#include "database/EmbeddedConnection.h"
+#include "db/Errors.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

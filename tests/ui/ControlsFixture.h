@@ -13,11 +13,11 @@
 #include <QtTest/QTest>
 #include <memory>
 
-#include "DataSource.h"
-#include "Database.h"
-#include "Query.h"
+#include "db/DataSource.h"
+#include "db/Database.h"
+#include "db/Query.h"
 #include "TestDatabase.h"
-#include "UpdateSql.h"
+#include "db/UpdateSql.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';

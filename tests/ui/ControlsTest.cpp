@@ -5,18 +5,18 @@
 #include <QRadioButton>
 #include <stdexcept>
 
-#include "Abort.h"
+#include "ui/Abort.h"
 #include "ControlsFixture.h"
-#include "DBCheckBox.h"
-#include "DBComboBox.h"
-#include "DBEdit.h"
-#include "DBGrid.h"
-#include "DBMemo.h"
-#include "DBRadioGroup.h"
-#include "DateEdit.h"
-#include "Modal.h"
-#include "NumEdit.h"
-#include "PageControl.h"
+#include "ui/DBCheckBox.h"
+#include "ui/DBComboBox.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/DBMemo.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/DateEdit.h"
+#include "ui/Modal.h"
+#include "ui/NumEdit.h"
+#include "ui/PageControl.h"
 
 TEST_F(ControlsTest, LoadingRowsIntoControlsNeverModifiesThem) {
     auto* nome = Add<TDBEdit>("E_Nome", "NOME");

@@ -8,9 +8,9 @@
 #include <functional>
 #include <stdexcept>
 
-#include "Abort.h"
-#include "Errors.h"
-#include "Modal.h"
+#include "ui/Abort.h"
+#include "db/Errors.h"
+#include "ui/Modal.h"
 
 using ui::Button;
 using ui::Icon;

@@ -1,9 +1,0 @@
-#include "C_PesquisaGlobal5Report.h"
-
-TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
-
-TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : TF_PesquisaGlobal5(parent) {
-    setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
-}
-
-TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() = default;

@@ -1,0 +1,263 @@
+#include "framework/EntryGrid2.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "framework/FiltroGlobal.h"
+#include "framework/Global_Form.h"
+#include "framework/Listagem.h"
+#include "ui/DBGrid.h"
+#include "ui/DBMemo.h"
+#include "ui/GridViews.h"
+#include "ui/Modal.h"
+#include "framework/PesquisaBase.h"
+#include "framework/Restricoes.h"
+
+namespace {
+
+const QString kOrderByLine = QStringLiteral("/* Clausula ORDER BY */");
+
+// The list form whose filter acts on `query`, if any: `start` or one of its ancestors, else
+// one of the query's.
+TF_EntryGrid2* listFormOf(const db::Query* query, const QObject* start) {
+    for (const QObject* from : {start, static_cast<const QObject*>(query)})
+        for (const QObject* o = from; o; o = o->parent())
+            if (auto* form = qobject_cast<TF_EntryGrid2*>(const_cast<QObject*>(o)))
+                if (form->MainTableFiltro == query) return form;
+    return nullptr;
+}
+
+// Where the statement's own ordering starts: the last marker outside parentheses (a filtered
+// statement keeps the base statement, with its marker, inside its subquery); -1 for none.
+qsizetype orderByMarker(const QString& text) {
+    qsizetype found = -1;
+    int depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype end = text.indexOf(c, i + 1);
+            if (end < 0) break;
+            i = end;
+        } else if (c == QLatin1Char('/') && text.mid(i, 2) == QLatin1String("/*")) {
+            if (depth == 0 && QStringView(text).mid(i).startsWith(kOrderByLine)) found = i;
+            const qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
+            if (end < 0) break;
+            i = end + 1;
+        } else if (c == QLatin1Char('-') && text.mid(i, 2) == QLatin1String("--")) {
+            const qsizetype end = text.indexOf(QLatin1Char('\n'), i);
+            if (end < 0) break;
+            i = end;
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            --depth;
+        }
+    }
+    return found;
+}
+
+// Re-runs `query` ordered by `column`. `direction` is appended to the column, empty for
+// the database's default. A failure puts the former statement back and reopens it before
+// the error goes on, so the list stays as it was.
+void ordena(db::Query* query, db::Field* column, const QString& direction, const QObject* from) {
+    TWaitCursor wait;
+    const QString quoted = QuotedColumn(ColumnAlias(*query, column->FieldName()));
+    const QStringList before = query->SQL().Lines();
+    QString text = query->SQLText();
+    const qsizetype marker = orderByMarker(text);
+    if (marker >= 0) {
+        text.truncate(marker);
+        while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    } else {
+        text = QStringLiteral("SELECT * FROM (") + text + QStringLiteral(") X");
+    }
+    text += QLatin1Char('\n') + kOrderByLine + QStringLiteral("\nORDER BY ") + quoted + direction;
+    query->Close();
+    query->SetSQLText(text);
+    try {
+        query->Open();
+    } catch (...) {
+        query->Close();
+        query->SetSQL(before);
+        try {
+            query->Open();
+        } catch (...) {
+        }
+        throw;
+    }
+    if (TF_EntryGrid2* form = listFormOf(query, from)) form->ULTIMO_ORDER_BY_Filtro = quoted;
+}
+
+}  // namespace
+
+TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TForm(parent) {
+    setObjectName(QStringLiteral("F_EntryGrid2"));
+    SetPosition(TPosition::ScreenCenter);
+    SetKeyPreview(true);
+    resize(640, 420);
+    const TFormFrame frame = MakeFormFrame(this, QSize(67, 26));
+    Panel_ToolBar = frame.ToolStrip;
+    ClientArea = frame.ClientArea;
+
+    B_Novo = Panel_ToolBar->AddButton(QStringLiteral("B_Novo"), tr("&Novo"),
+                                      tr("Cria um novo registro"), QStringLiteral("document-new"));
+    B_Altera =
+        Panel_ToolBar->AddButton(QStringLiteral("B_Altera"), tr("&Altera"),
+                                 tr("Altera o registro corrente"), QStringLiteral("document-edit"));
+    B_Exclui =
+        Panel_ToolBar->AddButton(QStringLiteral("B_Exclui"), tr("&Exclui"),
+                                 tr("Exclui o registro corrente"), QStringLiteral("edit-delete"));
+    ToolButton5 = Panel_ToolBar->AddSeparator(QStringLiteral("ToolButton5"));
+    B_Filtro = Panel_ToolBar->AddButton(QStringLiteral("B_Filtro"), tr("&Filtro"),
+                                        tr("Filtra os dados"), QStringLiteral("view-filter"));
+    B_Print = Panel_ToolBar->AddButton(QStringLiteral("B_Print"), tr("&Imprime"),
+                                       tr("Imprime relatório de conferência"),
+                                       QStringLiteral("document-print"));
+    B_Print->setEnabled(false);
+    ToolButton6 = Panel_ToolBar->AddSeparator(QStringLiteral("ToolButton6"));
+    B_Sair = Panel_ToolBar->AddButton(QStringLiteral("B_Sair"), tr("&Sair"), tr("Fechar a tela"),
+                                      QStringLiteral("application-exit"));
+
+    PopupMenu1 = NewPopupMenu(QStringLiteral("PopupMenu1"));
+    Novo1 =
+        AddMenuItem(PopupMenu1, QStringLiteral("Novo1"), tr("&Novo"), QKeySequence(Qt::Key_Insert));
+    Altera1 = AddMenuItem(PopupMenu1, QStringLiteral("Altera1"), tr("&Altera"),
+                          QKeySequence(Qt::ALT | Qt::Key_Return));
+    Exclui1 = AddMenuItem(PopupMenu1, QStringLiteral("Exclui1"), tr("&Exclui"),
+                          QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    N1 = AddMenuSeparator(PopupMenu1, QStringLiteral("N1"));
+    Filtro1 = AddMenuItem(PopupMenu1, QStringLiteral("Filtro1"), tr("&Filtro"),
+                          QKeySequence(Qt::CTRL | Qt::Key_F));
+    Imprime1 = AddMenuItem(PopupMenu1, QStringLiteral("Imprime1"), tr("&Imprime"),
+                           QKeySequence(Qt::CTRL | Qt::Key_P));
+    N2 = AddMenuSeparator(PopupMenu1, QStringLiteral("N2"));
+    Sair1 = AddMenuItem(PopupMenu1, QStringLiteral("Sair1"), tr("&Sair"),
+                        QKeySequence(Qt::ALT | Qt::Key_F4));
+    N3 = AddMenuSeparator(PopupMenu1, QStringLiteral("N3"));
+    Permisses1 = AddMenuItem(PopupMenu1, QStringLiteral("Permisses1"), tr("Permissões"));
+    SetPopupMenu(PopupMenu1);
+
+    ui::Connect(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
+    ui::Connect(B_Altera, &QToolButton::clicked, this, [this] { B_AlteraClick(); });
+    ui::Connect(B_Exclui, &QToolButton::clicked, this, [this] { B_ExcluiClick(); });
+    ui::Connect(B_Filtro, &QToolButton::clicked, this, [this] { B_FiltroClick(); });
+    ui::Connect(B_Print, &QToolButton::clicked, this, [this] { B_PrintClick(); });
+    ui::Connect(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
+    // A menu item clicks its button, so a disabled button keeps its command off.
+    const auto clicks = [this](QAction* item, TSpeedButton* button) {
+        ui::Connect(item, &QAction::triggered, this, [button] { button->click(); });
+    };
+    clicks(Novo1, B_Novo);
+    clicks(Altera1, B_Altera);
+    clicks(Exclui1, B_Exclui);
+    clicks(Filtro1, B_Filtro);
+    clicks(Imprime1, B_Print);
+    clicks(Sair1, B_Sair);
+}
+
+TF_EntryGrid2::~TF_EntryGrid2() {
+    FormDestroy();
+}
+
+void TF_EntryGrid2::FormDestroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    if (MainTable) MainTable->Close();
+}
+
+void TF_EntryGrid2::SetMaintableFiltro(db::Query* query) {
+    MainTableFiltro = query;
+}
+
+void TF_EntryGrid2::FormShow() {
+    if (!MainTableFiltro) MainTableFiltro = MainTable;
+    if (MainTableFiltro) SQL_INICIAL_Filtro = MainTableFiltro->SQLText();
+    ProcessPendingMessages();
+    const TRestricoes r = LeRestricoes();
+    NO_Insert = r.NO_Insert;
+    NO_Update = r.NO_Update;
+    NO_Delete = r.NO_Delete;
+    B_Novo->setEnabled(!NO_Insert);
+    B_Altera->setText(NO_Update ? tr("&Visualiza") : tr("&Altera"));
+    B_Exclui->setEnabled(!NO_Delete);
+    Novo1->setEnabled(B_Novo->isEnabled());
+    Altera1->setEnabled(B_Altera->isEnabled());
+    Exclui1->setEnabled(B_Exclui->isEnabled());
+    if (MainTable && !MainTable->Active()) MainTable->Open();
+}
+
+bool TF_EntryGrid2::FormKeyPress(QKeyEvent* event) {
+    // Enter always moves on, from a grid or a memo too.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        SelectNext();
+        return true;
+    }
+    return false;
+}
+
+void TF_EntryGrid2::B_SairClick() {
+    Close();
+}
+
+void TF_EntryGrid2::B_PrintClick() {
+    if (Grid)
+        MostraListagem(Grid, Caption());
+    else if (cxGridTV)
+        MostraListagem5(cxGridTV, Caption());
+    else if (cxGridBandTV)
+        MostraListagem5(cxGridBandTV, Caption());
+}
+
+void TF_EntryGrid2::B_FiltroClick() {
+    filtra(nullptr);
+}
+
+void TF_EntryGrid2::AplicaFiltro(const QString& Condicao) {
+    filtra(&Condicao);
+}
+
+// Hidden with a condition (AplicaFiltro), shown without one (the Filtro button).
+void TF_EntryGrid2::filtra(const QString* condicao) {
+    db::Query* q = MainTableFiltro ? MainTableFiltro.data() : MainTable.data();
+    if (!q) return;
+    const QString before = q->SQLText();
+    TF_FiltroGlobal builder(this);
+    builder.SQL_MAINTABLE = SQL_INICIAL_Filtro.isEmpty() ? before : SQL_INICIAL_Filtro;
+    builder.MemoWhere->setPlainText(ULTIMO_CRITERIO_Filtro);
+    builder.CONDICAO_EXTRA = condicao ? *condicao : ULTIMA_CONDICAO_EXTRA;
+    builder.SetOrdem(ULTIMO_ORDER_BY_Filtro);
+    const QString result = builder.Filtro(q, condicao != nullptr);
+    // Compared with case: a search for the same text in other letters is another search.
+    if (result == before) return;
+
+    ULTIMO_CRITERIO_Filtro = builder.MemoWhere->toPlainText();
+    ULTIMO_ORDER_BY_Filtro = builder.Ordem();
+    if (condicao) ULTIMA_CONDICAO_EXTRA = builder.CONDICAO_EXTRA;
+    TWaitCursor wait;
+    q->Close();
+    q->SetSQLText(result);
+    for (const TParametroFiltro& p : builder.ParametersValues) {
+        db::Param& param = q->ParamByName(p.Nome);
+        param.SetKind(p.Tipo);
+        param.SetValue(p.Valor);
+    }
+    q->Open();
+}
+
+void TF_EntryGrid2::OnCliqueTitulo(db::Field* Column) {
+    db::Query* q = Column ? Column->DataSet() : nullptr;
+    if (!q) return;
+    const QString ascending = QStringLiteral(" ASC /* ORDER ASC */");
+    const QString quoted = QuotedColumn(ColumnAlias(*q, Column->FieldName()));
+    const bool wasAscending = q->SQLText().contains(
+        QStringLiteral("ORDER BY ") + quoted + ascending, Qt::CaseInsensitive);
+    ordena(q, Column, wasAscending ? QStringLiteral(" DESC /* ORDER DESC */") : ascending, this);
+}
+
+void OrdenaGrade(TDBGrid* grid, db::Field* column) {
+    db::Query* q = column ? column->DataSet() : nullptr;
+    if (!q) return;
+    ordena(q, column, QString(), grid);
+}

@@ -1,0 +1,33 @@
+#include "framework/Filter.h"
+
+#include "ui/Abort.h"
+#include "ui/Modal.h"
+
+TFilter::TFilter(QWidget* parent) : TForm(parent) {
+    setObjectName(QStringLiteral("Filter"));
+    SetCaption(QStringLiteral("Filter"));
+    SetPosition(TPosition::ScreenCenter);
+    resize(356, 148);
+    const TFormFrame frame = MakeFormFrame(this, QSize(76, 25));
+    Panel_ToolBar = frame.ToolStrip;
+    ClientArea = frame.ClientArea;
+    B_OK = Panel_ToolBar->AddButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(),
+                                    QStringLiteral("dialog-ok"));
+    B_Cancela = Panel_ToolBar->AddButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"),
+                                         QString(), QStringLiteral("dialog-cancel"));
+    SetKeyPreview(true);
+    ui::Connect(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
+    ui::Connect(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
+}
+
+void TFilter::B_OKClick() {
+    Close();
+}
+
+void TFilter::B_CancelaClick() {
+    Close();
+}
+
+bool TFilter::FormKeyPress(QKeyEvent* event) {
+    return ApplyEnterRule(event, TEnterRule::KeepMemo);
+}

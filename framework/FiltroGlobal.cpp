@@ -1,0 +1,464 @@
+#include "framework/FiltroGlobal.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+#include <memory>
+#include <stdexcept>
+
+#include "ui/Abort.h"
+#include "ui/DBMemo.h"
+#include "db/Formats.h"
+#include "ui/Modal.h"
+#include "ui/PageControl.h"
+#include "framework/PesquisaBase.h"
+
+TF_FiltroGlobal* F_FiltroGlobal = nullptr;
+
+namespace {
+
+const QString kDesc = QStringLiteral(" desc");
+
+bool endsWithDesc(const QString& item) {
+    return item.endsWith(kDesc, Qt::CaseInsensitive);
+}
+
+QString withoutDesc(const QString& item) {
+    return endsWithDesc(item) ? item.left(item.size() - kDesc.size()).trimmed() : item;
+}
+
+// The list as a comma text: an item with a blank, a comma or a double quote goes between
+// double quotes, its own double quotes doubled.
+QString commaText(const QStringList& items) {
+    QStringList parts;
+    for (const QString& item : items) {
+        const bool quote = item.isEmpty() || item.contains(QLatin1Char(' ')) ||
+                           item.contains(QLatin1Char(',')) || item.contains(QLatin1Char('"'));
+        parts << (quote ? QuotedColumn(item) : item);
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+// The items of an ordering list, each "NAME" or "NAME desc". Takes a comma text as well as
+// a list of quoted columns ("\"A\", \"B\" desc").
+QStringList orderItems(const QString& text) {
+    QStringList items;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        while (i < n && text.at(i).isSpace()) ++i;
+        QString name;
+        if (i < n && text.at(i) == QLatin1Char('"')) {
+            for (++i; i < n; ++i) {
+                if (text.at(i) != QLatin1Char('"')) {
+                    name += text.at(i);
+                } else if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
+                    name += QLatin1Char('"');
+                    ++i;
+                } else {
+                    ++i;
+                    break;
+                }
+            }
+        }
+        QString rest;
+        for (; i < n && text.at(i) != QLatin1Char(','); ++i) rest += text.at(i);
+        ++i;  // the comma
+        rest = rest.trimmed();
+        QString item = rest.isEmpty() ? name : (name.isEmpty() ? rest : name + ' ' + rest);
+        item = item.trimmed();
+        if (item.isEmpty()) continue;
+        items << (endsWithDesc(item) ? withoutDesc(item) + kDesc : item);
+    }
+    return items;
+}
+
+QStringList itemsOf(const QListWidget* list) {
+    QStringList items;
+    for (int row = 0; row < list->count(); ++row) items << list->item(row)->text();
+    return items;
+}
+
+QListWidget* newList(QWidget* parent, const char* name, bool sorted) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSortingEnabled(sorted);
+    return list;
+}
+
+QLabel* newLabel(QWidget* parent, const char* name, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+TSpeedButton* newButton(QWidget* parent, const char* name, const QString& caption,
+                        const QString& hint = {}) {
+    auto* button = new TSpeedButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(false);
+    button->setMinimumSize(QSize(34, 22));
+    return button;
+}
+
+}  // namespace
+
+TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent) {
+    setObjectName(QStringLiteral("F_FiltroGlobal"));
+    SetCaption(QStringLiteral("Filtro"));
+    resize(560, 360);
+
+    Query1 = new db::Query(this);
+    Query1->setObjectName(QStringLiteral("Query1"));
+    Query1->SetDatabaseName(QStringLiteral("Data_Base"));
+
+    auto* client = new QVBoxLayout(ClientArea);
+    client->setContentsMargins(4, 4, 4, 4);
+    PageControl1 = new TPageControl(ClientArea);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    client->addWidget(PageControl1);
+
+    // Criterion page.
+    TabSheet1 =
+        PageControl1->AddPage(QStringLiteral("TabSheet1"), QStringLiteral("Critério de Seleção"));
+    auto* criterio = new QGridLayout(TabSheet1);
+    Label1 = newLabel(TabSheet1, "Label1", QStringLiteral("Campos disponíveis"));
+    ListFieldWhere = newList(TabSheet1, "ListFieldWhere", true);
+    Label2 = newLabel(TabSheet1, "Label2", QStringLiteral("Critério"));
+    MemoWhere = new TMemo(TabSheet1);
+    MemoWhere->setObjectName(QStringLiteral("MemoWhere"));
+    SpeedButton1 = newButton(TabSheet1, "SpeedButton1", QStringLiteral("&Limpar"));
+    SpeedButton2 = newButton(TabSheet1, "SpeedButton2", QStringLiteral("&Restaurar"));
+    auto* memoButtons = new QHBoxLayout;
+    memoButtons->addWidget(SpeedButton1);
+    memoButtons->addWidget(SpeedButton2);
+    memoButtons->addStretch();
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Operadores"), TabSheet1);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* operadores = new QGridLayout(GroupBox1);
+    SpeedButton3 =
+        newButton(GroupBox1, "SpeedButton3", QStringLiteral("="), QStringLiteral("Igual"));
+    SpeedButton6 =
+        newButton(GroupBox1, "SpeedButton6", QStringLiteral("<>"), QStringLiteral("Diferente"));
+    SpeedButton14 =
+        newButton(GroupBox1, "SpeedButton14", QStringLiteral("<"), QStringLiteral("Menor"));
+    SpeedButton16 =
+        newButton(GroupBox1, "SpeedButton16", QStringLiteral(">"), QStringLiteral("Maior"));
+    SpeedButton13 = newButton(GroupBox1, "SpeedButton13", QStringLiteral("<="),
+                              QStringLiteral("Menor ou Igual"));
+    SpeedButton15 = newButton(GroupBox1, "SpeedButton15", QStringLiteral(">="),
+                              QStringLiteral("Maior ou Igual"));
+    SpeedButton4 = newButton(GroupBox1, "SpeedButton4", QStringLiteral("("),
+                             QStringLiteral("Abre Parênteses"));
+    SpeedButton5 = newButton(GroupBox1, "SpeedButton5", QStringLiteral(")"),
+                             QStringLiteral("Fecha Parênteses"));
+    SpeedButton9 = newButton(GroupBox1, "SpeedButton9", QStringLiteral("E"));
+    SpeedButton8 = newButton(GroupBox1, "SpeedButton8", QStringLiteral("OU"));
+    SpeedButton7 = newButton(GroupBox1, "SpeedButton7", QStringLiteral("Iniciado por"));
+    SpeedButton11 = newButton(GroupBox1, "SpeedButton11", QStringLiteral("Contendo"));
+    SpeedButton10 = newButton(GroupBox1, "SpeedButton10", QStringLiteral("Finalizado por"));
+    SpeedButton12 = newButton(GroupBox1, "SpeedButton12", QStringLiteral("Período"));
+    TSpeedButton* const small[] = {SpeedButton3,  SpeedButton6,  SpeedButton14, SpeedButton16,
+                                   SpeedButton13, SpeedButton15, SpeedButton4,  SpeedButton5,
+                                   SpeedButton9,  SpeedButton8};
+    int at = 0;
+    for (TSpeedButton* b : small) {
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        operadores->addWidget(b, at / 5, at % 5);
+        ++at;
+    }
+    for (TSpeedButton* b : {SpeedButton7, SpeedButton11, SpeedButton10, SpeedButton12})
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    operadores->addWidget(SpeedButton7, 2, 0, 1, 2);
+    operadores->addWidget(SpeedButton11, 2, 2, 1, 3);
+    operadores->addWidget(SpeedButton10, 3, 0, 1, 2);
+    operadores->addWidget(SpeedButton12, 3, 2, 1, 3);
+
+    criterio->addWidget(Label1, 0, 0);
+    criterio->addWidget(ListFieldWhere, 1, 0, 3, 1);
+    criterio->addWidget(Label2, 0, 1);
+    criterio->addWidget(MemoWhere, 1, 1);
+    criterio->addLayout(memoButtons, 2, 1);
+    criterio->addWidget(GroupBox1, 3, 1);
+    criterio->setColumnStretch(0, 2);
+    criterio->setColumnStretch(1, 3);
+    criterio->setRowStretch(1, 1);
+
+    // Ordering page.
+    TabSheet2 = PageControl1->AddPage(QStringLiteral("TabSheet2"), QStringLiteral("Classificação"));
+    auto* classificacao = new QGridLayout(TabSheet2);
+    Label3 = newLabel(TabSheet2, "Label3", QStringLiteral("Campos disponíveis"));
+    ListFieldOrder = newList(TabSheet2, "ListFieldOrder", true);
+    Label4 = newLabel(TabSheet2, "Label4", QStringLiteral("Classificar por"));
+    ListFieldOrderSelect = newList(TabSheet2, "ListFieldOrderSelect", false);
+    B_adiciona = newButton(TabSheet2, "B_adiciona", QStringLiteral("&Adiciona >>"));
+    B_Remove = newButton(TabSheet2, "B_Remove", QStringLiteral("<< &Remove"));
+    ckDesc = new QCheckBox(QStringLiteral("Decrescente"), TabSheet2);
+    ckDesc->setObjectName(QStringLiteral("ckDesc"));
+    auto* moves = new QVBoxLayout;
+    moves->addStretch();
+    moves->addWidget(B_adiciona);
+    moves->addWidget(B_Remove);
+    moves->addWidget(ckDesc);
+    moves->addStretch();
+    classificacao->addWidget(Label3, 0, 0);
+    classificacao->addWidget(ListFieldOrder, 1, 0);
+    classificacao->addLayout(moves, 1, 1);
+    classificacao->addWidget(Label4, 0, 2);
+    classificacao->addWidget(ListFieldOrderSelect, 1, 2);
+
+    const auto appends = [this](TSpeedButton* button, const QString& text) {
+        ui::Connect(button, &QToolButton::clicked, this, [this, text] { append(text); });
+    };
+    appends(SpeedButton9, QStringLiteral(" AND "));
+    appends(SpeedButton8, QStringLiteral(" OR "));
+    appends(SpeedButton4, QStringLiteral(" ( "));
+    appends(SpeedButton5, QStringLiteral(" ) "));
+    const auto compares = [this](TSpeedButton* button, const QString& op, const QString& title) {
+        ui::Connect(button, &QToolButton::clicked, this,
+                    [this, op, title] { Expressao(op, title); });
+    };
+    compares(SpeedButton3, QStringLiteral("="), QStringLiteral("Valor igual a"));
+    compares(SpeedButton6, QStringLiteral("<>"), QStringLiteral("Diferente de"));
+    compares(SpeedButton14, QStringLiteral("<"), QStringLiteral("Menor que"));
+    compares(SpeedButton16, QStringLiteral(">"), QStringLiteral("Maior que"));
+    compares(SpeedButton13, QStringLiteral("<="), QStringLiteral("Menor ou igual a"));
+    compares(SpeedButton15, QStringLiteral(">="), QStringLiteral("Maior ou igual a"));
+    const auto likes = [this](TSpeedButton* button, const QString& before, const QString& after) {
+        ui::Connect(button, &QToolButton::clicked, this, [this, button, before, after] {
+            ExpressaoLike(button->text(), before, after);
+        });
+    };
+    const QString percent = QStringLiteral("%");
+    likes(SpeedButton7, QString(), percent);
+    likes(SpeedButton11, percent, percent);
+    likes(SpeedButton10, percent, QString());
+    ui::Connect(SpeedButton12, &QToolButton::clicked, this, &TF_FiltroGlobal::periodo);
+    ui::Connect(SpeedButton1, &QToolButton::clicked, this, [this] { MemoWhere->clear(); });
+    ui::Connect(SpeedButton2, &QToolButton::clicked, this,
+                [this] { MemoWhere->setPlainText(StrWhere); });
+    ui::Connect(B_adiciona, &QToolButton::clicked, this, &TF_FiltroGlobal::B_adicionaClick);
+    ui::Connect(B_Remove, &QToolButton::clicked, this, &TF_FiltroGlobal::B_RemoveClick);
+    ui::Connect(ListFieldOrder, &QListWidget::itemDoubleClicked, this,
+                &TF_FiltroGlobal::ListFieldOrderDblClick);
+    ui::Connect(ListFieldOrderSelect, &QListWidget::itemDoubleClicked, this,
+                &TF_FiltroGlobal::ListFieldOrderSelectDblClick);
+}
+
+TF_FiltroGlobal::~TF_FiltroGlobal() {
+    if (F_FiltroGlobal == this) F_FiltroGlobal = nullptr;
+}
+
+QString TF_FiltroGlobal::Filtro(db::Query* query, bool hidden) {
+    MTable = query;
+    SQLCommand = query->SQLText();
+    ParametersValues.clear();
+    for (int i = 0; i < query->ParamCount(); ++i) {
+        const db::Param& p = query->Params()[i];
+        ParametersValues.append({p.Value(), p.Name(), p.Kind()});
+    }
+    ParametersCount = static_cast<int>(ParametersValues.size());
+
+    // Columns as the statement spells them, so that a quoted alias finds its column.
+    const QStringList chosen = itemsOf(ListFieldOrderSelect);
+    kinds_.clear();
+    ListFieldWhere->clear();
+    ListFieldOrder->clear();
+    for (const db::Field* f : query->Fields()) {
+        const QString name = ColumnAlias(*query, f->FieldName());
+        kinds_.insert(name.toLower(), f->Kind());
+        ListFieldWhere->addItem(name);
+        const bool ordered = chosen.contains(name, Qt::CaseInsensitive) ||
+                             chosen.contains(name + kDesc, Qt::CaseInsensitive);
+        if (!ordered) ListFieldOrder->addItem(name);
+    }
+    StrWhere = MemoWhere->toPlainText();
+
+    if (hidden) {
+        B_OKClick();
+        return ResultCommand;
+    }
+    setResult(ui::mrNone);
+    return ShowModal() == ui::mrOk ? ResultCommand : query->SQLText();
+}
+
+QString TF_FiltroGlobal::Ordem() const {
+    return AjustaOrdem(commaText(itemsOf(ListFieldOrderSelect)));
+}
+
+void TF_FiltroGlobal::SetOrdem(const QString& ordem) {
+    ListFieldOrderSelect->clear();
+    ListFieldOrderSelect->addItems(orderItems(ordem));
+}
+
+QString TF_FiltroGlobal::selectedColumn() const {
+    const QList<QListWidgetItem*> selected = ListFieldWhere->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+void TF_FiltroGlobal::append(const QString& text) {
+    MemoWhere->setPlainText(MemoWhere->toPlainText() + text);
+}
+
+void TF_FiltroGlobal::Expressao(const QString& operador, const QString& titulo) {
+    QString valor;
+    ui::InputQuery(titulo, selectedColumn(), valor, this);
+    const QString column = selectedColumn();
+    if (column.isEmpty()) {
+        ui::MessageDlg(QStringLiteral("Selecione um campo disponível!"), ui::Icon::Error,
+                       ui::Button::Ok, this);
+        return;
+    }
+    if (valor.isEmpty()) return;
+    append(QLatin1Char(' ') + QuotedColumn(column) + QLatin1Char(' ') + operador +
+           QLatin1Char(' ') + FormataValor(valor));
+}
+
+void TF_FiltroGlobal::ExpressaoLike(const QString& titulo, const QString& antes,
+                                    const QString& depois) {
+    const QString column = selectedColumn();
+    if (column.isEmpty()) throw std::runtime_error("Nenhum campo foi selecionado !");
+    QString valor;
+    ui::InputQuery(titulo, column, valor, this);
+    valor = valor.trimmed();
+    if (valor.isEmpty()) return;
+    append(QLatin1Char(' ') + QuotedColumn(column) + QStringLiteral(" like ") +
+           QuotedText(antes + valor + depois));
+}
+
+void TF_FiltroGlobal::periodo() {
+    const QString column = selectedColumn();
+    if (column.isEmpty()) {
+        ui::MessageDlg(QStringLiteral("Selecione um campo disponível!"), ui::Icon::Error,
+                       ui::Button::Ok, this);
+        return;
+    }
+    QString inicial;
+    QString final;
+    ui::InputQuery(QStringLiteral("Valor Inicial"), column, inicial, this);
+    ui::InputQuery(QStringLiteral("Valor Final"), column, final, this);
+    // Half a range would leave a broken criterion behind.
+    if (inicial.isEmpty() || final.isEmpty()) return;
+    const QString de = FormataValor(inicial);
+    const QString ate = FormataValor(final);
+    append(QLatin1Char(' ') + QuotedColumn(column) + QStringLiteral(" BETWEEN ") + de +
+           QStringLiteral(" AND ") + ate);
+}
+
+QString TF_FiltroGlobal::FormataValor(const QString& valor) {
+    switch (kinds_.value(selectedColumn().toLower(), db::FieldKind::Text)) {
+        case db::FieldKind::Text:
+        case db::FieldKind::Memo:
+            return QuotedText(valor);
+        case db::FieldKind::Date:
+        case db::FieldKind::DateTime: {
+            const QDate date = QDate::fromString(valor.trimmed(), QStringLiteral("d/M/yyyy"));
+            if (!date.isValid()) {
+                ui::MessageDlg(QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"),
+                               ui::Icon::Error, ui::Button::Ok, this);
+                ui::Abort();
+            }
+            return QStringLiteral("TO_DATE('") + db::DateToStr(date) +
+                   QStringLiteral("', 'DD-MM-YYYY')");
+        }
+        default:
+            return valor;
+    }
+}
+
+QString TF_FiltroGlobal::AjustaOrdem(const QString& commaText) {
+    QStringList columns;
+    for (const QString& item : orderItems(commaText)) {
+        columns << (endsWithDesc(item) ? QuotedColumn(withoutDesc(item)) + kDesc
+                                       : QuotedColumn(item));
+    }
+    return columns.join(QStringLiteral(", "));
+}
+
+void TF_FiltroGlobal::B_OKClick() {
+    const QString memo = MemoWhere->toPlainText().trimmed();
+    const QString extra = CONDICAO_EXTRA.trimmed();
+    QString condicao;
+    if (!memo.isEmpty() && !extra.isEmpty())
+        condicao =
+            QStringLiteral("(") + memo + QStringLiteral(") AND (") + extra + QStringLiteral(")");
+    else if (!memo.isEmpty())
+        condicao = QStringLiteral("(") + memo + QStringLiteral(")");
+    else if (!extra.isEmpty())
+        condicao = QStringLiteral("(") + extra + QStringLiteral(")");
+
+    QString ordem;
+    if (ListFieldOrderSelect->count() > 0)
+        ordem = QStringLiteral("/* Clausula ORDER BY */ order by ") +
+                AjustaOrdem(commaText(itemsOf(ListFieldOrderSelect)).trimmed());
+
+    const QString base = QStringLiteral("SELECT * FROM ( ") + SQL_MAINTABLE + QStringLiteral(") X");
+    const QString teste =
+        base +
+        (condicao.isEmpty() ? QStringLiteral(" where 1 = 0")
+                            : QStringLiteral(" where ") + condicao + QStringLiteral(" and 1 = 0")) +
+        ordem;
+    try {
+        Query1->Close();
+        Query1->SetSQLText(teste);
+        for (const TParametroFiltro& p : ParametersValues) {
+            db::Param& param = Query1->ParamByName(p.Nome);
+            param.SetValue(p.Valor);
+            param.SetKind(p.Tipo);
+        }
+        Query1->Open();
+        Query1->Close();
+    } catch (...) {
+        Query1->Close();
+        ui::MessageDlg(QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não "
+                                      "possui erros.\r") +
+                           ui::ExceptionMessage(std::current_exception()),
+                       ui::Icon::Error, ui::Button::Ok, this);
+        ui::Abort();
+    }
+
+    ResultCommand =
+        base + (condicao.isEmpty() ? QString() : QStringLiteral(" where ") + condicao) + ordem;
+    SetModalResult(ui::mrOk);
+}
+
+void TF_FiltroGlobal::B_CancelaClick() {
+    SetModalResult(ui::mrCancel);
+}
+
+void TF_FiltroGlobal::B_adicionaClick() {
+    const QList<QListWidgetItem*> selected = ListFieldOrder->selectedItems();
+    if (selected.isEmpty()) return;
+    const QString name = selected.first()->text();
+    const std::unique_ptr<QListWidgetItem> taken(
+        ListFieldOrder->takeItem(ListFieldOrder->row(selected.first())));
+    ListFieldOrderSelect->addItem(ckDesc->isChecked() ? name + kDesc : name);
+}
+
+void TF_FiltroGlobal::B_RemoveClick() {
+    const QList<QListWidgetItem*> selected = ListFieldOrderSelect->selectedItems();
+    if (selected.isEmpty()) return;
+    const QString name = withoutDesc(selected.first()->text());
+    const std::unique_ptr<QListWidgetItem> taken(
+        ListFieldOrderSelect->takeItem(ListFieldOrderSelect->row(selected.first())));
+    // A column the query no longer has is just dropped.
+    if (kinds_.contains(name.toLower())) ListFieldOrder->addItem(name);
+}
+
+void TF_FiltroGlobal::ListFieldOrderDblClick() {
+    B_adicionaClick();
+}
+
+void TF_FiltroGlobal::ListFieldOrderSelectDblClick() {
+    B_RemoveClick();
+}

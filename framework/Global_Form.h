@@ -1,0 +1,78 @@
+#pragma once
+
+// The first generation of simple dialogs: TF_Global_Form (the tool strip) and
+// TF_Single_Form (a Sair button, Esc closes, Enter moves to the next control even in a memo).
+
+#include <QAction>
+#include <QToolButton>
+
+#include "ui/Form.h"
+#include "framework/FormFrame.h"
+#include "ui/Modal.h"
+
+class QAction;
+class QMenu;
+
+class TF_Global_Form : public TForm {
+    Q_OBJECT
+
+public:
+    explicit TF_Global_Form(QWidget* parent = nullptr);
+
+    TToolStrip* Panel_ToolBar;
+    QWidget* ClientArea;
+
+    virtual void B_SairClick();
+};
+
+class TF_Single_Form : public TF_Global_Form {
+    Q_OBJECT
+
+public:
+    explicit TF_Single_Form(QWidget* parent = nullptr);
+
+    TSpeedButton* B_Sair;
+    QMenu* PopupMenu3;
+    QAction* Sair1;
+
+    void B_SairClick() override;
+    virtual void Sair1Click();
+
+protected:
+    bool FormKeyPress(QKeyEvent* event) override;
+};
+
+// Lets the window that created a dialog repaint before the dialog builds.
+void ProcessPendingMessages();
+
+// What the dialogs of both generations set up alike.
+namespace globalform {
+
+// The name, the title to be replaced, the place, the size and the tool strip.
+template <class F>
+void Monta(F* form, const char* name, QSize size) {
+    form->setObjectName(QString::fromLatin1(name));
+    form->SetCaption(QStringLiteral("<Inserir um Título>"));
+    form->SetPosition(TPosition::ScreenCenter);
+    form->resize(size);
+    const TFormFrame frame = MakeFormFrame(form, QSize(70, 26));
+    form->Panel_ToolBar = frame.ToolStrip;
+    form->ClientArea = frame.ClientArea;
+}
+
+// The Sair button, and Esc through the form's menu.
+template <class F>
+void MontaSair(F* form, const QString& hint, const QString& menuCaption) {
+    form->B_Sair = form->Panel_ToolBar->AddButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+                                                  hint, QStringLiteral("application-exit"));
+    form->PopupMenu3 = form->NewPopupMenu(QStringLiteral("PopupMenu3"));
+    form->Sair1 = form->AddMenuItem(form->PopupMenu3, QStringLiteral("Sair1"), menuCaption,
+                                    QKeySequence(Qt::Key_Escape));
+    form->SetPopupMenu(form->PopupMenu3);
+    form->SetKeyPreview(true);
+    ui::Connect(form->B_Sair, &QToolButton::clicked, form, [form] { form->B_SairClick(); });
+    ui::Connect(form->Sair1, &QAction::triggered, form, [form] { form->Sair1Click(); });
+    ProcessPendingMessages();
+}
+
+}  // namespace globalform

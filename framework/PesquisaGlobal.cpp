@@ -1,0 +1,166 @@
+#include "framework/PesquisaGlobal.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <memory>
+#include <vector>
+
+#include "ui/Abort.h"
+#include "ui/Modal.h"
+
+TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
+
+TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
+    : TPesquisaBase(parent, QStringLiteral("&Pesquisar"), QStringLiteral("Pesquisar2")) {
+    setObjectName(QStringLiteral("F_PesquisaGlobal"));
+    SetPosition(TPosition::ScreenCenter);
+    Pesquisar2 = EnterSearchItem();
+
+    auto* row = new QHBoxLayout(Panel1);
+    row->setContentsMargins(0, 0, 0, 0);
+    Word_Search = new QLineEdit(QStringLiteral("%"), Panel1);
+    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    row->addWidget(Word_Search, 1);
+    Label1 = new QLabel(QStringLiteral("Modo de Pesquisa:"), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    row->addWidget(Label1);
+    const auto radio = [&](const char* name, const char* caption, const char* hint) {
+        auto* b = new QRadioButton(QString::fromUtf8(caption), Panel1);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(QString::fromUtf8(hint));
+        row->addWidget(b);
+        return b;
+    };
+    RadioButton1 =
+        radio("RadioButton1", "Conteúdo", "Considera o conteúdo do campo para executar a pesquisa");
+    RadioButton2 = radio("RadioButton2", "Iniciado por",
+                         "Considera o início do campo para executar a pesquisa");
+    RadioButton3 = radio("RadioButton3", "Finalizado por",
+                         "Considera o final do campo para executar a pesquisa");
+    RadioButton1->setChecked(true);
+    B_Pesquisa = new TSpeedButton(Panel1);
+    B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
+    B_Pesquisa->setText(QStringLiteral("&Pesquisar"));
+    B_Pesquisa->SetGlyph(QStringLiteral("edit-find"));
+    row->addWidget(B_Pesquisa);
+
+    ui::Connect(B_Pesquisa, &QToolButton::clicked, this, &TF_PesquisaGlobal::B_PesquisaClick);
+    DBGrid1->OnTitleClick = [this](db::Field* column) { OrdenaConsulta(DBGrid1, column); };
+}
+
+TF_PesquisaGlobal::~TF_PesquisaGlobal() = default;
+
+void TF_PesquisaGlobal::bindWordSearch() {
+    const QString text = Word_Search->text().toUpper().trimmed();
+    QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+    if (RadioButton2->isChecked()) pattern = text + QLatin1Char('%');
+    if (RadioButton3->isChecked()) pattern = QLatin1Char('%') + text;
+    Query->ParamByName(QStringLiteral("WordSearch")).SetAsString(pattern);
+}
+
+QVariant TF_PesquisaGlobal::Open() {
+    // Prepared before showing: a statement the database refuses is reported and nothing is
+    // shown.
+    Pesquisar1->setEnabled(WordSearch);
+    Pesquisar2->setEnabled(WordSearch);
+    Word_Search->clear();
+    Panel1->setVisible(WordSearch);
+    if (WordSearch) bindWordSearch();
+    Query->Close();
+    Query->Open();
+    return ShowAndChoose();
+}
+
+void TF_PesquisaGlobal::FormShow() {
+    if (WordSearch)
+        Word_Search->setFocus(Qt::OtherFocusReason);
+    else
+        DBGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_PesquisaGlobal::B_PesquisaClick() {
+    if (!WordSearch) return;
+    TWaitCursor wait;
+    bindWordSearch();
+    Query->Close();
+    Query->Open();
+}
+
+namespace {
+
+struct KeptParam {
+    QString name;
+    db::FieldKind kind;
+    QVariant value;
+    bool bound;
+};
+
+}  // namespace
+
+void OrdenaConsulta(TDBGrid* grid, db::Field* column) {
+    db::Query* q = grid ? grid->DataSet() : nullptr;
+    if (!q || !column) return;
+    TWaitCursor wait;
+    std::vector<KeptParam> kept;
+    for (int i = 0; i < q->ParamCount(); ++i) {
+        const db::Param& p = q->Params()[i];
+        kept.push_back({p.Name(), p.Kind(), p.Value(), p.Bound()});
+    }
+    const QStringList oldLines = q->SQL().Lines();
+    const QString old = q->SQLText();
+
+    const qsizetype where = old.indexOf(QLatin1String("where"), 0, Qt::CaseInsensitive);
+    const qsizetype orderBy = old.indexOf(QLatin1String("order by"), 0, Qt::CaseInsensitive);
+    const auto withoutFinalBreak = [](QString s) {
+        if (s.endsWith(QLatin1Char('\n'))) s.chop(1);
+        return s;
+    };
+    QString head = old;
+    QString condition;
+    QString ordering;
+    if (where >= 0) {
+        head = old.left(where);
+        const qsizetype from = where + 6;  // after "where "
+        condition =
+            withoutFinalBreak(orderBy > where ? old.mid(from, orderBy - from) : old.mid(from));
+    } else if (orderBy >= 0) {
+        head = old.left(orderBy);
+    }
+    if (orderBy >= 0) ordering = withoutFinalBreak(old.mid(orderBy + 9));  // after "order by "
+
+    const QString quoted = QuotedColumn(ColumnAlias(*q, column->FieldName()));
+    QString text = head;
+    if (!condition.trimmed().isEmpty()) text += QStringLiteral(" where ") + condition.trimmed();
+    const QString ascending = QStringLiteral(" ASC /* ORDER ASC */");
+    const QString descending = QStringLiteral(" DESC /* ORDER DESC */");
+    const bool wasAscending =
+        old.contains(QStringLiteral(" order by ") + quoted + ascending, Qt::CaseInsensitive);
+    if (ordering.trimmed() != quoted)
+        text += QStringLiteral(" order by ") + quoted + (wasAscending ? descending : ascending);
+
+    const auto restoreParams = [&] {
+        for (const KeptParam& k : kept) {
+            db::Param* p = q->FindParam(k.name);
+            if (!p || !k.bound) continue;
+            p->SetKind(k.kind);
+            p->SetValue(k.value);
+            p->SetKind(k.kind);
+        }
+    };
+    q->Close();
+    q->SetSQL({text});
+    restoreParams();
+    try {
+        q->Open();
+    } catch (...) {
+        ui::MessageDlg(QStringLiteral("Erro no filtro!"), ui::Icon::Error, ui::Button::Ok, grid);
+        q->Close();
+        q->SetSQL(oldLines);
+        restoreParams();
+        q->Open();
+        ui::Abort();
+    }
+}

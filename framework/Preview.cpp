@@ -1,0 +1,367 @@
+#include "framework/Preview.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "ui/Modal.h"
+#include "ui/NumEdit.h"
+#include "report/Report.h"
+#include "report/ReportDocument.h"
+#include "report/ReportOutput.h"
+#include "report/ReportViewer.h"
+#include "ui/ToolStrip.h"
+
+using report::ReportViewer;
+
+TF_Preview* F_Preview = nullptr;
+
+namespace {
+
+struct ZoomItem {
+    const char* caption;
+    ReportViewer::ZoomSetting setting;
+    int percent;
+};
+
+const ZoomItem kZoom[] = {
+    {"Largura da Página", ReportViewer::ZoomSetting::PageWidth, 0},
+    {"Página Inteira", ReportViewer::ZoomSetting::WholePage, 0},
+    {"Tamanho Normal", ReportViewer::ZoomSetting::Percentage, 100},
+    {"10%", ReportViewer::ZoomSetting::Percentage, 10},
+    {"25%", ReportViewer::ZoomSetting::Percentage, 25},
+    {"50%", ReportViewer::ZoomSetting::Percentage, 50},
+    {"75%", ReportViewer::ZoomSetting::Percentage, 75},
+    {"100%", ReportViewer::ZoomSetting::Percentage, 100},
+    {"150%", ReportViewer::ZoomSetting::Percentage, 150},
+};
+
+// Scrolling steps of the page keys.
+constexpr int kPageSteps = 10;
+
+QFrame* panel(QWidget* parent, const char* name) {
+    auto* p = new QFrame(parent);
+    p->setObjectName(QLatin1String(name));
+    return p;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+TSpeedButton* button(QWidget* parent, const char* name, const QString& caption, const QString& hint,
+                     QStyle::StandardPixmap glyph, QSize size) {
+    auto* b = new TSpeedButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(caption);
+    b->setToolTip(hint);
+    b->setIcon(parent->style()->standardIcon(glyph));
+    b->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+    b->setFixedSize(size);
+    return b;
+}
+
+// A group of the tool bar: its title over its controls.
+QHBoxLayout* group(QFrame* frame, QLabel* title) {
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(4, 1, 4, 2);
+    column->setSpacing(1);
+    title->setAlignment(Qt::AlignHCenter);
+    column->addWidget(title);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    column->addLayout(row);
+    return row;
+}
+
+}  // namespace
+
+TF_Preview::TF_Preview(QWidget* parent) : TForm(parent) {
+    setObjectName(QStringLiteral("F_Preview"));
+    SetCaption(QStringLiteral("Visualização"));
+    SetPosition(TPosition::ScreenCenter);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    resize(979, 692);
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    AskPrinter = [](QWidget* p, QPrinter& printer) {
+        QPrintDialog dialog(&printer, p);
+        return dialog.exec() == QDialog::Accepted;
+    };
+
+    ppViewer1 = new ReportViewer(this);
+    ppViewer1->setObjectName(QStringLiteral("ppViewer1"));
+    ppViewer1->setDeadSpace(30);
+    ppViewer1->setZoomSetting(ReportViewer::ZoomSetting::PageWidth);
+    ppViewer1->setFocusPolicy(Qt::NoFocus);  // the keys go through the page box
+
+    Panel1 = panel(this, "Panel1");
+    Panel1->setFixedHeight(15);
+    Label1 = label(Panel1, "Label1", QString());
+    L_Status = label(Panel1, "L_Status", QStringLiteral("..."));
+    auto* status = new QHBoxLayout(Panel1);
+    status->setContentsMargins(4, 0, 4, 0);
+    status->addWidget(Label1);
+    status->addWidget(L_Status, 1);
+
+    ToolBar1 = panel(this, "ToolBar1");
+    ToolBar1->setFixedHeight(55);
+    auto* tools = new QHBoxLayout(ToolBar1);
+    tools->setContentsMargins(2, 2, 2, 2);
+    tools->setSpacing(2);
+    const QSize big(65, 50);
+    B_Imprime = button(ToolBar1, "B_Imprime", QStringLiteral("&Imprime"),
+                       QStringLiteral("Imprimir o relatório"), QStyle::SP_DesktopIcon, big);
+    ToolButton7 = panel(ToolBar1, "ToolButton7");
+    ToolButton7->setFrameShape(QFrame::VLine);
+    B_Sair = button(ToolBar1, "B_Sair", QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"),
+                    QStyle::SP_DialogCloseButton, big);
+    Panel4 = panel(ToolBar1, "Panel4");
+    tools->addWidget(B_Imprime);
+    tools->addWidget(ToolButton7);
+    tools->addWidget(B_Sair);
+    tools->addWidget(Panel4);
+    tools->addStretch();
+
+    auto* groups = new QHBoxLayout(Panel4);
+    groups->setContentsMargins(8, 0, 0, 0);
+    Panel2 = panel(Panel4, "Panel2");
+    Label2 = label(Panel2, "Label2", QStringLiteral("Paginação"));
+    QHBoxLayout* paging = group(Panel2, Label2);
+    const QSize small(26, 24);
+    SpeedButton3 = button(Panel2, "SpeedButton3", QString(), QStringLiteral("Primeira página"),
+                          QStyle::SP_MediaSkipBackward, small);
+    SpeedButton4 = button(Panel2, "SpeedButton4", QString(), QStringLiteral("Página anterior"),
+                          QStyle::SP_MediaSeekBackward, small);
+    NumEdit1 = new TNumEdit(Panel2);
+    NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
+    NumEdit1->setToolTip(QStringLiteral("Ir para a página ..."));
+    NumEdit1->SetAlignment(Qt::AlignCenter);
+    NumEdit1->SetDecimals(0);
+    NumEdit1->SetShowSeparator(true);
+    NumEdit1->SetValue(1);
+    NumEdit1->setFixedWidth(60);
+    SpeedButton5 = button(Panel2, "SpeedButton5", QString(), QStringLiteral("Próxima página"),
+                          QStyle::SP_MediaSeekForward, small);
+    SpeedButton6 = button(Panel2, "SpeedButton6", QString(), QStringLiteral("Última página"),
+                          QStyle::SP_MediaSkipForward, small);
+    for (QWidget* w : {static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(SpeedButton4),
+                       static_cast<QWidget*>(NumEdit1), static_cast<QWidget*>(SpeedButton5),
+                       static_cast<QWidget*>(SpeedButton6)})
+        paging->addWidget(w);
+    Panel3 = panel(Panel4, "Panel3");
+    Label3 = label(Panel3, "Label3", QStringLiteral("Zoom"));
+    QHBoxLayout* zoom = group(Panel3, Label3);
+    AdrockComboBox1 = new QComboBox(Panel3);
+    AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
+    AdrockComboBox1->setToolTip(QStringLiteral("Zoom"));
+    AdrockComboBox1->setEditable(false);
+    for (const ZoomItem& z : kZoom) AdrockComboBox1->addItem(QString::fromUtf8(z.caption));
+    zoom->addWidget(AdrockComboBox1);
+    groups->addWidget(Panel2);
+    groups->addWidget(Panel3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ToolBar1);
+    layout->addWidget(ppViewer1, 1);
+    layout->addWidget(Panel1);
+
+    PopupMenu1 = NewPopupMenu(QStringLiteral("PopupMenu1"));
+    Imprime1 = AddMenuItem(PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("Imprime"),
+                           QKeySequence(Qt::CTRL | Qt::Key_P));
+    N1 = AddMenuSeparator(PopupMenu1, QStringLiteral("N1"));
+    Irparapgina1 =
+        AddMenuItem(PopupMenu1, QStringLiteral("Irparapgina1"),
+                    QStringLiteral("Ir para página ..."), QKeySequence(Qt::CTRL | Qt::Key_G));
+    Zoom1 = AddMenuItem(PopupMenu1, QStringLiteral("Zoom1"), QStringLiteral("Zoom"),
+                        QKeySequence(Qt::CTRL | Qt::Key_Z));
+    N3 = AddMenuSeparator(PopupMenu1, QStringLiteral("N3"));
+    Sair1 = AddMenuItem(PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("Sair"),
+                        QKeySequence(Qt::Key_Escape));
+    SetPopupMenu(PopupMenu1);
+
+    setTabOrder(NumEdit1, AdrockComboBox1);
+    NumEdit1->setFocus();
+    NumEdit1->installEventFilter(this);
+    NumEdit1->OnExit = [this](QWidget*) { NumEdit1Exit(); };
+    NumEdit1->OnKeyDown = [this](QWidget*, int& key, Qt::KeyboardModifiers shift) {
+        NumEdit1KeyDown(key, shift);
+    };
+
+    connect(ppViewer1, &ReportViewer::pageChanged, this, [this] { ppViewer1PageChange(); });
+    connect(ppViewer1, &ReportViewer::statusChanged, this, [this] { ppViewer1StatusChange(); });
+    ui::Connect(AdrockComboBox1, &QComboBox::activated, this, &TF_Preview::AdrockComboBox1Change);
+    ui::Connect(SpeedButton3, &QToolButton::clicked, this, [this] { ppViewer1->firstPage(); });
+    ui::Connect(SpeedButton4, &QToolButton::clicked, this, [this] { ppViewer1->priorPage(); });
+    ui::Connect(SpeedButton5, &QToolButton::clicked, this, [this] { ppViewer1->nextPage(); });
+    ui::Connect(SpeedButton6, &QToolButton::clicked, this, [this] { ppViewer1->lastPage(); });
+    ui::Connect(B_Imprime, &QToolButton::clicked, this, &TF_Preview::B_ImprimeClick);
+    ui::Connect(B_Sair, &QToolButton::clicked, this, &TF_Preview::B_SairClick);
+    ui::Connect(Imprime1, &QAction::triggered, this, [this] { B_Imprime->click(); });
+    ui::Connect(Sair1, &QAction::triggered, this, [this] { B_Sair->click(); });
+    ui::Connect(Irparapgina1, &QAction::triggered, this, [this] { NumEdit1->setFocus(); });
+    ui::Connect(Zoom1, &QAction::triggered, this, [this] { AdrockComboBox1->setFocus(); });
+}
+
+TF_Preview::~TF_Preview() {
+    ppViewer1->setDocument(nullptr);
+}
+
+void TF_Preview::Execute(report::Report* report) {
+    ppViewer1->setDocument(nullptr);
+    document_.reset();
+    report_ = report;
+    ShowModal();
+}
+
+void TF_Preview::FormShow() {
+    Executed = false;
+    {
+        const QSignalBlocker quiet(AdrockComboBox1);
+        AdrockComboBox1->setCurrentIndex(0);  // the viewer already starts at page width
+    }
+    NumEdit1->setFocus(Qt::OtherFocusReason);
+    // The page box is the first control to take the focus; the report is produced then,
+    // also where the window system gives no focus to a window being shown.
+    NumEdit1Enter();
+}
+
+bool TF_Preview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == NumEdit1 && event->type() == QEvent::FocusIn)
+        ui::Guarded(this, [this] { NumEdit1Enter(); });
+    // The menu's keys win over the page box's own (Ctrl+Z is its undo).
+    if (watched == NumEdit1 && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* a : PopupMenu1->actions()) {
+            if (!a->shortcut().isEmpty() && a->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return TForm::eventFilter(watched, event);
+}
+
+void TF_Preview::NumEdit1Enter() {
+    if (Executed) return;
+    Executed = true;
+    ppViewer1->setDocument(nullptr);
+    document_.reset();
+    if (!report_) return;
+    document_ = report_->Prepare();
+    ppViewer1->setDocument(document_.get());
+}
+
+void TF_Preview::NumEdit1Exit() {
+    ppViewer1->gotoPage(QString::number(NumEdit1->Value(), 'f', 0).toInt());
+    ppViewer1PageChange();  // a number past the last page shows the page gone to
+}
+
+void TF_Preview::NumEdit1KeyDown(int& key, Qt::KeyboardModifiers shift) {
+    QScrollBar* v = ppViewer1->verticalScrollBar();
+    QScrollBar* h = ppViewer1->horizontalScrollBar();
+    const bool ctrl = shift & Qt::ControlModifier;
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            NumEdit1Exit();
+            break;
+        case Qt::Key_PageUp:
+            if (v->value() != 0) {
+                v->setValue(v->value() - kPageSteps * v->singleStep());
+            } else if (ppViewer1->absolutePageNo() > 1) {
+                ppViewer1->priorPage();
+                v->setValue(v->maximum());
+            }
+            break;
+        case Qt::Key_PageDown:
+            if (v->value() != v->maximum()) {
+                v->setValue(v->value() + kPageSteps * v->singleStep());
+            } else if (ppViewer1->absolutePageNo() < ppViewer1->pageCount()) {
+                ppViewer1->nextPage();
+                v->setValue(0);
+            }
+            break;
+        case Qt::Key_End:
+            if (ctrl)
+                ppViewer1->lastPage();
+            else
+                v->setValue(v->maximum());
+            break;
+        case Qt::Key_Home:
+            if (ctrl)
+                ppViewer1->firstPage();
+            else
+                v->setValue(0);
+            break;
+        case Qt::Key_Left:
+            h->setValue(h->value() - h->singleStep());
+            break;
+        case Qt::Key_Right:
+            h->setValue(h->value() + h->singleStep());
+            break;
+        case Qt::Key_Up:
+            v->setValue(v->value() - v->singleStep());
+            break;
+        case Qt::Key_Down:
+            v->setValue(v->value() + v->singleStep());
+            break;
+        default:
+            return;
+    }
+    key = 0;
+}
+
+void TF_Preview::AdrockComboBox1Change() {
+    const int index = AdrockComboBox1->currentIndex();
+    if (index >= 0 && index < static_cast<int>(std::size(kZoom))) {
+        const ZoomItem& z = kZoom[index];
+        if (z.setting == ReportViewer::ZoomSetting::Percentage)
+            ppViewer1->setZoomPercentage(z.percent);
+        else
+            ppViewer1->setZoomSetting(z.setting);
+    }
+    NumEdit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Preview::B_ImprimeClick() {
+    NumEdit1Enter();
+    if (!document_) return;
+    QPrinter printer(QPrinter::HighResolution);
+    report::preparePrinter(printer, document_->pageSetup());
+    printer.setDocName(document_->title().isEmpty() ? Caption() : document_->title());
+    if (!AskPrinter || !AskPrinter(this, printer)) return;
+    ppViewer1->print(printer);
+}
+
+void TF_Preview::B_SairClick() {
+    Close();
+}
+
+void TF_Preview::ppViewer1PageChange() {
+    NumEdit1->SetValue(ppViewer1->absolutePageNo());
+}
+
+void TF_Preview::ppViewer1StatusChange() {
+    L_Status->setText(ppViewer1->status());
+}
+
+void VisualizaRelatorio(report::Report* report, QWidget* owner) {
+    auto preview = std::make_unique<TF_Preview>(owner);
+    F_Preview = preview.get();
+    const auto forget = qScopeGuard([] { F_Preview = nullptr; });
+    preview->Execute(report);
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+// The module's main window "Suprimentos": the materials, products or services the user may
+// maintain, active or blocked, with the search panel, blocking with a reason kept in the
+// history, printing and sorting. New, Change and Delete hand the current row to the
+// material record form.
+
+#include <QPointer>
+#include <QString>
+
+#include "framework/EntryGrid2.h"
+#include "db/DataSource.h"
+#include "session/Languages.h"
+#include "db/Query.h"
+#include "db/Table.h"
+#include "db/UpdateSql.h"
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+class TDBGrid;
+class TDetailGridBase;
+class TRadioGroup;
+
+class TF_Material : public TF_EntryGrid2 {
+    Q_OBJECT
+
+public:
+    explicit TF_Material(QWidget* parent = nullptr);
+    ~TF_Material() override;
+
+    // False when the configuration forbids this registry: the window closes once shown.
+    bool vAtivaCadProdutoSuprimento = true;
+    // The company's activity branch ("FRIG": products listed by their numeric code).
+    QString v_RamoAtividade;
+
+    db::Query* Q_Material;
+    db::DataSource* DS_Material;
+    db::UpdateSql* Upd_Material;
+    db::Table* TB_Unidade_Medida;
+    db::DataSource* DS_Unidade_Medida;
+    db::Query* Q_Bloquear;
+    db::Query* Q_VerificaEstoqueAlmoxarifado;
+
+    QGroupBox* GroupBox1;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QGroupBox* GroupBox2;
+    QComboBox* ComboBox1;
+    QComboBox* ComboBox2;
+    QLineEdit* Word_Search;
+    QRadioButton* RadioMaiuscula;
+    QRadioButton* RadioMinuscula;
+    QRadioButton* RadioIdentico;
+    TSpeedButton* B_Pesquisa;
+    TRadioGroup* rgAtivosBloqueados;
+    TDBGrid* DBGrid1;
+    QFrame* ToolButton7;
+    TSpeedButton* b_bloquear;
+    QFrame* ToolButton8;
+    TSpeedButton* SpeedButton1;
+    QAction* MudarFoco1;
+    QAction* Bloquear1;
+    QAction* Copiar1;
+
+    // The record form this window hands its rows to; none until it exists.
+    QPointer<TDetailGridBase> F_Material_Detalhe;
+
+    // "M", "P" or "S" by the checked kind.
+    QString TipoMaterial() const;
+    // "D" or "B" by the situation chosen.
+    QString Situacao() const;
+    // Reopens the list for the kind and situation chosen; a search in force stays.
+    void MudaQueries();
+    // The column a search choice names for the kind bound.
+    QString NomeCampo(const QString& escolha) const;
+    // The comparison of a search: the operator and the value as a literal.
+    static QString Predicado(const QString& operador, const QString& valor);
+
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void rgAtivosBloqueadosClick();
+    void B_PesquisaClick();
+    void DBGrid1DblClick();
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void B_PrintClick() override;
+    void b_bloquearClick();
+    void SpeedButton1Click();
+    void MudarFoco1Click();
+
+protected:
+    void FormShow() override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void prepara();
+    void Q_MaterialAfterOpen();
+    void Q_MaterialAfterScroll();
+    void kindChosen(const QString& primeiraColuna, const QString& titulo,
+                    const QStringList& escolhas);
+    void bindAndOpen(const QString& tipo, const QString& situacao);
+    void bloqueia(qint64 codigoMaterial, qint64 motivo);
+    void relocate(const QVariant& material, const QVariant& produto);
+
+    TsiLang siLang{this, staticMetaObject.className()};
+};
+
+extern TF_Material* F_Material;
