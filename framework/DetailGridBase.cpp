@@ -10,7 +10,7 @@
 #include "db/Errors.h"
 #include "ui/Modal.h"
 #include "framework/Restricoes.h"
-#include "session/U_KORVA.h"
+#include "session/Consultas.h"
 
 namespace {
 

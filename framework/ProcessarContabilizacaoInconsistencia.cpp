@@ -19,7 +19,7 @@
 
 #include "db/Formats.h"
 #include "ui/Modal.h"
-#include "session/U_KORVA.h"
+#include "session/Sessao.h"
 
 TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia = nullptr;
 

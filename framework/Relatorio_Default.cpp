@@ -4,7 +4,7 @@
 
 #include "report/ReportBand.h"
 #include "report/ReportItems.h"
-#include "session/U_KORVA.h"
+#include "session/Sessao.h"
 
 using namespace report;
 

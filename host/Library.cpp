@@ -20,7 +20,7 @@
 #include "ui/Modal.h"
 #include "session/DataModule_Library.h"
 #include "framework/Erro.h"
-#include "session/U_KORVA.h"
+#include "session/Sessao.h"
 
 namespace {
 

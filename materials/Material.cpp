@@ -20,7 +20,8 @@
 #include "framework/DetailGridBase.h"
 #include "ui/Modal.h"
 #include "framework/PesquisaBase.h"
-#include "session/U_KORVA.h"
+#include "session/Consultas.h"
+#include "session/Sessao.h"
 #include "materials/Motivo_Bloqueio.h"
 
 TF_Material* F_Material = nullptr;

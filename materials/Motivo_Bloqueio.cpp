@@ -11,7 +11,7 @@
 #include "framework/PesquisaGlobal5.h"
 #include "ui/Modal.h"
 #include "framework/PesquisaBase.h"
-#include "session/U_KORVA.h"
+#include "session/Consultas.h"
 
 TF_Motivo_Bloqueio::TF_Motivo_Bloqueio(QWidget* parent) : TFilter(parent) {
     setObjectName(QStringLiteral("F_Motivo_Bloqueio"));

@@ -7,7 +7,7 @@
 #include "framework/PesquisaGlobal2.h"
 #include "db/MasterLink.h"
 #include "ui/Modal.h"
-#include "session/U_KORVA.h"
+#include "session/Consultas.h"
 
 void CriaTabelasExemplo() {
     const QStringList statements{

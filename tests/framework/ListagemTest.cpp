@@ -15,7 +15,7 @@
 #include "report/ReportItems.h"
 #include "report/ReportPreview.h"
 #include "report/ReportViewer.h"
-#include "session/U_KORVA.h"
+#include "session/Sessao.h"
 
 using report::BandType;
 using report::LaidOutPage;

@@ -7,7 +7,7 @@
 
 #include "db/Errors.h"
 #include "SessionFixture.h"
-#include "session/U_KORVA.h"
+#include "session/Sessao.h"
 
 namespace {
 

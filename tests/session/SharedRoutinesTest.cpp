@@ -18,7 +18,11 @@
 #include "db/Errors.h"
 #include "ui/Modal.h"
 #include "SessionFixture.h"
-#include "session/U_KORVA.h"
+#include "session/Cadastros.h"
+#include "session/Consultas.h"
+#include "session/Sessao.h"
+#include "session/TextoHex.h"
+#include "ui/Edicao.h"
 
 using db::FieldKind;
 

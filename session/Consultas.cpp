@@ -1,0 +1,182 @@
+#include "session/Consultas.h"
+
+#include <QRegularExpression>
+#include <stdexcept>
+
+#include "db/Errors.h"
+#include "db/Field.h"
+
+void PreparaConsulta(db::Query& q, const QStringList& linhas) {
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SetSQL(linhas);
+}
+
+namespace {
+
+// The text of a key value as the module writes values into text.
+QString variantText(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return {};
+    switch (v.metaType().id()) {
+        case QMetaType::QDateTime:
+            return db::displayDate(db::toWallClock(v.toDateTime()));
+        case QMetaType::QDate:
+            return db::displayDate(db::makeDateTime(v.toDate()), db::FieldKind::Date);
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return db::valueToText(db::FieldKind::Float, v.toDouble());
+        default:
+            return v.toString();
+    }
+}
+
+void lookupStatement(db::Query& q, const QString& tabela, const QString& campos,
+                     const QString& campoChave, const QString& condicao) {
+    QStringList lines{QStringLiteral("SELECT ") + campos + QStringLiteral(" FROM ") + tabela +
+                      QStringLiteral(" WHERE ") + campoChave + QStringLiteral(" = :1")};
+    if (!condicao.isEmpty()) lines << QStringLiteral("AND (") + condicao + QLatin1Char(')');
+    PreparaConsulta(q, lines);
+}
+
+}  // namespace
+
+QVariant BuscaConfiguracao(const QString& coluna) {
+    db::Query q;
+    PreparaConsulta(q, {QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM KORVA.CONFIG_KORVA")});
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields().at(0)->Value();
+}
+
+QVariant BuscaCampo(const QString& tabela, const QString& campo, const QString& campoChave,
+                    const QString& condicao, const QVariant& chave) {
+    db::Query q;
+    lookupStatement(q, tabela, campo, campoChave, condicao);
+    q.ParamByName(QStringLiteral("1")).SetAsString(variantText(chave));
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields().at(0)->Value();
+}
+
+std::unique_ptr<db::Params> BuscaRegistro(const QString& tabela, const QString& campos,
+                                          const QString& campoChave, const QString& condicao,
+                                          const QVariant& chave) {
+    db::Query q;
+    lookupStatement(q, tabela, campos, campoChave, condicao);
+    q.ParamByName(QStringLiteral("1")).SetValue(chave);
+    q.Open();
+    if (q.IsEmpty()) return nullptr;
+    auto params = std::make_unique<db::Params>();
+    for (const db::Field* f : q.Fields()) {
+        db::Param& p = params->Add(f->FieldName());
+        if (f->IsLargeObject())
+            p.SetValue(f->Value());
+        else
+            p.SetAsString(f->AsString());  // a null column gives empty text
+        p.SetKind(f->Kind());
+    }
+    return params;
+}
+
+qint64 ProximoSequencial(const QString& sequence) {
+    const QString name = sequence.trimmed();
+    const auto missing = [&] {
+        return db::DatabaseError(QStringLiteral("Sequence %1 não existe!").arg(name));
+    };
+    // Only a sequence's name ever reaches the statement's text.
+    static const QRegularExpression plainName(
+        QStringLiteral("^[A-Za-z0-9_$#]+(\\.[A-Za-z0-9_$#]+)?$"));
+    if (!plainName.match(name).hasMatch()) throw missing();
+    try {
+        db::Query q;
+        PreparaConsulta(q, {QStringLiteral("SELECT ") + name +
+                    QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
+        q.Open();
+        return q.FieldByName(QStringLiteral("SEQUENCIAL"))->AsInteger();
+    } catch (...) {
+        throw missing();
+    }
+}
+
+bool RegistroModificado(const db::Query* query) {
+    if (!query || !query->Active() || query->RecNo() == 0) return false;
+    const db::DataSetState state = query->State();
+    for (const db::Field* f : query->Fields()) {
+        if (f->IsLargeObject()) {
+            if (f->Modified()) return true;
+        } else if (state == db::DataSetState::Edit) {
+            if (f->TextOf(f->NewValue()) != f->TextOf(f->OldValue())) return true;
+        } else if (state == db::DataSetState::Insert) {
+            if (!f->IsNull()) return true;
+        }
+    }
+    return false;
+}
+
+void LimpaClausulaIn(qint64 chave) {
+    db::Query q;
+    PreparaConsulta(q, {QStringLiteral("DELETE KORVA.CLAUSULA_IN WHERE CHAVE = :Chave")});
+    q.ParamByName(QStringLiteral("Chave")).SetAsInteger(chave);
+    q.ExecSQL();
+}
+
+void InsereClausulaIn(qint64 chave, const QVariant& valor) {
+    enum class Column { Numero, Data, Caracter, None };
+    Column column = Column::None;
+    if (valor.isValid() && !valor.isNull()) {
+        switch (valor.metaType().id()) {
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::ULong:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Float:
+            case QMetaType::Double:
+            case QMetaType::UChar:
+            case QMetaType::SChar:
+            case QMetaType::Char:
+                column = Column::Numero;
+                break;
+            case QMetaType::QDate:
+            case QMetaType::QDateTime:
+                column = Column::Data;
+                break;
+            case QMetaType::QString:
+                column = Column::Caracter;
+                break;
+            default:
+                break;
+        }
+    }
+    if (column == Column::None) throw std::invalid_argument("Tipo de dado inválido!");
+    QString sql = QStringLiteral("INSERT INTO KORVA.CLAUSULA_IN ( CHAVE , ");
+    switch (column) {
+        case Column::Numero:
+            sql += QStringLiteral("NUMERO ) ");
+            break;
+        case Column::Data:
+            sql += QStringLiteral("DATA )");
+            break;
+        default:
+            sql += QStringLiteral("CARACTER ) ");
+            break;
+    }
+    sql += QStringLiteral("VALUES ( :CHAVE , :DADOS )");
+    db::Query q;
+    PreparaConsulta(q, {sql});
+    q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
+    db::Param& dados = q.ParamByName(QStringLiteral("DADOS"));
+    if (column == Column::Data)
+        dados.SetValue(valor);  // kept as a date, as the database turns the text into one
+    else
+        dados.SetAsString(variantText(valor));
+    q.ExecSQL();
+}
+
+std::unique_ptr<db::Query> AbreConsulta(const QString& sql) {
+    auto q = std::make_unique<db::Query>();
+    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SetSQLText(sql);
+    q->Open();
+    return q;
+}
