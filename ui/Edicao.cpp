@@ -14,6 +14,10 @@
 
 namespace ui {
 
+bool isMemo(const QWidget* w) {
+    return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+}
+
 QColor CorSomenteLeitura() {
     return QApplication::palette("QMenu").color(QPalette::Window);
 }
@@ -56,13 +60,10 @@ protected:
     }
 };
 
-bool isMemo(const QWidget* w) {
-    return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
-}
-
 }  // namespace
 
 using ui::CorSomenteLeitura;
+using ui::isMemo;
 using ui::PintaFundo;
 
 void HabilitaEdicao(QWidget* control, bool editavel) {

@@ -11,6 +11,8 @@ namespace ui {
 // The background of a read-only editor: the menu's colour.
 QColor CorSomenteLeitura();
 void PintaFundo(QWidget* w, const QColor& cor);
+// A multi-line text editor.
+bool isMemo(const QWidget* w);
 }  // namespace ui
 
 // Switches an edit, memo, date, number or combo control between editable and read-only.

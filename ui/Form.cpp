@@ -4,12 +4,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QScreen>
-#include <QTextEdit>
 
 #include "ui/Abort.h"
 #include "ui/DBGrid.h"
+#include "ui/Edicao.h"
 #include "ui/ExitControl.h"
 #include "ui/Modal.h"
 
@@ -19,10 +18,6 @@ TDBGrid* gridOf(QWidget* w) {
     for (; w && !w->isWindow(); w = w->parentWidget())
         if (auto* grid = qobject_cast<TDBGrid*>(w)) return grid;
     return nullptr;
-}
-
-bool isMemo(const QWidget* w) {
-    return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
 }
 
 }  // namespace
@@ -127,7 +122,7 @@ bool TForm::ApplyEnterRule(QKeyEvent* event, TEnterRule rule) {
         // The grid sees the key too; an open cell editor does not.
         return active != grid;
     }
-    if (rule == TEnterRule::KeepMemo && isMemo(active)) return false;
+    if (rule == TEnterRule::KeepMemo && ui::isMemo(active)) return false;
     if (rule == TEnterRule::Quiet) {
         ui::QuietExit quiet;
         focusNextPrevChild(true);

@@ -6,17 +6,13 @@
 
 #include "database/EmbeddedConnection.h"
 #include "db/FieldKind.h"
+#include "SqlHelpers.h"
 #include "TestDatabase.h"
 
+using korva::test::scalar;
 using korva::test::TempDatabase;
 
 namespace {
-
-QVariant scalar(db::Connection& c, const QString& sql, const db::BindList& binds = {}) {
-    auto cur = c.execute(sql, binds);
-    QVector<QVariant> row;
-    return cur->next(row) ? row.value(0) : QVariant();
-}
 
 QDateTime dateOf(const QVariant& v) {
     return v.typeId() == QMetaType::QDateTime ? v.toDateTime() : db::fromStorageDate(v.toString());

@@ -9,15 +9,13 @@
 
 #include "database/OracleFunctions.h"
 #include "database/SessionState.h"
+#include "SqliteHandles.h"
+
+using korva::test::CloseDb;
+using korva::test::FinalizeStmt;
 
 namespace {
 
-struct CloseDb {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-struct FinalizeStmt {
-    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
-};
 using Stmt = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
 
 // One value of a one-row query: its text (nullopt for NULL), type, or the error.
@@ -110,13 +108,13 @@ void expectTexts(OracleFunctionsTest* t, const std::vector<TextCase>& cases,
 #define EXPECT_TEXTS(...) expectTexts(this, __VA_ARGS__, &OracleFunctionsTest::eval)
 
 // Expression and the start of the error it must raise.
-struct ErrorCase {
+struct ExprError {
     const char* expr;
     const char* error;
 };
 
 #define EXPECT_ERRORS(...)                                                 \
-    for (const ErrorCase& c : std::vector<ErrorCase>(__VA_ARGS__)) {       \
+    for (const ExprError& c : std::vector<ExprError>(__VA_ARGS__)) {       \
         const Result r = eval(c.expr);                                     \
         EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << c.expr << " -> " << r; \
     }

@@ -8,15 +8,12 @@
 #include "database/OracleFunctions.h"
 #include "database/Routines.h"
 #include "database/SessionState.h"
+#include "SqliteHandles.h"
+
+using korva::test::CloseDb;
+using korva::test::FinalizeStmt;
 
 namespace {
-
-struct CloseDb {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-struct FinalizeStmt {
-    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
-};
 
 struct Value {
     std::optional<std::string> text;  // nullopt for NULL

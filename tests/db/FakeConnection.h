@@ -14,14 +14,9 @@
 
 #include "db/Connection.h"
 #include "db/Errors.h"
+#include "QtPrinters.h"
 
 // Readable failure messages for Qt values.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}';
-}
 inline void PrintTo(const QVariant& v, std::ostream* os) {
     *os << (v.isValid()
                 ? QStringLiteral("%1(%2)").arg(QString::fromLatin1(v.typeName()), v.toString())

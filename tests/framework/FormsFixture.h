@@ -15,14 +15,9 @@
 #include "db/Database.h"
 #include "db/Query.h"
 #include "TestDatabase.h"
+#include "QtPrinters.h"
 
 // Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& s, std::ostream* os) {
-    *os << '{' << s.join(QStringLiteral(" | ")).toStdString() << '}';
-}
 
 class FormsTest : public ::testing::Test {
 protected:

@@ -26,13 +26,7 @@
 
 #include "database/EmbeddedConnection.h"
 #include "TestDatabase.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}';
-}
+#include "QtPrinters.h"
 
 namespace {
 

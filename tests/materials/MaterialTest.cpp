@@ -19,13 +19,10 @@
 #include "report/ReportViewer.h"
 #include "SessionProcess.h"
 #include "TestDatabase.h"
+#include "QtPrinters.h"
 #include "session/DataModule_Library.h"
 #include "materials/Material.h"
 #include "materials/Motivo_Bloqueio.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

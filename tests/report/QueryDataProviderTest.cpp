@@ -12,6 +12,7 @@
 
 using namespace report;
 using korva::test::makeListing;
+using korva::test::numbers;
 using korva::test::TempDatabase;
 using korva::test::textsOf;
 
@@ -55,12 +56,6 @@ protected:
     db::Database database;
     db::Query q;
 };
-
-QStringList numbers(int from, int to) {
-    QStringList list;
-    for (int i = from; i <= to; ++i) list << QString::number(i);
-    return list;
-}
 
 }  // namespace
 

@@ -116,4 +116,11 @@ inline QStringList textsOf(const std::vector<report::LaidOutPage>& pages, const 
     return texts;
 }
 
+// "from" to "to" as texts.
+inline QStringList numbers(int from, int to) {
+    QStringList list;
+    for (int i = from; i <= to; ++i) list << QString::number(i);
+    return list;
+}
+
 }  // namespace korva::test

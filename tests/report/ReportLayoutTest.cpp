@@ -12,6 +12,7 @@ using korva::test::codeAndDescription;
 using korva::test::ListColumn;
 using korva::test::makeListing;
 using korva::test::numberedRows;
+using korva::test::numbers;
 using korva::test::textsOf;
 
 namespace {
@@ -28,12 +29,6 @@ Area detailArea(const Report& r) {
     return {content.top() + r.FindBand(BandType::PageHeader)->Height() +
                 r.FindBand(BandType::ColumnHeader)->Height(),
             content.bottom() - r.FindBand(BandType::PageFooter)->Height()};
-}
-
-QStringList numbers(int from, int to) {
-    QStringList list;
-    for (int i = from; i <= to; ++i) list << QString::number(i);
-    return list;
 }
 
 // A provider without random access: pages laid out again start over from the first row.

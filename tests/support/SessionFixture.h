@@ -10,14 +10,8 @@
 
 #include "database/EmbeddedConnection.h"
 #include "TestDatabase.h"
+#include "QtPrinters.h"
 #include "session/DataModule_Library.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}';
-}
 
 // A data module attached to a session on a fresh demo database, as DBSync leaves it.
 class SessionTest : public ::testing::Test {

@@ -17,14 +17,8 @@
 #include "db/Database.h"
 #include "db/Query.h"
 #include "TestDatabase.h"
+#include "QtPrinters.h"
 #include "db/UpdateSql.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& s, std::ostream* os) {
-    *os << '{' << s.join(QStringLiteral(" | ")).toStdString() << '}';
-}
 
 class ControlsTest : public ::testing::Test {
 protected:

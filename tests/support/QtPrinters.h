@@ -1,0 +1,14 @@
+#pragma once
+
+// How GoogleTest shows Qt texts in a failure.
+
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '{' << l.join(QStringLiteral(" | ")).toStdString() << '}';
+}
