@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "db/StatementEditor.h"
 #include "framework/FiltroGlobal.h"
 #include "framework/Global_Form.h"
 #include "framework/Listagem.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-const QString kOrderByLine = QStringLiteral("/* Clausula ORDER BY */");
-
 // The list form whose filter acts on `query`, if any: `start` or one of its ancestors, else
 // one of the query's.
 TF_EntryGrid2* listFormOf(const db::Query* query, const QObject* start) {
@@ -28,53 +27,20 @@ TF_EntryGrid2* listFormOf(const db::Query* query, const QObject* start) {
     return nullptr;
 }
 
-// Where the statement's own ordering starts: the last marker outside parentheses (a filtered
-// statement keeps the base statement, with its marker, inside its subquery); -1 for none.
-qsizetype orderByMarker(const QString& text) {
-    qsizetype found = -1;
-    int depth = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            const qsizetype end = text.indexOf(c, i + 1);
-            if (end < 0) break;
-            i = end;
-        } else if (c == QLatin1Char('/') && text.mid(i, 2) == QLatin1String("/*")) {
-            if (depth == 0 && QStringView(text).mid(i).startsWith(kOrderByLine)) found = i;
-            const qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
-            if (end < 0) break;
-            i = end + 1;
-        } else if (c == QLatin1Char('-') && text.mid(i, 2) == QLatin1String("--")) {
-            const qsizetype end = text.indexOf(QLatin1Char('\n'), i);
-            if (end < 0) break;
-            i = end;
-        } else if (c == QLatin1Char('(')) {
-            ++depth;
-        } else if (c == QLatin1Char(')')) {
-            --depth;
-        }
-    }
-    return found;
-}
-
-// Re-runs `query` ordered by `column`. `direction` is appended to the column, empty for
-// the database's default. A failure puts the former statement back and reopens it before
-// the error goes on, so the list stays as it was.
-void ordena(db::Query* query, db::Field* column, const QString& direction, const QObject* from) {
+// Re-runs `query` ordered by `column`: toggled between ascending and descending by a title
+// click, else in the database's default order. A failure puts the former statement back and
+// reopens it before the error goes on, so the list stays as it was.
+void ordena(db::Query* query, db::Field* column, const QObject* from, bool toggle) {
     TWaitCursor wait;
-    const QString quoted = QuotedColumn(ColumnAlias(*query, column->FieldName()));
+    const QString alias = ColumnAlias(*query, column->FieldName());
     const QStringList before = query->SQL().Lines();
-    QString text = query->SQLText();
-    const qsizetype marker = orderByMarker(text);
-    if (marker >= 0) {
-        text.truncate(marker);
-        while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
-    } else {
-        text = QStringLiteral("SELECT * FROM (") + text + QStringLiteral(") X");
-    }
-    text += QLatin1Char('\n') + kOrderByLine + QStringLiteral("\nORDER BY ") + quoted + direction;
+    db::sql::StatementEditor editor(query->SQLText());
+    if (toggle)
+        editor.ToggleOrderBy(alias);
+    else
+        editor.OrderBy(alias);
     query->Close();
-    query->SetSQLText(text);
+    query->SetSQLText(editor.Text());
     try {
         query->Open();
     } catch (...) {
@@ -86,7 +52,8 @@ void ordena(db::Query* query, db::Field* column, const QString& direction, const
         }
         throw;
     }
-    if (TF_EntryGrid2* form = listFormOf(query, from)) form->ULTIMO_ORDER_BY_Filtro = quoted;
+    if (TF_EntryGrid2* form = listFormOf(query, from))
+        form->ULTIMO_ORDER_BY_Filtro = db::sql::QuotedName(alias);
 }
 
 }  // namespace
@@ -249,15 +216,11 @@ void TF_EntryGrid2::filtra(const QString* condicao) {
 void TF_EntryGrid2::OnCliqueTitulo(db::Field* Column) {
     db::Query* q = Column ? Column->DataSet() : nullptr;
     if (!q) return;
-    const QString ascending = QStringLiteral(" ASC /* ORDER ASC */");
-    const QString quoted = QuotedColumn(ColumnAlias(*q, Column->FieldName()));
-    const bool wasAscending = q->SQLText().contains(
-        QStringLiteral("ORDER BY ") + quoted + ascending, Qt::CaseInsensitive);
-    ordena(q, Column, wasAscending ? QStringLiteral(" DESC /* ORDER DESC */") : ascending, this);
+    ordena(q, Column, this, true);
 }
 
 void OrdenaGrade(TDBGrid* grid, db::Field* column) {
     db::Query* q = column ? column->DataSet() : nullptr;
     if (!q) return;
-    ordena(q, column, QString(), grid);
+    ordena(q, column, grid, false);
 }

@@ -16,6 +16,7 @@
 #include "db/Formats.h"
 #include "ui/Modal.h"
 #include "ui/PageControl.h"
+#include "db/StatementEditor.h"
 #include "framework/PesquisaBase.h"
 
 TF_FiltroGlobal* F_FiltroGlobal = nullptr;
@@ -39,7 +40,7 @@ QString commaText(const QStringList& items) {
     for (const QString& item : items) {
         const bool quote = item.isEmpty() || item.contains(QLatin1Char(' ')) ||
                            item.contains(QLatin1Char(',')) || item.contains(QLatin1Char('"'));
-        parts << (quote ? QuotedColumn(item) : item);
+        parts << (quote ? db::sql::QuotedName(item) : item);
     }
     return parts.join(QLatin1Char(','));
 }
@@ -262,11 +263,7 @@ TF_FiltroGlobal::~TF_FiltroGlobal() {
 QString TF_FiltroGlobal::Filtro(db::Query* query, bool hidden) {
     MTable = query;
     SQLCommand = query->SQLText();
-    ParametersValues.clear();
-    for (int i = 0; i < query->ParamCount(); ++i) {
-        const db::Param& p = query->Params()[i];
-        ParametersValues.append({p.Value(), p.Name(), p.Kind()});
-    }
+    ParametersValues = Parametros(*query);
     ParametersCount = static_cast<int>(ParametersValues.size());
 
     // Columns as the statement spells them, so that a quoted alias finds its column.
@@ -290,6 +287,15 @@ QString TF_FiltroGlobal::Filtro(db::Query* query, bool hidden) {
     }
     setResult(ui::mrNone);
     return ShowModal() == ui::mrOk ? ResultCommand : query->SQLText();
+}
+
+QList<TParametroFiltro> TF_FiltroGlobal::Parametros(const db::Query& query) {
+    QList<TParametroFiltro> parametros;
+    for (int i = 0; i < query.ParamCount(); ++i) {
+        const db::Param& p = query.Params()[i];
+        parametros.append({p.Value(), p.Name(), p.Kind()});
+    }
+    return parametros;
 }
 
 QString TF_FiltroGlobal::Ordem() const {
@@ -320,7 +326,7 @@ void TF_FiltroGlobal::Expressao(const QString& operador, const QString& titulo) 
         return;
     }
     if (valor.isEmpty()) return;
-    append(QLatin1Char(' ') + QuotedColumn(column) + QLatin1Char(' ') + operador +
+    append(QLatin1Char(' ') + db::sql::QuotedName(column) + QLatin1Char(' ') + operador +
            QLatin1Char(' ') + FormataValor(valor));
 }
 
@@ -332,8 +338,8 @@ void TF_FiltroGlobal::ExpressaoLike(const QString& titulo, const QString& antes,
     ui::InputQuery(titulo, column, valor, this);
     valor = valor.trimmed();
     if (valor.isEmpty()) return;
-    append(QLatin1Char(' ') + QuotedColumn(column) + QStringLiteral(" like ") +
-           QuotedText(antes + valor + depois));
+    append(QLatin1Char(' ') + db::sql::QuotedName(column) + QStringLiteral(" like ") +
+           db::sql::QuotedText(antes + valor + depois));
 }
 
 void TF_FiltroGlobal::periodo() {
@@ -351,7 +357,7 @@ void TF_FiltroGlobal::periodo() {
     if (inicial.isEmpty() || final.isEmpty()) return;
     const QString de = FormataValor(inicial);
     const QString ate = FormataValor(final);
-    append(QLatin1Char(' ') + QuotedColumn(column) + QStringLiteral(" BETWEEN ") + de +
+    append(QLatin1Char(' ') + db::sql::QuotedName(column) + QStringLiteral(" BETWEEN ") + de +
            QStringLiteral(" AND ") + ate);
 }
 
@@ -359,7 +365,7 @@ QString TF_FiltroGlobal::FormataValor(const QString& valor) {
     switch (kinds_.value(selectedColumn().toLower(), db::FieldKind::Text)) {
         case db::FieldKind::Text:
         case db::FieldKind::Memo:
-            return QuotedText(valor);
+            return db::sql::QuotedText(valor);
         case db::FieldKind::Date:
         case db::FieldKind::DateTime: {
             const QDate date = QDate::fromString(valor.trimmed(), QStringLiteral("d/M/yyyy"));
@@ -379,57 +385,43 @@ QString TF_FiltroGlobal::FormataValor(const QString& valor) {
 QString TF_FiltroGlobal::AjustaOrdem(const QString& commaText) {
     QStringList columns;
     for (const QString& item : orderItems(commaText)) {
-        columns << (endsWithDesc(item) ? QuotedColumn(withoutDesc(item)) + kDesc
-                                       : QuotedColumn(item));
+        columns << (endsWithDesc(item) ? db::sql::QuotedName(withoutDesc(item)) + kDesc
+                                       : db::sql::QuotedName(item));
     }
     return columns.join(QStringLiteral(", "));
 }
 
 void TF_FiltroGlobal::B_OKClick() {
-    const QString memo = MemoWhere->toPlainText().trimmed();
-    const QString extra = CONDICAO_EXTRA.trimmed();
-    QString condicao;
-    if (!memo.isEmpty() && !extra.isEmpty())
-        condicao =
-            QStringLiteral("(") + memo + QStringLiteral(") AND (") + extra + QStringLiteral(")");
-    else if (!memo.isEmpty())
-        condicao = QStringLiteral("(") + memo + QStringLiteral(")");
-    else if (!extra.isEmpty())
-        condicao = QStringLiteral("(") + extra + QStringLiteral(")");
+    ResultCommand = Comando(*Query1, SQL_MAINTABLE, MemoWhere->toPlainText(), CONDICAO_EXTRA,
+                            Ordem(), ParametersValues, this);
+    SetModalResult(ui::mrOk);
+}
 
-    QString ordem;
-    if (ListFieldOrderSelect->count() > 0)
-        ordem = QStringLiteral("/* Clausula ORDER BY */ order by ") +
-                AjustaOrdem(commaText(itemsOf(ListFieldOrderSelect)).trimmed());
-
-    const QString base = QStringLiteral("SELECT * FROM ( ") + SQL_MAINTABLE + QStringLiteral(") X");
-    const QString teste =
-        base +
-        (condicao.isEmpty() ? QStringLiteral(" where 1 = 0")
-                            : QStringLiteral(" where ") + condicao + QStringLiteral(" and 1 = 0")) +
-        ordem;
+QString TF_FiltroGlobal::Comando(db::Query& teste, const QString& base, const QString& criterio,
+                                 const QString& extra, const QString& ordem,
+                                 const QList<TParametroFiltro>& parametros, QWidget* parent) {
+    using db::sql::StatementEditor;
+    const QString condicao = StatementEditor::Combined(criterio.trimmed(), extra.trimmed());
+    const QString ordenacao = StatementEditor::FilterOrdering(ordem);
     try {
-        Query1->Close();
-        Query1->SetSQLText(teste);
-        for (const TParametroFiltro& p : ParametersValues) {
-            db::Param& param = Query1->ParamByName(p.Nome);
+        teste.Close();
+        teste.SetSQLText(StatementEditor::FilterTrial(base, condicao, ordenacao));
+        for (const TParametroFiltro& p : parametros) {
+            db::Param& param = teste.ParamByName(p.Nome);
             param.SetValue(p.Valor);
             param.SetKind(p.Tipo);
         }
-        Query1->Open();
-        Query1->Close();
+        teste.Open();
+        teste.Close();
     } catch (...) {
-        Query1->Close();
-        ui::MessageDlg(QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não "
-                                      "possui erros.\r") +
+        teste.Close();
+        ui::MessageDlg(tr("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui "
+                          "erros.\r") +
                            ui::ExceptionMessage(std::current_exception()),
-                       ui::Icon::Error, ui::Button::Ok, this);
+                       ui::Icon::Error, ui::Button::Ok, parent);
         ui::Abort();
     }
-
-    ResultCommand =
-        base + (condicao.isEmpty() ? QString() : QStringLiteral(" where ") + condicao) + ordem;
-    SetModalResult(ui::mrOk);
+    return StatementEditor::Filtered(base, condicao, ordenacao);
 }
 
 void TF_FiltroGlobal::B_CancelaClick() {

@@ -6,9 +6,8 @@
 #include <QVBoxLayout>
 
 #include "ui/Abort.h"
-#include "db/Errors.h"
 #include "ui/Modal.h"
-#include "db/SqlTokenizer.h"
+#include "db/StatementEditor.h"
 
 TWaitCursor::TWaitCursor() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -19,34 +18,11 @@ TWaitCursor::~TWaitCursor() {
 }
 
 QString ColumnAlias(const db::Query& query, const QString& fieldName) {
-    const QString sql = query.SQLText();
-    try {
-        for (const db::sql::Token& t : db::sql::tokenize(sql).tokens) {
-            if (t.type != db::sql::TokenType::QuotedIdent) continue;
-            QString name = sql.mid(t.start + 1, t.length - 2);
-            name.replace(QLatin1String("\"\""), QLatin1String("\""));
-            if (name.compare(fieldName, Qt::CaseInsensitive) == 0) return name;
-        }
-    } catch (const db::DatabaseError&) {
-        // A statement the tokenizer cannot read has no alias to offer.
-    }
-    return fieldName;
+    return db::sql::SpelledName(query.SQLText(), fieldName);
 }
 
 void LabelColumns(db::Query& query) {
     for (db::Field* f : query.Fields()) f->SetDisplayLabel(ColumnAlias(query, f->FieldName()));
-}
-
-QString QuotedColumn(const QString& name) {
-    QString inner = name;
-    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
-}
-
-QString QuotedText(const QString& text) {
-    QString inner = text;
-    inner.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + inner + QLatin1Char('\'');
 }
 
 TPesquisaBase::TPesquisaBase(QWidget* parent, const QString& searchCaption,

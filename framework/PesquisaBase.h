@@ -78,7 +78,3 @@ public:
 QString ColumnAlias(const db::Query& query, const QString& fieldName);
 // Every column of an open query is titled with its alias.
 void LabelColumns(db::Query& query);
-// A column name as the statements quote it: in double quotes, inner double quotes doubled.
-QString QuotedColumn(const QString& name);
-// A text as an SQL string literal: in single quotes, every single quote doubled.
-QString QuotedText(const QString& text);

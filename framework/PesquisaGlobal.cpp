@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "db/StatementEditor.h"
 #include "ui/Abort.h"
 #include "ui/Modal.h"
 
@@ -110,36 +111,8 @@ void OrdenaConsulta(TDBGrid* grid, db::Field* column) {
         kept.push_back({p.Name(), p.Kind(), p.Value(), p.Bound()});
     }
     const QStringList oldLines = q->SQL().Lines();
-    const QString old = q->SQLText();
-
-    const qsizetype where = old.indexOf(QLatin1String("where"), 0, Qt::CaseInsensitive);
-    const qsizetype orderBy = old.indexOf(QLatin1String("order by"), 0, Qt::CaseInsensitive);
-    const auto withoutFinalBreak = [](QString s) {
-        if (s.endsWith(QLatin1Char('\n'))) s.chop(1);
-        return s;
-    };
-    QString head = old;
-    QString condition;
-    QString ordering;
-    if (where >= 0) {
-        head = old.left(where);
-        const qsizetype from = where + 6;  // after "where "
-        condition =
-            withoutFinalBreak(orderBy > where ? old.mid(from, orderBy - from) : old.mid(from));
-    } else if (orderBy >= 0) {
-        head = old.left(orderBy);
-    }
-    if (orderBy >= 0) ordering = withoutFinalBreak(old.mid(orderBy + 9));  // after "order by "
-
-    const QString quoted = QuotedColumn(ColumnAlias(*q, column->FieldName()));
-    QString text = head;
-    if (!condition.trimmed().isEmpty()) text += QStringLiteral(" where ") + condition.trimmed();
-    const QString ascending = QStringLiteral(" ASC /* ORDER ASC */");
-    const QString descending = QStringLiteral(" DESC /* ORDER DESC */");
-    const bool wasAscending =
-        old.contains(QStringLiteral(" order by ") + quoted + ascending, Qt::CaseInsensitive);
-    if (ordering.trimmed() != quoted)
-        text += QStringLiteral(" order by ") + quoted + (wasAscending ? descending : ascending);
+    const QString text =
+        db::sql::StatementEditor(q->SQLText()).Reordered(ColumnAlias(*q, column->FieldName()));
 
     const auto restoreParams = [&] {
         for (const KeptParam& k : kept) {

@@ -3,10 +3,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -77,100 +75,66 @@ const QStringList kListSql{
     QStringLiteral("   AND M.SITUACAO = :SITUACAO"),
 };
 
-const QStringList kEscolhasMateriais{
-    QStringLiteral("Código Material"),
-    QStringLiteral("Material"),
-    QStringLiteral("Código Familia"),
-    QStringLiteral("Familia"),
-    QStringLiteral("Código Grupo"),
-    QStringLiteral("Grupo"),
-    QStringLiteral("NCM"),
-    QStringLiteral("Almoxarifado"),
-    QStringLiteral("Marca"),
-    QStringLiteral("Unidade Medida"),
-    QStringLiteral("XYZ"),
-    QStringLiteral("Classificacao Fiscal"),
-    QStringLiteral("Data Criação"),
-    QStringLiteral("Usuário Criação"),
-    QStringLiteral("Data Alteração"),
-    QStringLiteral("Usuário Alteração"),
+// What a search may choose for each kind: the label in ComboBox1 and the column it
+// searches, then the column searched for any other label.
+const TColunasPesquisa kEscolhasMateriais{
+    {
+        {QStringLiteral("Código Material"), QStringLiteral("codigo_material")},
+        {QStringLiteral("Material"), QStringLiteral("nome")},
+        {QStringLiteral("Código Familia"), QStringLiteral("codigo_familia")},
+        {QStringLiteral("Familia"), QStringLiteral("familia")},
+        {QStringLiteral("Código Grupo"), QStringLiteral("codigo_grupo")},
+        {QStringLiteral("Grupo"), QStringLiteral("grupo")},
+        {QStringLiteral("NCM"), QStringLiteral("codigo_ncm")},
+        {QStringLiteral("Almoxarifado"), QStringLiteral("nome_almoxarifado")},
+        {QStringLiteral("Marca"), QStringLiteral("descricao_marca")},
+        {QStringLiteral("Unidade Medida"), QStringLiteral("unidade_medida")},
+        {QStringLiteral("XYZ"), QStringLiteral("XYZ")},
+        {QStringLiteral("Classificacao Fiscal"), QStringLiteral("codigo_classificacao_fiscal")},
+        {QStringLiteral("Data Criação"), QStringLiteral("data_criacao")},
+        {QStringLiteral("Usuário Criação"), QStringLiteral("usuario_criacao")},
+        {QStringLiteral("Data Alteração"), QStringLiteral("data_alteracao")},
+        {QStringLiteral("Usuário Alteração"), QStringLiteral("usuario_alteracao")},
+    },
+    QStringLiteral("usuario_alteracao"),
 };
-const QStringList kEscolhasProdutos{
-    QStringLiteral("Código Produto"),
-    QStringLiteral("Produto"),
-    QStringLiteral("Código Familia"),
-    QStringLiteral("Familia"),
-    QStringLiteral("Código Grupo"),
-    QStringLiteral("Grupo"),
-    QStringLiteral("NCM"),
-    QStringLiteral("Código Barra Produto"),
-    QStringLiteral("Classificação Fiscal Produto"),
-    QStringLiteral("Data Criação"),
-    QStringLiteral("Usuário Criação"),
-    QStringLiteral("Data Alteração"),
-    QStringLiteral("Usuário Alteração"),
+const TColunasPesquisa kEscolhasProdutos{
+    {
+        {QStringLiteral("Código Produto"), QStringLiteral("codigo_produto")},
+        {QStringLiteral("Produto"), QStringLiteral("descricao_produto")},
+        {QStringLiteral("Código Familia"), QStringLiteral("codigo_familia")},
+        {QStringLiteral("Familia"), QStringLiteral("familia")},
+        {QStringLiteral("Código Grupo"), QStringLiteral("codigo_grupo")},
+        {QStringLiteral("Grupo"), QStringLiteral("grupo")},
+        {QStringLiteral("NCM"), QStringLiteral("codigo_ncm")},
+        {QStringLiteral("Código Barra Produto"), QStringLiteral("codigo_barra_produto")},
+        {QStringLiteral("Classificação Fiscal Produto"),
+         QStringLiteral("Classificacao_Fiscal_Produto")},
+        {QStringLiteral("Data Criação"), QStringLiteral("data_criacao_produto")},
+        {QStringLiteral("Usuário Criação"), QStringLiteral("usuario_criacao_produto")},
+        {QStringLiteral("Data Alteração"), QStringLiteral("data_alteracao_produto")},
+        {QStringLiteral("Usuário Alteração"), QStringLiteral("usuario_alteracao_produto")},
+    },
+    QStringLiteral("usuario_alteracao_produto"),
 };
-const QStringList kEscolhasServicos{
-    QStringLiteral("Código Serviço"),
-    QStringLiteral("Serviço"),
-    QStringLiteral("Código Familia"),
-    QStringLiteral("Familia"),
-    QStringLiteral("Código Grupo"),
-    QStringLiteral("Grupo"),
-    QStringLiteral("NCM"),
-};
-
-// Search choice -> column, per kind; the last entry is what any other choice gives.
-using Colunas = QList<QPair<QString, QString>>;
-const Colunas kColunasMateriais{
-    {QStringLiteral("Código Material"), QStringLiteral("codigo_material")},
-    {QStringLiteral("Material"), QStringLiteral("nome")},
-    {QStringLiteral("Código Familia"), QStringLiteral("codigo_familia")},
-    {QStringLiteral("Familia"), QStringLiteral("familia")},
-    {QStringLiteral("Código Grupo"), QStringLiteral("codigo_grupo")},
-    {QStringLiteral("Grupo"), QStringLiteral("grupo")},
-    {QStringLiteral("NCM"), QStringLiteral("codigo_ncm")},
-    {QStringLiteral("Almoxarifado"), QStringLiteral("nome_almoxarifado")},
-    {QStringLiteral("Marca"), QStringLiteral("descricao_marca")},
-    {QStringLiteral("Unidade Medida"), QStringLiteral("unidade_medida")},
-    {QStringLiteral("XYZ"), QStringLiteral("XYZ")},
-    {QStringLiteral("Classificacao Fiscal"), QStringLiteral("codigo_classificacao_fiscal")},
-    {QStringLiteral("Data Criação"), QStringLiteral("data_criacao")},
-    {QStringLiteral("Usuário Criação"), QStringLiteral("usuario_criacao")},
-    {QStringLiteral("Data Alteração"), QStringLiteral("data_alteracao")},
-    {QString(), QStringLiteral("usuario_alteracao")},
-};
-const Colunas kColunasServicos{
-    {QStringLiteral("Código Serviço"), QStringLiteral("codigo_material")},
-    {QStringLiteral("Serviço"), QStringLiteral("nome")},
-    {QStringLiteral("Código Familia"), QStringLiteral("codigo_familia")},
-    {QStringLiteral("Familia"), QStringLiteral("familia")},
-    {QStringLiteral("Código Grupo"), QStringLiteral("codigo_grupo")},
-    {QStringLiteral("NCM"), QStringLiteral("codigo_ncm")},
-    {QString(), QStringLiteral("grupo")},
-};
-const Colunas kColunasProdutos{
-    {QStringLiteral("Código Produto"), QStringLiteral("codigo_produto")},
-    {QStringLiteral("Produto"), QStringLiteral("descricao_produto")},
-    {QStringLiteral("Código Familia"), QStringLiteral("codigo_familia")},
-    {QStringLiteral("Familia"), QStringLiteral("familia")},
-    {QStringLiteral("Código Grupo"), QStringLiteral("codigo_grupo")},
-    {QStringLiteral("Grupo"), QStringLiteral("grupo")},
-    {QStringLiteral("NCM"), QStringLiteral("codigo_ncm")},
-    {QStringLiteral("Código Barra Produto"), QStringLiteral("codigo_barra_produto")},
-    {QStringLiteral("Classificação Fiscal Produto"),
-     QStringLiteral("Classificacao_Fiscal_Produto")},
-    {QStringLiteral("Data Criação"), QStringLiteral("data_criacao_produto")},
-    {QStringLiteral("Usuário Criação"), QStringLiteral("usuario_criacao_produto")},
-    {QStringLiteral("Data Alteração"), QStringLiteral("data_alteracao_produto")},
-    {QString(), QStringLiteral("usuario_alteracao_produto")},
+const TColunasPesquisa kEscolhasServicos{
+    {
+        {QStringLiteral("Código Serviço"), QStringLiteral("codigo_material")},
+        {QStringLiteral("Serviço"), QStringLiteral("nome")},
+        {QStringLiteral("Código Familia"), QStringLiteral("codigo_familia")},
+        {QStringLiteral("Familia"), QStringLiteral("familia")},
+        {QStringLiteral("Código Grupo"), QStringLiteral("codigo_grupo")},
+        {QStringLiteral("Grupo"), QStringLiteral("grupo")},
+        {QStringLiteral("NCM"), QStringLiteral("codigo_ncm")},
+    },
+    QStringLiteral("grupo"),
 };
 
-const QStringList kOperadores{
-    QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-    QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
-    QStringLiteral(">"),        QStringLiteral(">="),       QStringLiteral("<>"),
-};
+const TColunasPesquisa& escolhasDe(const QString& tipo) {
+    if (tipo == QLatin1String("S")) return kEscolhasServicos;
+    if (tipo == QLatin1String("P")) return kEscolhasProdutos;
+    return kEscolhasMateriais;
+}
 
 // Grid columns 10 to 13 (the material's audit) and 14 to 17 (the product's), 1-based.
 constexpr int kAuditoriaMaterial = 9;
@@ -259,36 +223,12 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
 
     GroupBox2 = new QGroupBox(ClientArea);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    auto* search = new QGridLayout(GroupBox2);
-    ComboBox1 = new QComboBox(GroupBox2);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems(kEscolhasMateriais);
-    ComboBox2 = new QComboBox(GroupBox2);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(kOperadores);
-    Word_Search = new QLineEdit(GroupBox2);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    const auto label = [&](const QString& caption, QWidget* buddy, int column) {
-        auto* l = new QLabel(caption, GroupBox2);
-        l->setBuddy(buddy);
-        search->addWidget(l, 0, column);
-        search->addWidget(buddy, 1, column);
-    };
-    label(tr("&Campo"), ComboBox1, 0);
-    label(tr("&Operador"), ComboBox2, 1);
-    label(tr("Co&nteúdo"), Word_Search, 2);
-    search->setColumnStretch(2, 1);
-    auto* cases = new QHBoxLayout;
-    RadioMaiuscula = radio(GroupBox2, cases, "RadioMaiuscula", tr("&Maiúsculas"));
-    RadioMinuscula = radio(GroupBox2, cases, "RadioMinuscula", tr("Mi&núsculas"));
-    RadioIdentico = radio(GroupBox2, cases, "RadioIdentico", tr("&Idêntico"));
-    RadioMaiuscula->setChecked(true);
-    search->addLayout(cases, 2, 0, 1, 3);
-    B_Pesquisa = new TSpeedButton(GroupBox2);
-    B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
-    B_Pesquisa->setText(tr("&Pesquisar"));
-    B_Pesquisa->SetGlyph(QStringLiteral("edit-find"));
-    search->addWidget(B_Pesquisa, 1, 3);
+    PainelPesquisa = new TPainelPesquisa(GroupBox2, TPainelPesquisa::Forma::Rotulada,
+                                         TPainelPesquisa::Operadores::ContendoPrimeiro, true);
+    PainelPesquisa->setObjectName(QStringLiteral("PainelPesquisa"));
+    PainelPesquisa->SetColunas(kEscolhasMateriais);
+    (new QVBoxLayout(GroupBox2))->addWidget(PainelPesquisa);
+    static_cast<TControlesPesquisa&>(*this) = *PainelPesquisa;
     top->addWidget(GroupBox2, 1);
 
     rgAtivosBloqueados = new TRadioGroup(ClientArea);
@@ -421,7 +361,7 @@ void TF_Material::FormShow() {
 
 void TF_Material::prepara() {
     ComboBox1->setCurrentText(tr("Material"));
-    ComboBox2->setCurrentText(tr("Contendo"));
+    PainelPesquisa->EscolheOperador(QStringLiteral("Contendo"));
     bindAndOpen(QStringLiteral("M"), Situacao());
     TF_EntryGrid2::FormShow();
     auto q = AbreConsulta(QStringLiteral(
@@ -453,17 +393,15 @@ void TF_Material::MudaQueries() {
     bindAndOpen(TipoMaterial(), Situacao());
 }
 
-void TF_Material::kindChosen(const QString& primeiraColuna, const QString& titulo,
-                             const QStringList& escolhas) {
+void TF_Material::kindChosen(const QString& primeiraColuna, const QString& titulo) {
     // Columns hidden by name stay hidden.
     QList<TColumn> columns = DBGrid1->Columns();
     columns[0].FieldName = primeiraColuna;
     columns[0].Title = titulo;
     DBGrid1->SetColumns(columns);
     MudaQueries();
-    ComboBox1->clear();
-    ComboBox1->addItems(escolhas);
     const QString tipo = TipoMaterial();
+    PainelPesquisa->SetColunas(escolhasDe(tipo));
     const auto show = [&](int first, bool visible) {
         for (int i = first; i < first + 4; ++i)
             DBGrid1->SetColumnVisible(DBGrid1->Columns().at(i).FieldName, visible);
@@ -478,21 +416,21 @@ void TF_Material::kindChosen(const QString& primeiraColuna, const QString& titul
         show(kAuditoriaMaterial, false);
     }
     ComboBox1->setCurrentIndex(1);
-    ComboBox2->setCurrentText(tr("Contendo"));
+    PainelPesquisa->EscolheOperador(QStringLiteral("Contendo"));
 }
 
 void TF_Material::RadioButton1Click() {
-    kindChosen(QStringLiteral("CODIGO_MATERIAL"), tr("Material"), kEscolhasMateriais);
+    kindChosen(QStringLiteral("CODIGO_MATERIAL"), tr("Material"));
 }
 
 void TF_Material::RadioButton2Click() {
     kindChosen(v_RamoAtividade == QLatin1String("FRIG") ? QStringLiteral("CODIGO_PRODUTO_NUMERO")
                                                         : QStringLiteral("CODIGO_PRODUTO"),
-               tr("Produto"), kEscolhasProdutos);
+               tr("Produto"));
 }
 
 void TF_Material::RadioButton3Click() {
-    kindChosen(QStringLiteral("CODIGO_MATERIAL"), tr("Serviço"), kEscolhasServicos);
+    kindChosen(QStringLiteral("CODIGO_MATERIAL"), tr("Serviço"));
 }
 
 void TF_Material::rgAtivosBloqueadosClick() {
@@ -501,24 +439,12 @@ void TF_Material::rgAtivosBloqueadosClick() {
 }
 
 QString TF_Material::NomeCampo(const QString& escolha) const {
-    const QString tipo = Q_Material->ParamByName(QStringLiteral("tipo_material")).AsString();
-    const Colunas& colunas = tipo == QLatin1String("S")   ? kColunasServicos
-                             : tipo == QLatin1String("P") ? kColunasProdutos
-                                                          : kColunasMateriais;
-    for (const auto& [choice, column] : colunas)
-        if (choice == escolha) return column;
-    return colunas.last().second;
+    return escolhasDe(Q_Material->ParamByName(QStringLiteral("tipo_material")).AsString())
+        .Coluna(escolha);
 }
 
 QString TF_Material::Predicado(const QString& operador, const QString& valor) {
-    const QString v = valor.trimmed();
-    if (operador == QLatin1String("Contendo"))
-        return QStringLiteral("LIKE ") + QuotedText(QLatin1Char('%') + v + QLatin1Char('%'));
-    if (operador == QLatin1String("Iniciado"))
-        return QStringLiteral("LIKE ") + QuotedText(v + QLatin1Char('%'));
-    if (operador == QLatin1String("Finalizado"))
-        return QStringLiteral("LIKE ") + QuotedText(QLatin1Char('%') + v);
-    return operador + QLatin1Char(' ') + QuotedText(v);
+    return db::sql::Predicado(operador, valor);
 }
 
 void TF_Material::B_PesquisaClick() {
@@ -528,11 +454,10 @@ void TF_Material::B_PesquisaClick() {
         AplicaFiltro(QString());
         return;
     }
-    const QString valor = RadioMaiuscula->isChecked()   ? texto.toUpper()
-                          : RadioMinuscula->isChecked() ? texto.toLower()
-                                                        : texto;
-    AplicaFiltro(NomeCampo(ComboBox1->currentText()) + QLatin1Char(' ') +
-                 Predicado(ComboBox2->currentText(), valor));
+    // Only the value takes the letter case: the column is compared as stored.
+    AplicaFiltro(
+        NomeCampo(ComboBox1->currentText()) + QLatin1Char(' ') +
+        Predicado(PainelPesquisa->Operador(), db::sql::InCase(texto, PainelPesquisa->Caixa())));
 }
 
 void TF_Material::DBGrid1DblClick() {

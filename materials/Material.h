@@ -9,21 +9,20 @@
 #include <QString>
 
 #include "framework/EntryGrid2.h"
+#include "framework/PainelPesquisa.h"
 #include "db/DataSource.h"
 #include "session/Languages.h"
 #include "db/Query.h"
 #include "db/Table.h"
 #include "db/UpdateSql.h"
 
-class QComboBox;
 class QGroupBox;
-class QLineEdit;
 class QRadioButton;
 class TDBGrid;
 class TDetailGridBase;
 class TRadioGroup;
 
-class TF_Material : public TF_EntryGrid2 {
+class TF_Material : public TF_EntryGrid2, public TControlesPesquisa {
     Q_OBJECT
 
 public:
@@ -48,13 +47,7 @@ public:
     QRadioButton* RadioButton2;
     QRadioButton* RadioButton3;
     QGroupBox* GroupBox2;
-    QComboBox* ComboBox1;
-    QComboBox* ComboBox2;
-    QLineEdit* Word_Search;
-    QRadioButton* RadioMaiuscula;
-    QRadioButton* RadioMinuscula;
-    QRadioButton* RadioIdentico;
-    TSpeedButton* B_Pesquisa;
+    TPainelPesquisa* PainelPesquisa;  // the search, inside GroupBox2
     TRadioGroup* rgAtivosBloqueados;
     TDBGrid* DBGrid1;
     QFrame* ToolButton7;
@@ -102,8 +95,7 @@ private:
     void prepara();
     void Q_MaterialAfterOpen();
     void Q_MaterialAfterScroll();
-    void kindChosen(const QString& primeiraColuna, const QString& titulo,
-                    const QStringList& escolhas);
+    void kindChosen(const QString& primeiraColuna, const QString& titulo);
     void bindAndOpen(const QString& tipo, const QString& situacao);
     void bloqueia(qint64 codigoMaterial, qint64 motivo);
     void relocate(const QVariant& material, const QVariant& produto);

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "ui/Abort.h"
+#include "db/StatementEditor.h"
 #include "framework/PesquisaGlobal5.h"
 #include "ui/Modal.h"
 #include "framework/PesquisaBase.h"
@@ -71,7 +72,7 @@ void TF_Motivo_Bloqueio::btnMotivoClick() {
         QStringLiteral("SELECT MBM.ID_MOTIVO_BLOQUEIO_MATERIAL \"Código\", MBM.DESCRICAO "
                        "\"Descrição\" FROM KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL MBM WHERE "
                        "MBM.ATIVO = 1 AND MBM.TIPO = ") +
-            QuotedText(tipoMotivo),
+            db::sql::QuotedText(tipoMotivo),
         1, 2, 3, pgWordSearch);
     if (chosen.isNull()) return;
     edtMotivo->SetValue(chosen.toDouble());
@@ -84,10 +85,10 @@ void TF_Motivo_Bloqueio::ValidaMotivo() {
         txtMotivo->clear();
         return;
     }
-    const QVariant descricao =
-        BuscaCampo(QStringLiteral("KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL"),
-                   QStringLiteral("DESCRICAO"), QStringLiteral("ID_MOTIVO_BLOQUEIO_MATERIAL"),
-                   QStringLiteral("ATIVO = 1 AND TIPO = ") + QuotedText(tipoMotivo), codigo);
+    const QVariant descricao = BuscaCampo(
+        QStringLiteral("KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL"), QStringLiteral("DESCRICAO"),
+        QStringLiteral("ID_MOTIVO_BLOQUEIO_MATERIAL"),
+        QStringLiteral("ATIVO = 1 AND TIPO = ") + db::sql::QuotedText(tipoMotivo), codigo);
     if (descricao.isNull()) {
         ui::MessageDlg(tr("Atenção! Motivo não localizado. Por favor verifique!"),
                        ui::Icon::Warning, ui::Button::Ok, this);
