@@ -185,27 +185,46 @@ void TF_EntryGrid2::AplicaFiltro(const QString& Condicao) {
     filtra(&Condicao);
 }
 
-// Hidden with a condition (AplicaFiltro), shown without one (the Filtro button).
+// Hidden with a condition (AplicaFiltro), shown without one (the Filtro button). Hidden,
+// the builder's window is never made: its OK alone gives the same statement.
 void TF_EntryGrid2::filtra(const QString* condicao) {
     db::Query* q = MainTableFiltro ? MainTableFiltro.data() : MainTable.data();
     if (!q) return;
     const QString before = q->SQLText();
-    TF_FiltroGlobal builder(this);
-    builder.SQL_MAINTABLE = SQL_INICIAL_Filtro.isEmpty() ? before : SQL_INICIAL_Filtro;
-    builder.MemoWhere->setPlainText(ULTIMO_CRITERIO_Filtro);
-    builder.CONDICAO_EXTRA = condicao ? *condicao : ULTIMA_CONDICAO_EXTRA;
-    builder.SetOrdem(ULTIMO_ORDER_BY_Filtro);
-    const QString result = builder.Filtro(q, condicao != nullptr);
+    const QString base = SQL_INICIAL_Filtro.isEmpty() ? before : SQL_INICIAL_Filtro;
+    QString result;
+    QString criterio;
+    QString ordem;
+    QList<TParametroFiltro> parametros;
+    if (condicao) {
+        criterio = ULTIMO_CRITERIO_Filtro;
+        ordem = TF_FiltroGlobal::OrdemNormal(ULTIMO_ORDER_BY_Filtro);
+        parametros = TF_FiltroGlobal::Parametros(*q);
+        db::Query teste;
+        teste.SetDatabaseName(QStringLiteral("Data_Base"));
+        result =
+            TF_FiltroGlobal::Comando(teste, base, criterio, *condicao, ordem, parametros, this);
+    } else {
+        TF_FiltroGlobal builder(this);
+        builder.SQL_MAINTABLE = base;
+        builder.MemoWhere->setPlainText(ULTIMO_CRITERIO_Filtro);
+        builder.CONDICAO_EXTRA = ULTIMA_CONDICAO_EXTRA;
+        builder.SetOrdem(ULTIMO_ORDER_BY_Filtro);
+        result = builder.Filtro(q, false);
+        criterio = builder.MemoWhere->toPlainText();
+        ordem = builder.Ordem();
+        parametros = builder.ParametersValues;
+    }
     // Compared with case: a search for the same text in other letters is another search.
     if (result == before) return;
 
-    ULTIMO_CRITERIO_Filtro = builder.MemoWhere->toPlainText();
-    ULTIMO_ORDER_BY_Filtro = builder.Ordem();
-    if (condicao) ULTIMA_CONDICAO_EXTRA = builder.CONDICAO_EXTRA;
+    ULTIMO_CRITERIO_Filtro = criterio;
+    ULTIMO_ORDER_BY_Filtro = ordem;
+    if (condicao) ULTIMA_CONDICAO_EXTRA = *condicao;
     TWaitCursor wait;
     q->Close();
     q->SetSQLText(result);
-    for (const TParametroFiltro& p : builder.ParametersValues) {
+    for (const TParametroFiltro& p : parametros) {
         db::Param& param = q->ParamByName(p.Nome);
         param.SetKind(p.Tipo);
         param.SetValue(p.Valor);

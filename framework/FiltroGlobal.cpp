@@ -302,6 +302,10 @@ QString TF_FiltroGlobal::Ordem() const {
     return AjustaOrdem(commaText(itemsOf(ListFieldOrderSelect)));
 }
 
+QString TF_FiltroGlobal::OrdemNormal(const QString& ordem) {
+    return AjustaOrdem(commaText(orderItems(ordem)));
+}
+
 void TF_FiltroGlobal::SetOrdem(const QString& ordem) {
     ListFieldOrderSelect->clear();
     ListFieldOrderSelect->addItems(orderItems(ordem));

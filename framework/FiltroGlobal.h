@@ -93,6 +93,8 @@ public:
                            const QList<TParametroFiltro>& parametros, QWidget* parent);
     // The parameters of `query`, as a filtered statement takes them over.
     static QList<TParametroFiltro> Parametros(const db::Query& query);
+    // `ordem` as Ordem gives it back after SetOrdem.
+    static QString OrdemNormal(const QString& ordem);
 
     // An operator button: asks a value and appends the comparison with the selected column.
     void Expressao(const QString& operador, const QString& titulo);
