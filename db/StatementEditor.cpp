@@ -1,5 +1,6 @@
 #include "db/StatementEditor.h"
 
+#include "db/Errors.h"
 #include "db/SqlTokenizer.h"
 
 namespace db::sql {
@@ -94,8 +95,14 @@ QString QuotedText(const QString& text) {
 }
 
 QString SpelledName(const QString& sql, const QString& name) {
-    for (const Token& t : tokenize(sql, Unterminated::RunsToEnd).tokens) {
-        if (t.type != TokenType::QuotedIdent || t.length < 2) continue;
+    Tokens tokens;
+    try {
+        tokens = tokenize(sql);
+    } catch (const TranslationError&) {
+        return name;  // a statement still being written names nothing yet
+    }
+    for (const Token& t : tokens.tokens) {
+        if (t.type != TokenType::QuotedIdent) continue;
         QString spelled = sql.mid(t.start + 1, t.length - 2);
         spelled.replace(QLatin1String("\"\""), QLatin1String("\""));
         if (spelled.compare(name, Qt::CaseInsensitive) == 0) return spelled;
