@@ -1,5 +1,7 @@
 #include "ui/FieldDataLink.h"
 
+#include <QScopeGuard>
+
 TFieldDataLink::TFieldDataLink(QObject* parent) : QObject(parent) {}
 
 TFieldDataLink::~TFieldDataLink() = default;
@@ -73,10 +75,7 @@ void TFieldDataLink::Reset() {
     modified_ = false;
     if (!OnDataChange) return;
     ++loading_;
-    struct Done {
-        int& n;
-        ~Done() { --n; }
-    } done{loading_};
+    const auto done = qScopeGuard([this] { --loading_; });
     OnDataChange();
 }
 
@@ -84,4 +83,19 @@ void TFieldDataLink::UpdateRecord() {
     if (!modified_ || !OnUpdateData || !Field() || !Editing()) return;
     OnUpdateData();
     modified_ = false;
+}
+
+bool TFieldDataLink::Commit() {
+    if (!Edit()) {
+        Reset();
+        return false;
+    }
+    Modified();
+    try {
+        UpdateRecord();
+    } catch (...) {
+        Reset();
+        throw;
+    }
+    return true;
 }

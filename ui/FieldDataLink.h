@@ -47,6 +47,11 @@ public:
     // Writes the control into the field when the user changed it. Throws when the value is
     // refused; the control then keeps what was typed.
     void UpdateRecord();
+    // A choice the user made in the control (a check, a radio button, a list item) goes
+    // into the field at once: the dataset goes into edit state and the value is written.
+    // False when the dataset cannot edit or refuses the value; the control then shows the
+    // field again. Throws what the dataset refuses, after that.
+    bool Commit();
 
     std::function<void()> OnDataChange;
     std::function<void()> OnUpdateData;
@@ -69,6 +74,11 @@ public:
     void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
     const QString& DataField() const { return link_.FieldName(); }
     void SetDataField(const QString& name) { link_.SetFieldName(name); }
+    // Binds the control to `field` of the dataset behind `source`, in one call.
+    void Bind(db::DataSource* source, const QString& field) {
+        link_.SetDataSource(source);
+        link_.SetFieldName(field);
+    }
     db::Field* Field() const { return link_.Field(); }
     TFieldDataLink& DataLink() { return link_; }
 
