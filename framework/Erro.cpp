@@ -8,14 +8,15 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 #include <memory>
 
-#include "ui/Modal.h"
 #include "db/Query.h"
 #include "framework/ProcessarContabilizacaoInconsistencia.h"
+#include "ui/Modal.h"
 
 TF_Erro* F_Erro = nullptr;
 
@@ -146,10 +147,7 @@ void TF_Erro::mostraMensagem(const QString& raw) {
     }
     Memo1->setPlainText(mensagem);
     showing_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{showing_};
+    const auto reset = qScopeGuard([this] { showing_ = false; });
     ui::ShowModal(this);
 }
 
