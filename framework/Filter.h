@@ -5,6 +5,8 @@
 // memo.
 
 #include "ui/Form.h"
+
+class QAction;
 #include "framework/FormFrame.h"
 
 class TFilter : public TForm {
@@ -20,7 +22,14 @@ public:
 
     virtual void B_OKClick();
     virtual void B_CancelaClick();
+    // Menu items of a derived dialog for OK and Cancela: each becomes the command its button
+    // triggers, so the button and the item run the handler once and are enabled alike.
+    void SetCommands(QAction* ok, QAction* cancela);
 
 protected:
     bool FormKeyPress(QKeyEvent* event) override;
+
+private:
+    QMetaObject::Connection okClicked_;
+    QMetaObject::Connection cancelaClicked_;
 };
