@@ -4,10 +4,10 @@
 // tell them apart overrides their handlers); Enter moves to the next control except in a
 // memo.
 
+#include "framework/FormFrame.h"
 #include "ui/Form.h"
 
 class QAction;
-#include "framework/FormFrame.h"
 
 class TFilter : public TForm {
     Q_OBJECT
