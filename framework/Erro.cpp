@@ -169,7 +169,7 @@ void TF_Erro::processaInconsistencias() {
     };
     try {
         showing_ = true;
-        auto form = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>();
+        auto form = TF_ProcessarContabilizacaoInconsistencia::Cria();
         F_ProcessarContabilizacaoInconsistencia = form.get();
         form->Q_Inconsistencia->Close();
         form->Q_Inconsistencia->Open();
