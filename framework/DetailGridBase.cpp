@@ -121,7 +121,7 @@ TLookupField* TDetailGridBase::CampoPesquisa(const QString& name, const QString&
     return new TLookupField(code, button, description, *Regras, std::move(declaracao));
 }
 
-db::Database& TDetailGridBase::database() const {
+db::Database& TDetailGridBase::database() {
     db::Database* d = MainTable ? MainTable->Database() : nullptr;
     if (!d) throw db::DatabaseError(QStringLiteral("Database 'Data_Base' not found"));
     return *d;

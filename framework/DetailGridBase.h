@@ -162,7 +162,7 @@ private:
     void restoreSavedObjects();
     void viewOnly();
     void leaveEditing();
-    db::Database& database() const;
+    db::Database& database();
 
     int programa_ = 0;
     QPointer<db::DataSource> source_;

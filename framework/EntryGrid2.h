@@ -79,7 +79,8 @@ public:
         adoptRecordForm(form);
         return form;
     }
-    TDetailGridBase* RecordForm() const { return recordForm_.get(); }
+    TDetailGridBase* RecordForm() { return recordForm_.get(); }
+    const TDetailGridBase* RecordForm() const { return recordForm_.get(); }
 
     TToolStrip* Panel_ToolBar;
     TSpeedButton* B_Novo;

@@ -140,7 +140,8 @@ void TF_Erro::mostraMensagem(const QString& raw) {
     {
         db::Query q(this);
         q.SetDatabaseName(QStringLiteral("Data_Base"));
-        q.SetSQL({QStringLiteral("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual")});
+        q.SetSQLText(
+            QStringLiteral(R"(select korva.pkg_erro.mensagem_erro(:1) mensagem from dual)"));
         q.ParamByName(QStringLiteral("1")).SetAsString(raw);
         q.Open();
         mensagem = q.FieldByName(QStringLiteral("MENSAGEM"))->AsString();
@@ -158,14 +159,12 @@ void TF_Erro::processaInconsistencias() {
         q.SetSQLText(sql);
         q.ExecSQL();
     };
-    run(QStringLiteral("BEGIN") +
-        QStringLiteral("  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;") +
-        QStringLiteral("END;"));
+    // Each block is a single line.
+    run(QStringLiteral(
+        R"(BEGIN  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;)"));
     const auto clear = [&] {
-        run(QStringLiteral("BEGIN") +
-            QStringLiteral("  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;") +
-            QStringLiteral("  DELETE KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;") +
-            QStringLiteral("END;"));
+        run(QStringLiteral(
+            R"(BEGIN  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;)"));
     };
     try {
         showing_ = true;

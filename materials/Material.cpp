@@ -383,8 +383,7 @@ void TF_Material::prepara() {
     bindAndOpen(QStringLiteral("M"), Situacao());
     TF_EntryGrid2::FormShow();
     auto q = AbreConsulta(QStringLiteral(
-        "select /*PRG# 1731*/ ramo_atividade from korva_fis.empresa where codigo_empresa = "
-        "KORVA.PKG_KORVA.Get_Empresa "));
+        R"(select /*PRG# 1731*/ ramo_atividade from korva_fis.empresa where codigo_empresa = KORVA.PKG_KORVA.Get_Empresa )"));
     v_RamoAtividade = q->IsEmpty() ? QString() : q->Fields().at(0)->AsString();
 }
 

@@ -44,12 +44,12 @@ void TFieldDataLink::connectSource() {
     });
 }
 
-db::Query* TFieldDataLink::DataSet() const {
+db::Query* TFieldDataLink::dataSet() const {
     return source_ && source_->Enabled() ? source_->DataSet() : nullptr;
 }
 
-db::Field* TFieldDataLink::Field() const {
-    db::Query* q = DataSet();
+db::Field* TFieldDataLink::field() const {
+    db::Query* q = dataSet();
     if (!q || !q->Active() || fieldName_.isEmpty()) return nullptr;
     return q->FindField(fieldName_);
 }

@@ -28,9 +28,11 @@ public:
     const QString& FieldName() const { return fieldName_; }
     void SetFieldName(const QString& name);
 
-    db::Query* DataSet() const;
+    db::Query* DataSet() { return dataSet(); }
+    const db::Query* DataSet() const { return dataSet(); }
     // The bound field of the open dataset; null when closed or when there is no such field.
-    db::Field* Field() const;
+    db::Field* Field() { return field(); }
+    const db::Field* Field() const { return field(); }
     bool Active() const;
     // The dataset is in edit or insert state.
     bool Editing() const;
@@ -59,6 +61,8 @@ public:
 
 private:
     void connectSource();
+    db::Query* dataSet() const;
+    db::Field* field() const;
 
     QPointer<db::DataSource> source_;
     QString fieldName_;
@@ -79,8 +83,10 @@ public:
         link_.SetDataSource(source);
         link_.SetFieldName(field);
     }
-    db::Field* Field() const { return link_.Field(); }
+    db::Field* Field() { return link_.Field(); }
+    const db::Field* Field() const { return link_.Field(); }
     TFieldDataLink& DataLink() { return link_; }
+    const TFieldDataLink& DataLink() const { return link_; }
 
 protected:
     // The link is a child of the control it binds.
