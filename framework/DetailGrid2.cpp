@@ -23,10 +23,6 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : TDetailGridBase(parent, kGener
     siLang_F_DetailGrid2.Text(Exclui1, QT_TR_NOOP("&Exclui"));
 }
 
-void TF_DetailGrid2::ExcluiRegistro(db::Query* query) {
-    excluiRegistro(query, true, 0);
-}
-
 void TF_DetailGrid2::Grava() {
     ExecutaOnExit();
     TDetailGridBase::Grava();

@@ -1,19 +1,21 @@
 #include "framework/EntryGrid2.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 
 #include "db/StatementEditor.h"
+#include "framework/DetailGridBase.h"
 #include "framework/FiltroGlobal.h"
 #include "framework/Global_Form.h"
 #include "framework/Listagem.h"
+#include "framework/PesquisaBase.h"
+#include "framework/Restricoes.h"
 #include "ui/DBGrid.h"
 #include "ui/DBMemo.h"
 #include "ui/GridViews.h"
 #include "ui/Modal.h"
-#include "framework/PesquisaBase.h"
-#include "framework/Restricoes.h"
 
 namespace {
 
@@ -67,25 +69,6 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TForm(parent) {
     Panel_ToolBar = frame.ToolStrip;
     ClientArea = frame.ClientArea;
 
-    B_Novo = Panel_ToolBar->AddButton(QStringLiteral("B_Novo"), tr("&Novo"),
-                                      tr("Cria um novo registro"), QStringLiteral("document-new"));
-    B_Altera =
-        Panel_ToolBar->AddButton(QStringLiteral("B_Altera"), tr("&Altera"),
-                                 tr("Altera o registro corrente"), QStringLiteral("document-edit"));
-    B_Exclui =
-        Panel_ToolBar->AddButton(QStringLiteral("B_Exclui"), tr("&Exclui"),
-                                 tr("Exclui o registro corrente"), QStringLiteral("edit-delete"));
-    ToolButton5 = Panel_ToolBar->AddSeparator(QStringLiteral("ToolButton5"));
-    B_Filtro = Panel_ToolBar->AddButton(QStringLiteral("B_Filtro"), tr("&Filtro"),
-                                        tr("Filtra os dados"), QStringLiteral("view-filter"));
-    B_Print = Panel_ToolBar->AddButton(QStringLiteral("B_Print"), tr("&Imprime"),
-                                       tr("Imprime relatório de conferência"),
-                                       QStringLiteral("document-print"));
-    B_Print->setEnabled(false);
-    ToolButton6 = Panel_ToolBar->AddSeparator(QStringLiteral("ToolButton6"));
-    B_Sair = Panel_ToolBar->AddButton(QStringLiteral("B_Sair"), tr("&Sair"), tr("Fechar a tela"),
-                                      QStringLiteral("application-exit"));
-
     PopupMenu1 = NewPopupMenu(QStringLiteral("PopupMenu1"));
     Novo1 =
         AddMenuItem(PopupMenu1, QStringLiteral("Novo1"), tr("&Novo"), QKeySequence(Qt::Key_Insert));
@@ -105,22 +88,32 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TForm(parent) {
     Permisses1 = AddMenuItem(PopupMenu1, QStringLiteral("Permisses1"), tr("Permissões"));
     SetPopupMenu(PopupMenu1);
 
-    ui::Connect(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
-    ui::Connect(B_Altera, &QToolButton::clicked, this, [this] { B_AlteraClick(); });
-    ui::Connect(B_Exclui, &QToolButton::clicked, this, [this] { B_ExcluiClick(); });
-    ui::Connect(B_Filtro, &QToolButton::clicked, this, [this] { B_FiltroClick(); });
-    ui::Connect(B_Print, &QToolButton::clicked, this, [this] { B_PrintClick(); });
-    ui::Connect(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
-    // A menu item clicks its button, so a disabled button keeps its command off.
-    const auto clicks = [this](QAction* item, TSpeedButton* button) {
-        ui::Connect(item, &QAction::triggered, this, [button] { button->click(); });
-    };
-    clicks(Novo1, B_Novo);
-    clicks(Altera1, B_Altera);
-    clicks(Exclui1, B_Exclui);
-    clicks(Filtro1, B_Filtro);
-    clicks(Imprime1, B_Print);
-    clicks(Sair1, B_Sair);
+    // Each button is the face of its menu item's action.
+    B_Novo = Panel_ToolBar->AddButton(Novo1, QStringLiteral("B_Novo"), tr("&Novo"),
+                                      tr("Cria um novo registro"), QStringLiteral("document-new"));
+    B_Altera =
+        Panel_ToolBar->AddButton(Altera1, QStringLiteral("B_Altera"), tr("&Altera"),
+                                 tr("Altera o registro corrente"), QStringLiteral("document-edit"));
+    B_Exclui =
+        Panel_ToolBar->AddButton(Exclui1, QStringLiteral("B_Exclui"), tr("&Exclui"),
+                                 tr("Exclui o registro corrente"), QStringLiteral("edit-delete"));
+    ToolButton5 = Panel_ToolBar->AddSeparator(QStringLiteral("ToolButton5"));
+    B_Filtro = Panel_ToolBar->AddButton(Filtro1, QStringLiteral("B_Filtro"), tr("&Filtro"),
+                                        tr("Filtra os dados"), QStringLiteral("view-filter"));
+    B_Print = Panel_ToolBar->AddButton(Imprime1, QStringLiteral("B_Print"), tr("&Imprime"),
+                                       tr("Imprime relatório de conferência"),
+                                       QStringLiteral("document-print"));
+    Imprime1->setEnabled(false);
+    ToolButton6 = Panel_ToolBar->AddSeparator(QStringLiteral("ToolButton6"));
+    B_Sair = Panel_ToolBar->AddButton(Sair1, QStringLiteral("B_Sair"), tr("&Sair"),
+                                      tr("Fechar a tela"), QStringLiteral("application-exit"));
+
+    ui::Connect(Novo1, &QAction::triggered, this, [this] { B_NovoClick(); });
+    ui::Connect(Altera1, &QAction::triggered, this, [this] { B_AlteraClick(); });
+    ui::Connect(Exclui1, &QAction::triggered, this, [this] { B_ExcluiClick(); });
+    ui::Connect(Filtro1, &QAction::triggered, this, [this] { B_FiltroClick(); });
+    ui::Connect(Imprime1, &QAction::triggered, this, [this] { B_PrintClick(); });
+    ui::Connect(Sair1, &QAction::triggered, this, [this] { B_SairClick(); });
 }
 
 TF_EntryGrid2::~TF_EntryGrid2() {
@@ -130,7 +123,63 @@ TF_EntryGrid2::~TF_EntryGrid2() {
 void TF_EntryGrid2::FormDestroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    if (MainTable) MainTable->Close();
+    // The record form edits MainTable through controls bound to the list's source: the
+    // query closes first, then the form goes, while the source it is bound to still exists.
+    // A derived list is gone by now, and with it whatever its close handlers would reach.
+    if (MainTable) {
+        MainTable->BeforeClose = {};
+        MainTable->AfterClose = {};
+        MainTable->Close();
+    }
+    recordForm_.reset();
+}
+
+TRegistro TF_EntryGrid2::DeclaraLista(TRegistro::Declaracao declaracao) {
+    if (declaracao.programa == 0) declaracao.programa = programa_;
+    const TRegistro r = TRegistro::Declara(this, declaracao);
+    MainTable = r.Query;
+    mainSource_ = r.Source;
+    return r;
+}
+
+void TF_EntryGrid2::SetGrid(TDBGrid* grid, bool imprime) {
+    Grid = grid;
+    Imprime1->setEnabled(imprime);
+    grid->OnDblClick = [this](QWidget*) { Altera1->trigger(); };
+    grid->OnTitleClick = [this](db::Field* column) { OnCliqueTitulo(column); };
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui::Connect(grid, &QWidget::customContextMenuRequested, this,
+                [this, grid](const QPoint& at) { PopupMenu1->popup(grid->mapToGlobal(at)); });
+}
+
+TDBGrid* TF_EntryGrid2::NovaGrade(const QList<TColumn>& columns, bool imprime) {
+    auto* grid = new TDBGrid(ClientArea);
+    grid->setObjectName(QStringLiteral("DBGrid1"));
+    grid->SetReadOnly(true);
+    grid->SetColumns(columns);
+    grid->SetDataSource(mainSource_);
+    auto* column = qobject_cast<QBoxLayout*>(ClientArea->layout());
+    if (!column) column = new QVBoxLayout(ClientArea);
+    column->addWidget(grid, 1);
+    SetGrid(grid, imprime);
+    return grid;
+}
+
+void TF_EntryGrid2::adoptRecordForm(TDetailGridBase* form) {
+    if (form->Programa() == 0) form->SetPrograma(programa_);
+    recordForm_.reset(form);
+}
+
+void TF_EntryGrid2::B_NovoClick() {
+    if (recordForm_) recordForm_->NovoRegistro(MainTable);
+}
+
+void TF_EntryGrid2::B_AlteraClick() {
+    if (recordForm_) recordForm_->AlteraRegistro(MainTable);
+}
+
+void TF_EntryGrid2::B_ExcluiClick() {
+    if (recordForm_) recordForm_->ExcluiRegistro(MainTable);
 }
 
 void TF_EntryGrid2::SetMaintableFiltro(db::Query* query) {
@@ -141,16 +190,15 @@ void TF_EntryGrid2::FormShow() {
     if (!MainTableFiltro) MainTableFiltro = MainTable;
     if (MainTableFiltro) SQL_INICIAL_Filtro = MainTableFiltro->SQLText();
     ProcessPendingMessages();
-    const TRestricoes r = LeRestricoes();
+    const TRestricoes r =
+        LeRestricoes(MainTableFiltro ? MainTableFiltro->Database() : nullptr, programa_);
     NO_Insert = r.NO_Insert;
     NO_Update = r.NO_Update;
     NO_Delete = r.NO_Delete;
-    B_Novo->setEnabled(!NO_Insert);
+    Novo1->setEnabled(!NO_Insert);
+    Exclui1->setEnabled(!NO_Delete);
+    // Only the button says so: the record then opens view-only.
     B_Altera->setText(NO_Update ? tr("&Visualiza") : tr("&Altera"));
-    B_Exclui->setEnabled(!NO_Delete);
-    Novo1->setEnabled(B_Novo->isEnabled());
-    Altera1->setEnabled(B_Altera->isEnabled());
-    Exclui1->setEnabled(B_Exclui->isEnabled());
     if (MainTable && !MainTable->Active()) MainTable->Open();
 }
 

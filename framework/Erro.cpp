@@ -8,14 +8,15 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 #include <memory>
 
-#include "ui/Modal.h"
 #include "db/Query.h"
 #include "framework/ProcessarContabilizacaoInconsistencia.h"
+#include "ui/Modal.h"
 
 TF_Erro* F_Erro = nullptr;
 
@@ -139,17 +140,15 @@ void TF_Erro::mostraMensagem(const QString& raw) {
     {
         db::Query q(this);
         q.SetDatabaseName(QStringLiteral("Data_Base"));
-        q.SetSQL({QStringLiteral("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual")});
+        q.SetSQLText(
+            QStringLiteral(R"(select korva.pkg_erro.mensagem_erro(:1) mensagem from dual)"));
         q.ParamByName(QStringLiteral("1")).SetAsString(raw);
         q.Open();
         mensagem = q.FieldByName(QStringLiteral("MENSAGEM"))->AsString();
     }
     Memo1->setPlainText(mensagem);
     showing_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{showing_};
+    const auto reset = qScopeGuard([this] { showing_ = false; });
     ui::ShowModal(this);
 }
 
@@ -160,18 +159,16 @@ void TF_Erro::processaInconsistencias() {
         q.SetSQLText(sql);
         q.ExecSQL();
     };
-    run(QStringLiteral("BEGIN") +
-        QStringLiteral("  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;") +
-        QStringLiteral("END;"));
+    // Each block is a single line.
+    run(QStringLiteral(
+        R"(BEGIN  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;)"));
     const auto clear = [&] {
-        run(QStringLiteral("BEGIN") +
-            QStringLiteral("  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;") +
-            QStringLiteral("  DELETE KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;") +
-            QStringLiteral("END;"));
+        run(QStringLiteral(
+            R"(BEGIN  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;)"));
     };
     try {
         showing_ = true;
-        auto form = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>();
+        auto form = TF_ProcessarContabilizacaoInconsistencia::Cria();
         F_ProcessarContabilizacaoInconsistencia = form.get();
         form->Q_Inconsistencia->Close();
         form->Q_Inconsistencia->Open();

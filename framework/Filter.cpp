@@ -1,5 +1,7 @@
 #include "framework/Filter.h"
 
+#include <QAction>
+
 #include "ui/Abort.h"
 #include "ui/Modal.h"
 
@@ -16,8 +18,18 @@ TFilter::TFilter(QWidget* parent) : TForm(parent) {
     B_Cancela = Panel_ToolBar->AddButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"),
                                          QString(), QStringLiteral("dialog-cancel"));
     SetKeyPreview(true);
-    ui::Connect(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
-    ui::Connect(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
+    okClicked_ = ui::Connect(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
+    cancelaClicked_ =
+        ui::Connect(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
+}
+
+void TFilter::SetCommands(QAction* ok, QAction* cancela) {
+    disconnect(okClicked_);
+    disconnect(cancelaClicked_);
+    B_OK->SetAction(ok);
+    B_Cancela->SetAction(cancela);
+    ui::Connect(ok, &QAction::triggered, this, [this] { B_OKClick(); });
+    ui::Connect(cancela, &QAction::triggered, this, [this] { B_CancelaClick(); });
 }
 
 void TFilter::B_OKClick() {

@@ -29,7 +29,7 @@ void TF_Single_Form::B_SairClick() {
 }
 
 void TF_Single_Form::Sair1Click() {
-    B_Sair->click();
+    Sair1->trigger();
 }
 
 bool TF_Single_Form::FormKeyPress(QKeyEvent* event) {

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "ui/Abort.h"
 #include "framework/Global_Form.h"
+#include "ui/Abort.h"
 #include "ui/Modal.h"
 
 TF_Global_Form5::TF_Global_Form5(QWidget* parent) : TForm(parent) {
@@ -26,7 +26,7 @@ void TF_Single_Form5::B_SairClick() {
 }
 
 void TF_Single_Form5::Sair1Click() {
-    B_Sair->click();
+    Sair1->trigger();
 }
 
 bool TF_Single_Form5::FormKeyPress(QKeyEvent* event) {

@@ -11,69 +11,59 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "db/Database.h"
+#include "framework/PesquisaBase.h"
+#include "materials/Motivo_Bloqueio.h"
+#include "session/Consultas.h"
+#include "session/Sessao.h"
 #include "ui/Abort.h"
 #include "ui/DBGrid.h"
 #include "ui/DBRadioGroup.h"
-#include "db/Database.h"
-#include "framework/DetailGridBase.h"
 #include "ui/Modal.h"
-#include "framework/PesquisaBase.h"
-#include "session/Consultas.h"
-#include "session/Sessao.h"
-#include "materials/Motivo_Bloqueio.h"
 
 TF_Material* F_Material = nullptr;
 
 namespace {
 
-const QString kTag = QStringLiteral("/*PRG# 1731*/");
-
 // One row per material; in "Produtos" one row per product of the material.
-const QStringList kListSql{
-    QStringLiteral("SELECT /*PRG# 1731*/ M.*,"),
-    QStringLiteral("       P.DATA_CRIACAO DATA_CRIACAO_PRODUTO, P.USUARIO_CRIACAO "
-                   "USUARIO_CRIACAO_PRODUTO,"),
-    QStringLiteral("       P.DATA_ALTERACAO DATA_ALTERACAO_PRODUTO, P.USUARIO_ALTERACAO "
-                   "USUARIO_ALTERACAO_PRODUTO,"),
-    QStringLiteral("       P.CODIGO_PRODUTO, to_number(korva.so_numero(P.codigo_produto)) "
-                   "CODIGO_PRODUTO_NUMERO,"),
-    QStringLiteral("       P.CODIGO_BARRA_PRODUTO, P.DESCRICAO_PRODUTO, P.PRODUTO_MATERIAL, "
-                   "P.NOME_PRODUTO, P.INDICE_MISTURA,"),
-    QStringLiteral("       LE.DESCRICAO DESCRICAO_LAYOUT_EXP,"),
-    QStringLiteral("       CF.CODIGO_CLASSIFICACAO CLASSIFICACAO_FISCAL_PRODUTO,"),
-    QStringLiteral("       M.SITUACAO TIPO,"),
-    QStringLiteral("       TD.CODIGO_TIPO_DEVOLUCAO, TD.DESCRICAO DESCRICAO_TIPO_DEVOLUCAO,"),
-    QStringLiteral("       GI.CODIGO_GRUPO_ICMS, GI.DESCRICAO,"),
-    QStringLiteral("       EFD.CODIGO_TIPO_EFD, EFD.DESCRICAO DESC_TIPO_EFD,"),
-    QStringLiteral("       GE.CODIGO_GENERO, SUBSTR(GE.DESCRICAO, 1, 150) DESC_GENERO,"),
-    QStringLiteral("       CIN.CODIGO_CLASSIFICACAO, SUBSTR(CIN.DESCRICAO, 1, 150) "
-                   "DESC_CLASSIFICACAO,"),
-    QStringLiteral("       GP.DESCRICAO DESCRICAO_GRUPO_PICKING"),
-    QStringLiteral("  FROM KORVA_MAT.V_MATERIAL M"),
-    QStringLiteral("  JOIN KORVA_MAT.GRUPO_USUARIO GU ON GU.CODIGO_FAMILIA = M.CODIGO_FAMILIA"),
-    QStringLiteral("   AND GU.CODIGO_GRUPO = M.CODIGO_GRUPO AND GU.USUARIO = TRIM(USER) "
-                   "AND GU.MANUTENCAO = 1"),
-    QStringLiteral("  LEFT JOIN KORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL"),
-    QStringLiteral("   AND (M.TIPO_MATERIAL = 'P' OR P.CODIGO_PRODUTO = (SELECT "
-                   "MIN(P2.CODIGO_PRODUTO) FROM KORVA_VEN.PRODUTO P2"),
-    QStringLiteral("        WHERE P2.CODIGO_MATERIAL = M.CODIGO_MATERIAL))"),
-    QStringLiteral("  LEFT JOIN KORVA_VEN.LAYOUT_EXP LE ON LE.ID_LAYOUT_EXP = M.ID_LAYOUT_EXP"),
-    QStringLiteral("  LEFT JOIN KORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL "
-                   "= P.ID_CLASSIFICACAO_FISCAL"),
-    QStringLiteral("  LEFT JOIN KORVA_MAT.TIPO_DEVOLUCAO TD ON TD.ID_TIPO_DEVOLUCAO = "
-                   "M.TIPO_DEVOLUCAO_DEFAULT"),
-    QStringLiteral("  LEFT JOIN KORVA_VEN.GRUPO_ICMS GI ON GI.SEQUENCIAL_GRUPO_ICMS = "
-                   "M.SEQUENCIAL_GRUPO_ICMS"),
-    QStringLiteral("  LEFT JOIN KORVA_FIS.TIPO_ITEM_EFD EFD ON EFD.ID_TIPO_ITEM_EFD = "
-                   "M.ID_TIPO_ITEM_EFD"),
-    QStringLiteral("  LEFT JOIN KORVA_FIS.GENERO_ITEM GE ON GE.ID_GENERO_ITEM = M.ID_GENERO_ITEM"),
-    QStringLiteral("  LEFT JOIN KORVA_FIS.CLASSIFICACAO_ITEM_NFE CIN ON "
-                   "CIN.ID_CLASSIFICACAO_ITEM_NFE = M.ID_CLASSIFICACAO_ITEM_NFE"),
-    QStringLiteral("  LEFT JOIN KORVA_VEN.GRUPO_PICKING GP ON GP.ID_GRUPO_PICKING = "
-                   "M.ID_GRUPO_PICKING"),
-    QStringLiteral(" WHERE M.TIPO_MATERIAL = :tipo_material"),
-    QStringLiteral("   AND M.SITUACAO = :SITUACAO"),
-};
+const char* const kListSql = R"(SELECT /*PRG# 1731*/ M.*,
+       P.DATA_CRIACAO DATA_CRIACAO_PRODUTO, P.USUARIO_CRIACAO USUARIO_CRIACAO_PRODUTO,
+       P.DATA_ALTERACAO DATA_ALTERACAO_PRODUTO, P.USUARIO_ALTERACAO USUARIO_ALTERACAO_PRODUTO,
+       P.CODIGO_PRODUTO, to_number(korva.so_numero(P.codigo_produto)) CODIGO_PRODUTO_NUMERO,
+       P.CODIGO_BARRA_PRODUTO, P.DESCRICAO_PRODUTO, P.PRODUTO_MATERIAL, P.NOME_PRODUTO, P.INDICE_MISTURA,
+       LE.DESCRICAO DESCRICAO_LAYOUT_EXP,
+       CF.CODIGO_CLASSIFICACAO CLASSIFICACAO_FISCAL_PRODUTO,
+       M.SITUACAO TIPO,
+       TD.CODIGO_TIPO_DEVOLUCAO, TD.DESCRICAO DESCRICAO_TIPO_DEVOLUCAO,
+       GI.CODIGO_GRUPO_ICMS, GI.DESCRICAO,
+       EFD.CODIGO_TIPO_EFD, EFD.DESCRICAO DESC_TIPO_EFD,
+       GE.CODIGO_GENERO, SUBSTR(GE.DESCRICAO, 1, 150) DESC_GENERO,
+       CIN.CODIGO_CLASSIFICACAO, SUBSTR(CIN.DESCRICAO, 1, 150) DESC_CLASSIFICACAO,
+       GP.DESCRICAO DESCRICAO_GRUPO_PICKING
+  FROM KORVA_MAT.V_MATERIAL M
+  JOIN KORVA_MAT.GRUPO_USUARIO GU ON GU.CODIGO_FAMILIA = M.CODIGO_FAMILIA
+   AND GU.CODIGO_GRUPO = M.CODIGO_GRUPO AND GU.USUARIO = TRIM(USER) AND GU.MANUTENCAO = 1
+  LEFT JOIN KORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+   AND (M.TIPO_MATERIAL = 'P' OR P.CODIGO_PRODUTO = (SELECT MIN(P2.CODIGO_PRODUTO) FROM KORVA_VEN.PRODUTO P2
+        WHERE P2.CODIGO_MATERIAL = M.CODIGO_MATERIAL))
+  LEFT JOIN KORVA_VEN.LAYOUT_EXP LE ON LE.ID_LAYOUT_EXP = M.ID_LAYOUT_EXP
+  LEFT JOIN KORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL
+  LEFT JOIN KORVA_MAT.TIPO_DEVOLUCAO TD ON TD.ID_TIPO_DEVOLUCAO = M.TIPO_DEVOLUCAO_DEFAULT
+  LEFT JOIN KORVA_VEN.GRUPO_ICMS GI ON GI.SEQUENCIAL_GRUPO_ICMS = M.SEQUENCIAL_GRUPO_ICMS
+  LEFT JOIN KORVA_FIS.TIPO_ITEM_EFD EFD ON EFD.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD
+  LEFT JOIN KORVA_FIS.GENERO_ITEM GE ON GE.ID_GENERO_ITEM = M.ID_GENERO_ITEM
+  LEFT JOIN KORVA_FIS.CLASSIFICACAO_ITEM_NFE CIN ON CIN.ID_CLASSIFICACAO_ITEM_NFE = M.ID_CLASSIFICACAO_ITEM_NFE
+  LEFT JOIN KORVA_VEN.GRUPO_PICKING GP ON GP.ID_GRUPO_PICKING = M.ID_GRUPO_PICKING
+ WHERE M.TIPO_MATERIAL = :tipo_material
+   AND M.SITUACAO = :SITUACAO)";
+
+// The history row of a block or an unblock; the one statement of the form without its tag.
+const char* const kBloquearSql = R"(INSERT INTO KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL
+  (ID_HISTORICO_BLOQUEIO_MATERIAL, CODIGO_MATERIAL, DATA, MOTIVO, TIPO, USUARIO, ID_MOTIVO_BLOQUEIO_MATERIAL)
+SELECT KORVA_MAT.SQ_HISTORICO_BLOQUEIO_MATERIAL.NEXTVAL, :CODIGO_MATERIAL, SYSDATE, M.DESCRICAO, M.TIPO, USER,
+       M.ID_MOTIVO_BLOQUEIO_MATERIAL
+  FROM KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL M
+ WHERE M.ID_MOTIVO_BLOQUEIO_MATERIAL = :ID_MOTIVO_BLOQUEIO_MATERIAL)";
 
 // What a search may choose for each kind: the label in ComboBox1 and the column it
 // searches, then the column searched for any other label.
@@ -155,17 +145,12 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
     resize(980, 600);
     Permisses1->setVisible(false);
 
-    Q_Material = new db::Query(this);
-    Q_Material->setObjectName(QStringLiteral("Q_Material"));
-    Q_Material->SetDatabaseName(QStringLiteral("Data_Base"));
-    Q_Material->SetSQL(kListSql);
-    Q_Material->SetCachedUpdates(true);
-    Upd_Material = new db::UpdateSql(this);
-    Upd_Material->setObjectName(QStringLiteral("Upd_Material"));
-    Q_Material->SetUpdateObject(Upd_Material);
-    DS_Material = new db::DataSource(this);
-    DS_Material->setObjectName(QStringLiteral("DS_Material"));
-    DS_Material->SetDataSet(Q_Material);
+    SetPrograma(1731);
+    const TRegistro lista =
+        DeclaraLista({.entidade = QStringLiteral("Material"), .sql = QString::fromUtf8(kListSql)});
+    Q_Material = lista.Query;
+    Upd_Material = lista.Update;
+    DS_Material = lista.Source;
     TB_Unidade_Medida = new db::Table(this);
     TB_Unidade_Medida->setObjectName(QStringLiteral("TB_Unidade_Medida"));
     TB_Unidade_Medida->SetDatabaseName(QStringLiteral("Data_Base"));
@@ -173,42 +158,30 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
     DS_Unidade_Medida = new db::DataSource(this);
     DS_Unidade_Medida->setObjectName(QStringLiteral("DS_Unidade_Medida"));
     DS_Unidade_Medida->SetDataSet(TB_Unidade_Medida);
-    Q_Bloquear = new db::Query(this);
-    Q_Bloquear->setObjectName(QStringLiteral("Q_Bloquear"));
-    Q_Bloquear->SetDatabaseName(QStringLiteral("Data_Base"));
-    Q_Bloquear->SetSQL(
-        {QStringLiteral("INSERT INTO KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL"),
-         QStringLiteral("  (ID_HISTORICO_BLOQUEIO_MATERIAL, CODIGO_MATERIAL, DATA, MOTIVO, TIPO, "
-                        "USUARIO, ID_MOTIVO_BLOQUEIO_MATERIAL)"),
-         QStringLiteral("SELECT KORVA_MAT.SQ_HISTORICO_BLOQUEIO_MATERIAL.NEXTVAL, "
-                        ":CODIGO_MATERIAL, SYSDATE, M.DESCRICAO, M.TIPO, USER,"),
-         QStringLiteral("       M.ID_MOTIVO_BLOQUEIO_MATERIAL"),
-         QStringLiteral("  FROM KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL M"),
-         QStringLiteral(" WHERE M.ID_MOTIVO_BLOQUEIO_MATERIAL = :ID_MOTIVO_BLOQUEIO_MATERIAL")});
-    Q_VerificaEstoqueAlmoxarifado = new db::Query(this);
-    Q_VerificaEstoqueAlmoxarifado->setObjectName(QStringLiteral("Q_VerificaEstoqueAlmoxarifado"));
-    Q_VerificaEstoqueAlmoxarifado->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_Bloquear =
+        NovaConsulta(this, QStringLiteral("Q_Bloquear"), QString::fromUtf8(kBloquearSql), 0);
+    Q_VerificaEstoqueAlmoxarifado =
+        NovaConsulta(this, QStringLiteral("Q_VerificaEstoqueAlmoxarifado"), QString(), Programa());
 
-    // Tool strip additions.
+    // Commands of the list: each menu item with its button on the tool strip.
+    Bloquear1 = AddMenuItem(PopupMenu1, QStringLiteral("Bloquear1"), tr("&Bloquear"),
+                            QKeySequence(Qt::CTRL | Qt::Key_B));
+    Copiar1 = AddMenuItem(PopupMenu1, QStringLiteral("Copiar1"), tr("&Copiar"),
+                          QKeySequence(Qt::CTRL | Qt::Key_C));
     ToolButton7 = Panel_ToolBar->AddSeparator(QStringLiteral("ToolButton7"), 8);
-    b_bloquear = Panel_ToolBar->AddButton(QStringLiteral("b_bloquear"), tr("&Bloquear"),
+    b_bloquear = Panel_ToolBar->AddButton(Bloquear1, QStringLiteral("b_bloquear"), tr("&Bloquear"),
                                           tr("Bloquear /Desbloquear Materiais"),
                                           QStringLiteral("changes-prevent"), 9);
     ToolButton8 = Panel_ToolBar->AddSeparator(QStringLiteral("ToolButton8"), 10);
     SpeedButton1 =
-        Panel_ToolBar->AddButton(QStringLiteral("SpeedButton1"), tr("&Copiar"),
+        Panel_ToolBar->AddButton(Copiar1, QStringLiteral("SpeedButton1"), tr("&Copiar"),
                                  tr("Copiar Materiais"), QStringLiteral("edit-copy"), 11);
-    B_Print->setEnabled(true);
     // A hidden item: out of the menu but on the window, since an invisible action's
     // shortcut never fires.
     MudarFoco1 = new QAction(tr("Alterar Foco"), this);
     MudarFoco1->setObjectName(QStringLiteral("MudarFoco1"));
     MudarFoco1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
     addAction(MudarFoco1);
-    Bloquear1 = AddMenuItem(PopupMenu1, QStringLiteral("Bloquear1"), tr("&Bloquear"),
-                            QKeySequence(Qt::CTRL | Qt::Key_B));
-    Copiar1 = AddMenuItem(PopupMenu1, QStringLiteral("Copiar1"), tr("&Copiar"),
-                          QKeySequence(Qt::CTRL | Qt::Key_C));
 
     // Kind, search and situation above the grid.
     auto* top = new QHBoxLayout;
@@ -238,15 +211,12 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
     rgAtivosBloqueados->SetItemIndex(0);
     top->addWidget(rgAtivosBloqueados);
 
-    DBGrid1 = new TDBGrid(ClientArea);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->SetReadOnly(true);
-    DBGrid1->SetRowSelect(true);
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* layout = new QVBoxLayout(ClientArea);
+    layout->addLayout(top);
     const auto centred = [](const char* field, const QString& title, int width) {
         return TColumn{QString::fromLatin1(field), title, width, {}, true, Qt::AlignHCenter};
     };
-    DBGrid1->SetColumns({
+    DBGrid1 = NovaGrade({
         centred("CODIGO_MATERIAL", tr("Material"), 70),
         centred("NOME", tr("Nome"), 280),
         centred("CODIGO_UNIDADE_MEDIDA", tr("Und"), 40),
@@ -265,13 +235,9 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
         centred("DATA_ALTERACAO_PRODUTO", tr("Data Alteração"), 120),
         centred("USUARIO_ALTERACAO_PRODUTO", tr("Usuário Alteração"), 100),
     });
+    DBGrid1->SetRowSelect(true);
     for (int i = kAuditoriaProduto; i < kAuditoriaProduto + 4; ++i)
         DBGrid1->SetColumnVisible(DBGrid1->Columns().at(i).FieldName, false);
-    DBGrid1->SetDataSource(DS_Material);
-
-    auto* layout = new QVBoxLayout(ClientArea);
-    layout->addLayout(top);
-    layout->addWidget(DBGrid1, 1);
 
     // Handlers.
     ui::Connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
@@ -280,17 +246,12 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
     rgAtivosBloqueados->OnClick = [this](QWidget*) { rgAtivosBloqueadosClick(); };
     ui::Connect(B_Pesquisa, &QToolButton::clicked, this, [this] { B_PesquisaClick(); });
     Word_Search->installEventFilter(this);
-    ui::Connect(b_bloquear, &QToolButton::clicked, this, [this] { b_bloquearClick(); });
-    ui::Connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    ui::Connect(Bloquear1, &QAction::triggered, this, [this] { b_bloquear->click(); });
-    ui::Connect(Copiar1, &QAction::triggered, this, [this] { SpeedButton1->click(); });
+    ui::Connect(Bloquear1, &QAction::triggered, this, [this] { b_bloquearClick(); });
+    ui::Connect(Copiar1, &QAction::triggered, this, [this] { SpeedButton1Click(); });
     ui::Connect(MudarFoco1, &QAction::triggered, this, [this] { MudarFoco1Click(); });
-    ui::Connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-                [this](const QPoint& at) { PopupMenu1->popup(DBGrid1->mapToGlobal(at)); });
     // Always ascending. The base's toggle followed by a plain sort ends the same way, so the
     // plain sort alone spares a second run of the statement.
     DBGrid1->OnTitleClick = [this](db::Field* column) { OrdenaGrade(DBGrid1, column); };
-    DBGrid1->OnDblClick = [this](QWidget*) { DBGrid1DblClick(); };
     DBGrid1->OnRowTextColor = [this](int row) {
         return DBGrid1->RowValue(row, QStringLiteral("TIPO")).toString() == QLatin1String("B")
                    ? QColor(Qt::red)
@@ -298,32 +259,10 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
     };
     Q_Material->AfterOpen = [this](db::Query&) { Q_MaterialAfterOpen(); };
     Q_Material->AfterScroll = [this](db::Query&) { Q_MaterialAfterScroll(); };
-
-    // A registry the configuration hands to another screen is not prepared at all.
-    if (BuscaConfiguracao(QStringLiteral("ATIVA_CAD_PRODUTO_SUPRIMENTO")).toInt() == 1) {
-        ui::MessageDlg(
-            tr("É necessário configurar o sistema para ativar a utilização deste cadastro! "
-               "Desative o parâmetro \"Ativa Cadastro Produto/Suprimento\" nas Configurações "
-               "do Sistema!\" "),
-            ui::Icon::Error, ui::Button::Ok, this);
-        vAtivaCadProdutoSuprimento = false;
-        SetShowHandlerInstalled(false);
-        return;
-    }
-    TB_Unidade_Medida->Open();
-    MainTable = Q_Material;
 }
 
 TF_Material::~TF_Material() {
     if (F_Material == this) F_Material = nullptr;
-    if (!vAtivaCadProdutoSuprimento) return;
-    FormDestroy();
-    delete F_Material_Detalhe.data();
-}
-
-void TF_Material::showEvent(QShowEvent* event) {
-    TF_EntryGrid2::showEvent(event);
-    if (!vAtivaCadProdutoSuprimento) QTimer::singleShot(0, this, [this] { Close(); });
 }
 
 bool TF_Material::eventFilter(QObject* watched, QEvent* event) {
@@ -352,11 +291,30 @@ void TF_Material::FormShow() {
     // A list that cannot be prepared is no window to work in: it closes, as one that never
     // showed, and the error goes on to the user.
     try {
+        if (!configurada_ && !ConfereConfiguracao()) return;
         prepara();
     } catch (...) {
         QTimer::singleShot(0, this, [this] { Close(); });
         throw;
     }
+}
+
+bool TF_Material::ConfereConfiguracao() {
+    configurada_ = true;
+    // A registry the configuration hands to another screen is not prepared at all.
+    if (BuscaConfiguracao(QStringLiteral("ATIVA_CAD_PRODUTO_SUPRIMENTO")).toInt() == 1) {
+        vAtivaCadProdutoSuprimento = false;
+        SetShowHandlerInstalled(false);
+        ui::MessageDlg(
+            tr("É necessário configurar o sistema para ativar a utilização deste cadastro! "
+               "Desative o parâmetro \"Ativa Cadastro Produto/Suprimento\" nas Configurações "
+               "do Sistema!\" "),
+            ui::Icon::Error, ui::Button::Ok, this);
+        QTimer::singleShot(0, this, [this] { Close(); });
+        return false;
+    }
+    TB_Unidade_Medida->Open();
+    return true;
 }
 
 void TF_Material::prepara() {
@@ -365,8 +323,7 @@ void TF_Material::prepara() {
     bindAndOpen(QStringLiteral("M"), Situacao());
     TF_EntryGrid2::FormShow();
     auto q = AbreConsulta(QStringLiteral(
-        "select /*PRG# 1731*/ ramo_atividade from korva_fis.empresa where codigo_empresa = "
-        "KORVA.PKG_KORVA.Get_Empresa "));
+        R"(select /*PRG# 1731*/ ramo_atividade from korva_fis.empresa where codigo_empresa = KORVA.PKG_KORVA.Get_Empresa )"));
     v_RamoAtividade = q->IsEmpty() ? QString() : q->Fields().at(0)->AsString();
 }
 
@@ -458,28 +415,6 @@ void TF_Material::B_PesquisaClick() {
     AplicaFiltro(
         NomeCampo(ComboBox1->currentText()) + QLatin1Char(' ') +
         Predicado(PainelPesquisa->Operador(), db::sql::InCase(texto, PainelPesquisa->Caixa())));
-}
-
-void TF_Material::DBGrid1DblClick() {
-    if (B_Altera->isEnabled()) B_Altera->click();
-}
-
-void TF_Material::B_NovoClick() {
-    if (F_Material_Detalhe) F_Material_Detalhe->NovoRegistro(Q_Material);
-}
-
-void TF_Material::B_AlteraClick() {
-    TF_EntryGrid2::B_AlteraClick();
-    if (F_Material_Detalhe) F_Material_Detalhe->AlteraRegistro(Q_Material);
-}
-
-void TF_Material::B_ExcluiClick() {
-    TF_EntryGrid2::B_ExcluiClick();
-}
-
-void TF_Material::B_PrintClick() {
-    Grid = DBGrid1;
-    TF_EntryGrid2::B_PrintClick();
 }
 
 void TF_Material::Q_MaterialAfterOpen() {

@@ -11,15 +11,15 @@
 #include "framework/EntryGrid2.h"
 #include "framework/PainelPesquisa.h"
 #include "db/DataSource.h"
-#include "session/Languages.h"
 #include "db/Query.h"
 #include "db/Table.h"
 #include "db/UpdateSql.h"
+#include "framework/EntryGrid2.h"
+#include "session/Languages.h"
 
 class QGroupBox;
 class QRadioButton;
 class TDBGrid;
-class TDetailGridBase;
 class TRadioGroup;
 
 class TF_Material : public TF_EntryGrid2, public TControlesPesquisa {
@@ -58,9 +58,6 @@ public:
     QAction* Bloquear1;
     QAction* Copiar1;
 
-    // The record form this window hands its rows to; none until it exists.
-    QPointer<TDetailGridBase> F_Material_Detalhe;
-
     // "M", "P" or "S" by the checked kind.
     QString TipoMaterial() const;
     // "D" or "B" by the situation chosen.
@@ -77,21 +74,18 @@ public:
     void RadioButton3Click();
     void rgAtivosBloqueadosClick();
     void B_PesquisaClick();
-    void DBGrid1DblClick();
-    void B_NovoClick() override;
-    void B_AlteraClick() override;
-    void B_ExcluiClick() override;
-    void B_PrintClick() override;
     void b_bloquearClick();
     void SpeedButton1Click();
     void MudarFoco1Click();
 
 protected:
     void FormShow() override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The configuration is read when the window is first shown: false (after the message,
+    // with the window closing) when it hands the registry to another screen.
+    bool ConfereConfiguracao();
     void prepara();
     void Q_MaterialAfterOpen();
     void Q_MaterialAfterScroll();
@@ -100,6 +94,7 @@ private:
     void bloqueia(qint64 codigoMaterial, qint64 motivo);
     void relocate(const QVariant& material, const QVariant& produto);
 
+    bool configurada_ = false;
     TsiLang siLang{this, staticMetaObject.className()};
 };
 

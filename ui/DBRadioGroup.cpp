@@ -101,13 +101,5 @@ QString TDBRadioGroup::valueOf(int index) const {
 bool TDBRadioGroup::Choose(int) {
     if (ReadOnly()) return false;
     if (!link_.DataSource()) return true;
-    if (!link_.Edit()) return false;
-    link_.Modified();
-    try {
-        link_.UpdateRecord();
-    } catch (...) {
-        link_.Reset();
-        throw;
-    }
-    return true;
+    return link_.Commit();
 }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTextEdit>
 
@@ -57,10 +58,7 @@ void TForm::done(int result) {
     bool allowed = false;
     {
         closing_ = true;
-        struct Reset {
-            bool& flag;
-            ~Reset() { flag = false; }
-        } reset{closing_};
+        const auto reset = qScopeGuard([this] { closing_ = false; });
         ui::Guarded(this, [&] { allowed = FormCloseQuery(); });
     }
     if (!allowed) return;

@@ -8,11 +8,12 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QWidget>
 #include <array>
 
-#include "ui/Abort.h"
 #include "db/Errors.h"
+#include "ui/Abort.h"
 
 namespace ui {
 
@@ -411,10 +412,8 @@ QString ExceptionMessage(std::exception_ptr error) {
 }
 
 void HandleException(QObject* sender, std::exception_ptr error) noexcept {
-    struct Depth {
-        Depth() { ++handlingDepth; }
-        ~Depth() { --handlingDepth; }
-    } depth;
+    ++handlingDepth;
+    const auto depth = qScopeGuard([] { --handlingDepth; });
     try {
         // A silent stop: whoever raised it has told the user already.
         if (IsAbort(error)) return;
