@@ -129,29 +129,27 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant& v) {
         sqlite3_bind_null(st, index);
         return;
     }
-    switch (v.typeId()) {
-        case QMetaType::Bool:
+    switch (db::kindOfValue(v).value_or(db::FieldKind::Text)) {
+        case db::FieldKind::Boolean:
             sqlite3_bind_int(st, index, v.toBool() ? 1 : 0);
             return;
-        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
-        case QMetaType::ULongLong: case QMetaType::Long: case QMetaType::Short:
-        case QMetaType::UShort: case QMetaType::Char: case QMetaType::UChar:
+        case db::FieldKind::Integer:
             sqlite3_bind_int64(st, index, v.toLongLong());
             return;
-        case QMetaType::Double: case QMetaType::Float:
+        case db::FieldKind::Float:
             sqlite3_bind_double(st, index, v.toDouble());
             return;
-        case QMetaType::QDate: {
+        case db::FieldKind::Date: {
             const QByteArray t = db::toStorageDate(v.toDate().startOfDay()).toUtf8();
             sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
             return;
         }
-        case QMetaType::QDateTime: {
+        case db::FieldKind::DateTime: {
             const QByteArray t = db::toStorageDate(v.toDateTime()).toUtf8();
             sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
             return;
         }
-        case QMetaType::QByteArray: {
+        case db::FieldKind::Blob: {
             const QByteArray b = v.toByteArray();
             if (b.isEmpty()) sqlite3_bind_null(st, index);
             else sqlite3_bind_blob(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);

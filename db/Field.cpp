@@ -138,8 +138,7 @@ QVariant convertValue(FieldKind kind, const QVariant& value, const QString&) {
                 const QString s = value.toString();
                 return s.trimmed().isEmpty() ? QVariant() : QVariant(parseInteger(s));
             }
-            if (value.metaType().id() == QMetaType::Double ||
-                value.metaType().id() == QMetaType::Float)
+            if (kindOfValue(value) == FieldKind::Float)
                 return QVariant(static_cast<qint64>(std::llround(value.toDouble())));
             bool ok = false;
             const qint64 n = value.toLongLong(&ok);
@@ -202,9 +201,7 @@ QString valueToText(FieldKind kind, const QVariant& value) {
         case FieldKind::DateTime:
         case FieldKind::Time: {
             QDateTime d;
-            if (value.metaType().id() == QMetaType::QDateTime ||
-                value.metaType().id() == QMetaType::QDate ||
-                value.metaType().id() == QMetaType::QTime) {
+            if (isDateKind(kindOfValue(value).value_or(FieldKind::Text))) {
                 d = asDateTime(value, kind);
             } else {
                 d = storageDate(value.toString().trimmed());

@@ -31,6 +31,40 @@ bool isDateKind(FieldKind kind) {
     return kind == FieldKind::Date || kind == FieldKind::DateTime || kind == FieldKind::Time;
 }
 
+std::optional<FieldKind> kindOfValue(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return FieldKind::Integer;
+        case QMetaType::Float:
+        case QMetaType::Double:
+            return FieldKind::Float;
+        case QMetaType::Bool:
+            return FieldKind::Boolean;
+        case QMetaType::QDate:
+            return FieldKind::Date;
+        case QMetaType::QDateTime:
+            return FieldKind::DateTime;
+        case QMetaType::QTime:
+            return FieldKind::Time;
+        case QMetaType::QByteArray:
+            return FieldKind::Blob;
+        case QMetaType::QString:
+            return FieldKind::Text;
+        default:
+            return std::nullopt;
+    }
+}
+
 QString toStorageDate(const QDateTime& value) {
     return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
