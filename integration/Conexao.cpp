@@ -6,6 +6,7 @@
 #include "integration/ErroIntegracao.h"
 #include "db/Errors.h"
 #include "db/InstallationSettings.h"
+#include "db/RecursoIntegracao.h"
 
 namespace integration {
 
@@ -172,42 +173,11 @@ void TConexao::HabilitaRole(db::Database& conexao) {
 }
 
 bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso) {
-    db::Query consulta;
-    consulta.SetDatabase(sessao_);
-    consulta.SetSQL(
-        {QStringLiteral("select 1"),
-         QStringLiteral("  from korva_mat.integracao_api ia, korva_mat.integracao_recurso ir"),
-         QStringLiteral(" where upper(ir.nome_recurso) = upper(:NomeRecurso)"),
-         QStringLiteral("   and ir.id_integracao_api = ia.id_integracao_api"),
-         QStringLiteral("   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'"),
-         QStringLiteral("   and ia.url is not null")});
-    consulta.ParamByName(QStringLiteral("NomeRecurso")).SetAsString(ANomeRecurso);
-    consulta.ParamByName(QStringLiteral("nomeApi")).SetAsString(ANomeApi);
-    consulta.Open();
-    const bool habilitado = !consulta.IsEmpty();
-    consulta.Close();
-    return habilitado;
+    return db::ServicoDoRecurso(sessao_, ANomeApi, ANomeRecurso).has_value();
 }
 
 QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso) {
-    db::Query consulta;
-    consulta.SetDatabase(sessao_);
-    consulta.SetSQL(
-        {QStringLiteral("select ir.stored_procedure"),
-         QStringLiteral("  from korva_mat.integracao_api ia, korva_mat.integracao_recurso ir"),
-         QStringLiteral(" where upper(ir.nome_recurso) = upper(:NomeRecurso)"),
-         QStringLiteral("   and ir.id_integracao_api = ia.id_integracao_api"),
-         QStringLiteral("   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'"),
-         QStringLiteral("   and ia.url is not null"),
-         QStringLiteral(" order by ir.id_integracao_recurso")});
-    consulta.ParamByName(QStringLiteral("NomeRecurso")).SetAsString(ANomeRecurso);
-    consulta.ParamByName(QStringLiteral("nomeApi")).SetAsString(ANomeApi);
-    consulta.Open();
-    const QString servico =
-        consulta.IsEmpty() ? ANomeRecurso
-                           : consulta.FieldByName(QStringLiteral("stored_procedure"))->AsString();
-    consulta.Close();
-    return servico;
+    return db::ServicoDoRecurso(sessao_, ANomeApi, ANomeRecurso).value_or(ANomeRecurso);
 }
 
 QString TConexao::RetornaOperacao(const QString& AOperacao) {

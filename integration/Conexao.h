@@ -27,6 +27,9 @@ public:
     TConexao(const TConexao&) = delete;
     TConexao& operator=(const TConexao&) = delete;
 
+    // The module session the configuration is read on.
+    db::Database* Sessao() const { return sessao_; }
+
     // A resource named ANomeRecurso (any case) of an API whose name contains ANomeApi (any
     // case) and that has a URL.
     bool RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso);
