@@ -90,6 +90,17 @@ int recordTouches(void* out, int action, const char* a1, const char*, const char
     return SQLITE_OK;
 }
 
+// "SET ROLE ..." is the session's own command, never the engine's. Looked at by hand, as every
+// statement passes here.
+bool startsWithSetRole(const QString& sql) {
+    qsizetype i = 0;
+    while (i < sql.size() && sql.at(i).isSpace()) ++i;
+    if (i >= sql.size() || sql.at(i).toUpper() != QLatin1Char('S')) return false;
+    static const QRegularExpression setRole(QStringLiteral("^\\s*SET\\s+ROLE\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return setRole.match(sql).hasMatch();
+}
+
 bool alreadyExists(const db::DatabaseError& e) {
     return e.message().contains(QLatin1String("already exists")) || e.code() == 955;
 }
@@ -347,9 +358,7 @@ const EmbeddedConnection::StatementClass* EmbeddedConnection::classifyInScript(
 
 std::unique_ptr<db::Cursor> EmbeddedConnection::execute(const QString& sql, const db::BindList& binds) {
     if (!main_) throw db::DatabaseError(QStringLiteral("ORA-03114: not connected to ORACLE"));
-    static const QRegularExpression setRoleStart(QStringLiteral("^\\s*SET\\s+ROLE\\b"),
-                                                 QRegularExpression::CaseInsensitiveOption);
-    if (setRoleStart.match(sql).hasMatch()) {
+    if (startsWithSetRole(sql)) {
         setRole(sql);
         return std::make_unique<SqliteCursor>(this, qint64(0));
     }

@@ -194,10 +194,10 @@ void SqliteCursor::read(QVector<QVariant>& row) {
                         for (int k = 0; k < digits; ++k) v = v * 10 + (p[at + k] - '0');
                         return v;
                     };
-                    const QDate date(num(0, 4), num(5, 2), num(8, 2));
-                    const QTime time(num(11, 2), num(14, 2), num(17, 2));
-                    if (date.isValid() && time.isValid()) {
-                        row[i] = db::makeDateTime(date, time);
+                    const QDateTime d = db::makeDateTime(num(0, 4), num(5, 2), num(8, 2),
+                                                         num(11, 2), num(14, 2), num(17, 2));
+                    if (d.isValid()) {
+                        row[i] = d;
                         break;
                     }
                 }

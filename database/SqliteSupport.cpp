@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include "db/Errors.h"
@@ -80,19 +79,61 @@ QString logicalName(QString name) {
     return name;
 }
 
+namespace {
+
+struct TypeArguments {
+    bool found = false;
+    int first = 0;
+    int second = 0;
+};
+
+TypeArguments typeArguments(const QString& t) {
+    TypeArguments args;
+    const qsizetype n = t.size();
+    const auto skipSpaces = [&](qsizetype i) {
+        while (i < n && t.at(i).isSpace()) ++i;
+        return i;
+    };
+    const auto number = [&](qsizetype& i, int& value) {
+        const qsizetype start = i;
+        while (i < n && t.at(i).isDigit()) ++i;
+        if (i == start) return false;
+        value = QStringView(t).mid(start, i - start).toInt();
+        return true;
+    };
+    for (qsizetype open = t.indexOf(QLatin1Char('(')); open >= 0;
+         open = t.indexOf(QLatin1Char('('), open + 1)) {
+        qsizetype i = skipSpaces(open + 1);
+        if (!number(i, args.first)) continue;
+        args.found = true;
+        i = skipSpaces(i);
+        if (i < n && t.at(i) == QLatin1Char(',')) {
+            i = skipSpaces(i + 1);
+            const bool negative = i < n && t.at(i) == QLatin1Char('-');
+            if (negative) ++i;
+            int value = 0;
+            if (number(i, value)) args.second = negative ? -value : value;
+        }
+        return args;
+    }
+    return args;
+}
+
+}  // namespace
+
 db::FieldKind kindFromDeclared(const QString& declared, int* size, int* precision, int* scale) {
     const QString t = declared.trimmed().toUpper();
-    static const QRegularExpression args(QStringLiteral("\\(\\s*(\\d+)\\s*(?:,\\s*(-?\\d+)\\s*)?"));
-    const auto m = args.match(t);
-    const int a = m.hasMatch() ? m.captured(1).toInt() : 0;
-    const int b = m.hasMatch() && !m.captured(2).isEmpty() ? m.captured(2).toInt() : 0;
+    // "(n)" or "(n, m)" after the name, read by hand: every column of every open passes here.
+    const TypeArguments m = typeArguments(t);
+    const int a = m.first;
+    const int b = m.second;
     if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIMESTAMP")))
         return db::FieldKind::DateTime;
     if (t.startsWith(QLatin1String("NUMBER")) || t.startsWith(QLatin1String("NUMERIC")) ||
         t.startsWith(QLatin1String("DECIMAL"))) {
         *precision = a;
         *scale = b;
-        if (!m.hasMatch()) return db::FieldKind::Float;
+        if (!m.found) return db::FieldKind::Float;
         return b > 0 ? db::FieldKind::BCD : db::FieldKind::Integer;
     }
     if (t.contains(QLatin1String("INT"))) return db::FieldKind::Integer;

@@ -196,12 +196,17 @@ QVariant convertValue(FieldKind kind, const QVariant& value, const QString&) {
 
 QString valueToText(FieldKind kind, const QVariant& value) {
     if (isNull(value)) return {};
+    // Every cell a grid or listing shows passes here: the types the engine gives are read
+    // in place, without the variant's general conversions.
+    const int type = value.typeId();
     switch (kind) {
         case FieldKind::Date:
         case FieldKind::DateTime:
         case FieldKind::Time: {
             QDateTime d;
-            if (isDateKind(kindOfValue(value).value_or(FieldKind::Text))) {
+            if (type == QMetaType::QDateTime) {
+                d = toWallClock(*static_cast<const QDateTime*>(value.constData()));
+            } else if (isDateKind(kindOfValue(value).value_or(FieldKind::Text))) {
                 d = asDateTime(value, kind);
             } else {
                 d = storageDate(value.toString().trimmed());
@@ -210,12 +215,16 @@ QString valueToText(FieldKind kind, const QVariant& value) {
             return d.isValid() ? displayDate(d, kind) : value.toString();
         }
         case FieldKind::Integer: {
+            if (type == QMetaType::LongLong)
+                return QString::number(*static_cast<const qint64*>(value.constData()));
             bool ok = false;
             const qint64 n = value.toLongLong(&ok);
             return ok ? QString::number(n) : floatText(value.toDouble());
         }
         case FieldKind::Float:
         case FieldKind::BCD: {
+            if (type == QMetaType::Double)
+                return floatText(*static_cast<const double*>(value.constData()));
             bool ok = false;
             const double d = value.toDouble(&ok);
             return ok ? floatText(d) : value.toString();
@@ -226,6 +235,7 @@ QString valueToText(FieldKind kind, const QVariant& value) {
             return QString::fromUtf8(value.toByteArray());
         case FieldKind::Text:
         case FieldKind::Memo:
+            if (type == QMetaType::QString) return *static_cast<const QString*>(value.constData());
             return value.toString();
     }
     return value.toString();
@@ -267,11 +277,11 @@ QVariant Field::OldValue() const {
 }
 
 bool Field::IsNull() const {
-    return isNull(Value());
+    return isNull(dataSet_->fieldValue(*this));
 }
 
 QString Field::AsString() const {
-    return valueToText(kind_, Value());
+    return valueToText(kind_, dataSet_->fieldValue(*this));
 }
 
 void Field::SetAsString(const QString& value) {
@@ -279,7 +289,7 @@ void Field::SetAsString(const QString& value) {
 }
 
 qint64 Field::AsInteger() const {
-    const QVariant v = Value();
+    const QVariant& v = dataSet_->fieldValue(*this);
     return isNull(v) ? 0 : convertValue(FieldKind::Integer, v).toLongLong();
 }
 
@@ -288,7 +298,7 @@ void Field::SetAsInteger(qint64 value) {
 }
 
 double Field::AsFloat() const {
-    const QVariant v = Value();
+    const QVariant& v = dataSet_->fieldValue(*this);
     return isNull(v) ? 0.0 : convertValue(FieldKind::Float, v).toDouble();
 }
 
@@ -297,7 +307,7 @@ void Field::SetAsFloat(double value) {
 }
 
 QDateTime Field::AsDateTime() const {
-    const QVariant v = Value();
+    const QVariant& v = dataSet_->fieldValue(*this);
     return isNull(v) ? QDateTime() : convertValue(FieldKind::DateTime, v).toDateTime();
 }
 
@@ -306,7 +316,7 @@ void Field::SetAsDateTime(const QDateTime& value) {
 }
 
 bool Field::AsBoolean() const {
-    const QVariant v = Value();
+    const QVariant& v = dataSet_->fieldValue(*this);
     return !isNull(v) && convertValue(FieldKind::Boolean, v).toBool();
 }
 
@@ -315,7 +325,7 @@ void Field::SetAsBoolean(bool value) {
 }
 
 QByteArray Field::AsBytes() const {
-    const QVariant v = Value();
+    const QVariant& v = dataSet_->fieldValue(*this);
     if (isNull(v)) return {};
     return v.metaType().id() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
 }
@@ -329,7 +339,7 @@ QString Field::TextOf(const QVariant& value) const {
 }
 
 QString Field::DisplayText() const {
-    return TextOf(Value());
+    return TextOf(dataSet_->fieldValue(*this));
 }
 
 bool Field::Changed() const {

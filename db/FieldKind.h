@@ -20,6 +20,9 @@ std::optional<FieldKind> kindOfValue(const QVariant& value);
 // Dates carry no time zone (Oracle's DATE has none): they are kept as Qt::UTC values so
 // that no local-clock rule (summer time) can shift or invalidate them.
 QDateTime makeDateTime(const QDate& date, const QTime& time = QTime(0, 0));
+// The same from its parts, without the calendar's general conversions (every date cell read
+// passes here); invalid when the parts are no date and time.
+QDateTime makeDateTime(int year, int month, int day, int hour, int minute, int second);
 QDateTime toWallClock(const QDateTime& value);
 
 // Storage form of dates on the embedded engine: ISO text that sorts as a date.
