@@ -154,13 +154,42 @@ QString SqliteCursor::textAt(int i) {
                              sqlite3_column_bytes(st_, i));
 }
 
+namespace {
+
+// A cell read again with a value of the type it holds is written in place (the row is one
+// read before, kept by the query): no value is made and no memory taken for it.
+template <class T>
+void put(QVariant& cell, T&& value) {
+    cell.setValue(std::forward<T>(value));
+}
+
+}  // namespace
+
+void SqliteCursor::putText(int i, QVariant& cell) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+    const int len = sqlite3_column_bytes(st_, i);
+    if (cell.typeId() == QMetaType::QString && cell.isDetached()) {
+        auto& s = *static_cast<QString*>(cell.data());
+        bool ascii = s.isDetached() && s.capacity() >= len;
+        for (int k = 0; ascii && k < len; ++k) ascii = static_cast<signed char>(p[k]) > 0;
+        if (ascii) {
+            s.resize(len);
+            QChar* out = s.data();
+            for (int k = 0; k < len; ++k) out[k] = QLatin1Char(p[k]);
+            return;
+        }
+    }
+    put(cell, QString::fromUtf8(p, len));
+}
+
 void SqliteCursor::read(QVector<QVariant>& row) {
     const int n = int(columns_.size());
     row.resize(n);
     for (int i = 0; i < n; ++i) {
+        QVariant& cell = row[i];
         const int type = sqlite3_column_type(st_, i);
         if (type == SQLITE_NULL) {
-            row[i] = QVariant();
+            cell = QVariant();
             continue;
         }
         switch (columns_[i].kind) {
@@ -168,19 +197,22 @@ void SqliteCursor::read(QVector<QVariant>& row) {
             case db::FieldKind::Boolean:
                 if (type == SQLITE_FLOAT) {
                     const double d = sqlite3_column_double(st_, i);
-                    row[i] = d == double(qint64(d)) ? QVariant(qint64(d)) : QVariant(d);
+                    if (d == double(qint64(d)))
+                        put(cell, qint64(d));
+                    else
+                        put(cell, d);
                 } else if (type == SQLITE_INTEGER) {
-                    row[i] = QVariant(qint64(sqlite3_column_int64(st_, i)));
+                    put(cell, qint64(sqlite3_column_int64(st_, i)));
                 } else {
-                    row[i] = textAt(i);
+                    putText(i, cell);
                 }
                 break;
             case db::FieldKind::Float:
             case db::FieldKind::BCD:
                 if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
-                    row[i] = QVariant(sqlite3_column_double(st_, i));
+                    put(cell, sqlite3_column_double(st_, i));
                 else
-                    row[i] = textAt(i);
+                    putText(i, cell);
                 break;
             case db::FieldKind::Date:
             case db::FieldKind::DateTime:
@@ -194,32 +226,32 @@ void SqliteCursor::read(QVector<QVariant>& row) {
                         for (int k = 0; k < digits; ++k) v = v * 10 + (p[at + k] - '0');
                         return v;
                     };
-                    const QDateTime d = db::makeDateTime(num(0, 4), num(5, 2), num(8, 2),
-                                                         num(11, 2), num(14, 2), num(17, 2));
+                    QDateTime d = db::makeDateTime(num(0, 4), num(5, 2), num(8, 2), num(11, 2),
+                                                   num(14, 2), num(17, 2));
                     if (d.isValid()) {
-                        row[i] = d;
+                        put(cell, std::move(d));
                         break;
                     }
                 }
                 const QString t = textAt(i);
                 const QDateTime d = db::fromStorageDate(t);
-                row[i] = d.isValid() ? QVariant(d) : QVariant(t);
+                cell = d.isValid() ? QVariant(d) : QVariant(t);
                 break;
             }
             case db::FieldKind::Blob:
-                row[i] = QByteArray(static_cast<const char*>(sqlite3_column_blob(st_, i)),
-                                    sqlite3_column_bytes(st_, i));
+                cell = QByteArray(static_cast<const char*>(sqlite3_column_blob(st_, i)),
+                                  sqlite3_column_bytes(st_, i));
                 break;
             default:
                 if (type == SQLITE_INTEGER)
-                    row[i] = QVariant(qint64(sqlite3_column_int64(st_, i)));
+                    put(cell, qint64(sqlite3_column_int64(st_, i)));
                 else if (type == SQLITE_FLOAT)
-                    row[i] = QVariant(sqlite3_column_double(st_, i));
+                    put(cell, sqlite3_column_double(st_, i));
                 else if (type == SQLITE_BLOB)
-                    row[i] = QByteArray(static_cast<const char*>(sqlite3_column_blob(st_, i)),
-                                        sqlite3_column_bytes(st_, i));
+                    cell = QByteArray(static_cast<const char*>(sqlite3_column_blob(st_, i)),
+                                      sqlite3_column_bytes(st_, i));
                 else
-                    row[i] = textAt(i);
+                    putText(i, cell);
         }
     }
 }

@@ -40,6 +40,8 @@ private:
     void describe();
     void read(QVector<QVariant>& row);
     QString textAt(int i);
+    // The text of column i into `cell`.
+    void putText(int i, QVariant& cell);
     // The statement is done: it goes back to its handle, which is handed back.
     void finish();
     void releaseHandle();
