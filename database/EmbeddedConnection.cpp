@@ -90,15 +90,27 @@ int recordTouches(void* out, int action, const char* a1, const char*, const char
     return SQLITE_OK;
 }
 
-// "SET ROLE ..." is the session's own command, never the engine's. Looked at by hand, as every
+// "SET ROLE ..." is the session's own command, never the engine's. Read by hand: every
 // statement passes here.
 bool startsWithSetRole(const QString& sql) {
+    const qsizetype n = sql.size();
     qsizetype i = 0;
-    while (i < sql.size() && sql.at(i).isSpace()) ++i;
-    if (i >= sql.size() || sql.at(i).toUpper() != QLatin1Char('S')) return false;
-    static const QRegularExpression setRole(QStringLiteral("^\\s*SET\\s+ROLE\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return setRole.match(sql).hasMatch();
+    const auto spaces = [&] {
+        const qsizetype start = i;
+        while (i < n && sql.at(i).isSpace()) ++i;
+        return i > start;
+    };
+    const auto word = [&](QLatin1StringView w) {
+        if (QStringView(sql).mid(i, w.size()).compare(w, Qt::CaseInsensitive) != 0) return false;
+        i += w.size();
+        return true;
+    };
+    spaces();
+    if (!word(QLatin1StringView("SET")) || !spaces() || !word(QLatin1StringView("ROLE")))
+        return false;
+    if (i == n) return true;
+    const QChar next = sql.at(i);
+    return !next.isLetterOrNumber() && next != QLatin1Char('_');
 }
 
 bool alreadyExists(const db::DatabaseError& e) {

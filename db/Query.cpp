@@ -25,6 +25,10 @@ void fire(const Query::Event& event, Query& q) {
     if (event) event(q);
 }
 
+bool isBlank(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
+
 }  // namespace
 
 Query::Query(QObject* parent) : QObject(parent) {}
@@ -75,8 +79,7 @@ db::Connection& Query::OpenConnection() {
 void Query::Open() {
     if (Active()) return;
     fire(BeforeOpen, *this);
-    if (sql_.Lines().join(QString()).trimmed().isEmpty())
-        throw DatabaseError(QStringLiteral("No SQL statement available"));
+    if (isBlank(sql_.Text())) throw DatabaseError(QStringLiteral("No SQL statement available"));
     db::Connection& conn = OpenConnection();
     std::unique_ptr<Cursor> cursor = conn.execute(SQLText(), params_.ToBindList());
 
@@ -121,8 +124,7 @@ void Query::Close() {
 }
 
 void Query::ExecSQL() {
-    if (sql_.Lines().join(QString()).trimmed().isEmpty())
-        throw DatabaseError(QStringLiteral("No SQL statement available"));
+    if (isBlank(sql_.Text())) throw DatabaseError(QStringLiteral("No SQL statement available"));
     db::Connection& conn = OpenConnection();
     std::unique_ptr<Cursor> cursor = conn.execute(SQLText(), params_.ToBindList());
     rowsAffected_ = cursor ? cursor->rowsAffected() : 0;
