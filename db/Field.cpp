@@ -89,9 +89,44 @@ QDateTime asDateTime(const QVariant& v, FieldKind kind) {
     }
 }
 
+// Written by hand: QString::number goes through the locale for every cell.
+QString integerText(qint64 n) {
+    char buf[24];
+    const auto end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+    return QString::fromLatin1(buf, int(end - buf));
+}
+
+// Amounts mostly have a few decimals: such a value is written from the whole number it is in
+// units of its last decimal, when that number comes out exact. Below 1e11 that number is the
+// one the value's shortest (or 15-digit) form spells, so the general way gives the same text.
+bool fewDecimalsText(double d, QString& out) {
+    if (!(std::fabs(d) < 1e11)) return false;
+    static constexpr double kScale[] = {1, 10, 100, 1000, 10000};
+    for (int decimals = 0; decimals < 5; ++decimals) {
+        const double scaled = d * kScale[decimals];
+        if (scaled != std::trunc(scaled)) continue;
+        qint64 n = qint64(scaled);
+        int places = decimals;
+        while (places > 0 && n % 10 == 0) n /= 10, --places;
+        char buf[32];
+        char* p = buf + sizeof buf;
+        quint64 u = n < 0 ? quint64(-n) : quint64(n);
+        for (int written = 0; u != 0 || written <= places; ++written) {
+            if (written == places && places > 0) *--p = '.';
+            *--p = char('0' + u % 10);
+            u /= 10;
+        }
+        if (n < 0) *--p = '-';
+        out = QString::fromLatin1(p, int(buf + sizeof buf - p));
+        return true;
+    }
+    return false;
+}
+
 // Shortest text that reads back as the same double; values carrying binary noise beyond
 // 15 significant digits are shown with 15, as the decimal numbers they stand for.
 QString floatText(double d) {
+    if (QString few; fewDecimalsText(d, few)) return few;
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
     if (ec != std::errc()) return QString::number(d, 'g', 15);
@@ -216,10 +251,10 @@ QString valueToText(FieldKind kind, const QVariant& value) {
         }
         case FieldKind::Integer: {
             if (type == QMetaType::LongLong)
-                return QString::number(*static_cast<const qint64*>(value.constData()));
+                return integerText(*static_cast<const qint64*>(value.constData()));
             bool ok = false;
             const qint64 n = value.toLongLong(&ok);
-            return ok ? QString::number(n) : floatText(value.toDouble());
+            return ok ? integerText(n) : floatText(value.toDouble());
         }
         case FieldKind::Float:
         case FieldKind::BCD: {

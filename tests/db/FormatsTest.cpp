@@ -122,3 +122,32 @@ TEST(FormatsTest, DatesFromPartsAgreeWithTheCalendar) {
     const QDateTime withMs = db::makeDateTime(QDate(2024, 3, 5), QTime(0, 0, 0, 500));
     EXPECT_EQ(db::displayDate(withMs), QStringLiteral("05/03/2024 00:00:00"));
 }
+
+// A number's plain text is the shortest that reads back as the value, or its 15 significant
+// digits when it carries binary noise; amounts with few decimals are written the quick way
+// and must give the very same text.
+TEST(FormatsTest, NumbersAsPlainText) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {62.5, "62.5"},
+        {1250, "1250"},
+        {-0.0, "0"},
+        {0.1 + 0.2, "0.3"},
+        {2.675, "2.675"},
+        {0.0001, "0.0001"},
+        {0.00005, "0.00005"},
+        {100000, "100000"},
+        {1e14, "100000000000000"},
+        {-1234.5678, "-1234.5678"},
+        {1.0000000000000002, "1"},
+        {3.14159, "3.14159"},
+        {123456789.12345, "123456789.12345"},
+        {99999999999.9999, "99999999999.9999"},
+        {100000000000.5, "100000000000.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(db::valueToText(db::FieldKind::Float, c.value), QString::fromLatin1(c.text))
+            << c.text;
+}
