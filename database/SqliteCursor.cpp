@@ -176,12 +176,12 @@ void SqliteCursor::putText(sqlite3_value* v, QVariant& cell) {
     const int len = sqlite3_value_bytes(v);
     if (cell.typeId() == QMetaType::QString && cell.isDetached()) {
         auto& s = *static_cast<QString*>(cell.data());
-        bool ascii = s.isDetached() && s.capacity() >= len;
-        for (int k = 0; ascii && k < len; ++k) ascii = static_cast<signed char>(p[k]) > 0;
-        if (ascii) {
+        unsigned char high = 0;
+        for (int k = 0; k < len; ++k) high |= static_cast<unsigned char>(p[k]);
+        if (high < 0x80 && s.isDetached() && s.capacity() >= len) {
             s.resize(len);
-            QChar* out = s.data();
-            for (int k = 0; k < len; ++k) out[k] = QLatin1Char(p[k]);
+            auto* out = reinterpret_cast<char16_t*>(s.data());
+            for (int k = 0; k < len; ++k) out[k] = static_cast<unsigned char>(p[k]);
             return;
         }
     }

@@ -344,9 +344,11 @@ std::unique_ptr<Query::Row> Query::spareRow() {
     if (spare_.empty()) return std::make_unique<Row>();
     std::unique_ptr<Row> row = std::move(spare_.back());
     spare_.pop_back();
-    QVector<QVariant> values = std::move(row->values);
-    *row = Row();
-    row->values = std::move(values);
+    // kept without its original and written values (clearBuffer): only its values remain
+    row->status = db::UpdateStatus::Unmodified;
+    row->inserted = false;
+    row->writtenIn = 0;
+    row->writtenDeleted = false;
     return row;
 }
 
