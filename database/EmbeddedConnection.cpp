@@ -460,14 +460,14 @@ qint64 EmbeddedConnection::run(const db::Translation& tr, const db::BindList& bi
     const auto openBlock = [&] {
         if (!block || inBlock_) return;
         materializeOpenReads();
-        sqlite::exec(main_->db(), "SAVEPOINT korva_block");
+        main_->command("SAVEPOINT korva_block");
         inBlock_ = true;
     };
     const auto closeBlock = [&](bool keep) {
         if (!inBlock_) return;
         inBlock_ = false;
         if (keep) {
-            sqlite::exec(main_->db(), "RELEASE korva_block");
+            main_->command("RELEASE korva_block");
         } else {
             materializeOpenReads();
             sqlite3_exec(main_->db(), "ROLLBACK TO korva_block; RELEASE korva_block", nullptr,
@@ -550,21 +550,21 @@ void EmbeddedConnection::holdStore(Store store) {
         // Its writes to the autonomous store commit now; the transaction goes on with the
         // database's tables.
         materializeOpenReads();
-        if (inBlock_) sqlite::exec(main_->db(), "RELEASE korva_block");
+        if (inBlock_) main_->command("RELEASE korva_block");
         inBlock_ = false;
-        sqlite::exec(main_->db(), "COMMIT");
+        main_->command("COMMIT");
         held_ = Store::None;
     }
-    sqlite::exec(main_->db(), "BEGIN");
+    main_->command("BEGIN");
     try {
-        sqlite::exec(main_->db(), store == Store::Main ? kHoldMain : kHoldAutonomous);
+        main_->command(store == Store::Main ? kHoldMain : kHoldAutonomous);
     } catch (...) {
         sqlite3_exec(main_->db(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
     held_ = store;
     if (reopenBlock) {
-        sqlite::exec(main_->db(), "SAVEPOINT korva_block");
+        main_->command("SAVEPOINT korva_block");
         inBlock_ = true;
     }
 }
@@ -576,13 +576,13 @@ void EmbeddedConnection::endTransaction(bool commit) {
     held_ = Store::None;
     if (commit) {
         try {
-            sqlite::exec(main_->db(), "COMMIT");
+            main_->command("COMMIT");
         } catch (...) {
             sqlite3_exec(main_->db(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
     } else {
-        sqlite::exec(main_->db(), "ROLLBACK");
+        main_->command("ROLLBACK");
     }
 }
 

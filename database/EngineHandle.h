@@ -3,6 +3,8 @@
 #include <QMultiHash>
 #include <QString>
 #include <QVector>
+#include <utility>
+#include <vector>
 
 #include "db/Connection.h"
 
@@ -33,6 +35,9 @@ public:
     bool keeps(const QString& sql) const { return idle_.contains(sql); }
     void keep(const QString& sql, sqlite3_stmt* st, DescribedColumns described = {});
     void dropStatements();
+    // Runs one of the engine's own commands (BEGIN, COMMIT, ...), given as a literal and kept
+    // prepared for its next run; fails as sqlite::exec does.
+    void command(const char* sql);
 
 private:
     sqlite3* db_;
@@ -41,6 +46,7 @@ private:
         DescribedColumns described;
     };
     QMultiHash<QString, Kept> idle_;
+    std::vector<std::pair<const char*, sqlite3_stmt*>> commands_;
 };
 
 }  // namespace database

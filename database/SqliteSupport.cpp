@@ -59,15 +59,19 @@ QString existingFileUri(const QString& path) {
     return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
 }
 
+void throwCommandError(int rc, const QString& message) {
+    if ((rc & 0xff) == SQLITE_BUSY)
+        throw db::DatabaseError(QStringLiteral("ORA-00054: resource busy (%1)").arg(message), 54);
+    throw db::DatabaseError(message, rc);
+}
+
 void exec(sqlite3* handle, const char* script) {
     char* err = nullptr;
     const int rc = sqlite3_exec(handle, script, nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
         const QString msg = err ? QString::fromUtf8(err) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_free(err);
-        if ((rc & 0xff) == SQLITE_BUSY)
-            throw db::DatabaseError(QStringLiteral("ORA-00054: resource busy (%1)").arg(msg), 54);
-        throw db::DatabaseError(msg, rc);
+        throwCommandError(rc, msg);
     }
 }
 
