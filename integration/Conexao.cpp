@@ -75,7 +75,8 @@ db::Database* SessaoDoModulo(db::Database* sessao) {
 // statements, each prepared once.
 class SessaoLog : public db::Database {
 public:
-    SessaoLog();
+    // `modulo` is the module session: the log session lives as its child.
+    explicit SessaoLog(db::Database& modulo);
 
     const LimitesHttp limites = LimitesHttp::fromSettings();
     HttpClient Http{limites};
@@ -89,9 +90,13 @@ public:
     db::Query TIntegracaoLog;
     // The resource's outcome, when the attempt superseded nothing.
     db::Query MarcaRecurso;
+    // On the module session: the resources configured, and the log's identifiers (a
+    // sequence's value is never handed out twice, even after the caller rolls back).
+    db::RecursoIntegracao Recursos;
+    db::Query SequenciaLog;
 };
 
-SessaoLog::SessaoLog() {
+SessaoLog::SessaoLog(db::Database& modulo) : Recursos(&modulo) {
     const auto prepara = [this](db::Query& q, const char* nome, const char* sql) {
         q.setObjectName(QLatin1String(nome));
         q.SetDatabase(this);
@@ -133,6 +138,10 @@ values
     prepara(MarcaRecurso, "MarcaRecurso", R"(update korva_mat.integracao_recurso
    set ponteiro_integracao = sysdate, ultima_mensagem = :ultima_mensagem
  where id_integracao_recurso = :id_integracao_recurso)");
+    SequenciaLog.setObjectName(QStringLiteral("SequenciaLog"));
+    SequenciaLog.SetDatabase(&modulo);
+    SequenciaLog.SetSQLText(QStringLiteral("SELECT ") + kSequenciaLog +
+                            QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
 }
 
 SessaoLog& TConexao::SessaoDeLog(db::Database& sessao) {
@@ -145,7 +154,7 @@ SessaoLog& TConexao::SessaoDeLog(db::Database& sessao) {
     if (aberta && aberta->Connected() && aberta->Params() == parametros) return *aberta;
     std::unique_ptr<db::Database> antiga(aberta);  // the module session now points elsewhere
 
-    auto nova = std::make_unique<SessaoLog>();
+    auto nova = std::make_unique<SessaoLog>(sessao);
     nova->SetAliasName(QStringLiteral("Conexao_WebHooks"));
     nova->setObjectName(QStringLiteral("Conexao"));
     nova->SetParams(parametros);
@@ -171,11 +180,16 @@ void TConexao::HabilitaRole(db::Database& conexao) {
 }
 
 bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso) {
-    return db::ServicoDoRecurso(sessao_, ANomeApi, ANomeRecurso).has_value();
+    return ServicoConfigurado(ANomeApi, ANomeRecurso).has_value();
 }
 
 QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso) {
-    return db::ServicoDoRecurso(sessao_, ANomeApi, ANomeRecurso).value_or(ANomeRecurso);
+    return ServicoConfigurado(ANomeApi, ANomeRecurso).value_or(ANomeRecurso);
+}
+
+std::optional<QString> TConexao::ServicoConfigurado(const QString& ANomeApi,
+                                                    const QString& ANomeRecurso) {
+    return log_.Recursos.Servico(ANomeApi, ANomeRecurso);
 }
 
 QString TConexao::RetornaOperacao(const QString& AOperacao) {
@@ -316,16 +330,14 @@ QString TConexao::Identificador(const QString& metodoLog) {
 // Taken on the module session: the engine hands out a sequence value outside any
 // transaction, so an identifier is never used twice, even after the caller rolls back.
 qint64 TConexao::ProximoLog() {
+    db::Query& consulta = log_.SequenciaLog;
     try {
-        db::Query consulta;
-        consulta.SetDatabase(sessao_);
-        consulta.SetSQLText(QStringLiteral("SELECT ") + kSequenciaLog +
-                            QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
         consulta.Open();
-        const qint64 valor = consulta.FieldByName(QStringLiteral("SEQUENCIAL"))->AsInteger();
+        const qint64 valor = consulta.Fields().at(0)->AsInteger();
         consulta.Close();
         return valor;
     } catch (const std::exception&) {
+        consulta.Close();
         throw ErroIntegracao(QStringLiteral("Sequence ") + kSequenciaLog +
                              QStringLiteral(" não existe!"));
     }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "db/Database.h"
 
@@ -27,14 +28,13 @@ public:
     TConexao(const TConexao&) = delete;
     TConexao& operator=(const TConexao&) = delete;
 
-    // The module session the configuration is read on.
-    db::Database* Sessao() const { return sessao_; }
-
     // A resource named ANomeRecurso (any case) of an API whose name contains ANomeApi (any
     // case) and that has a URL.
     bool RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso);
     // The service path of that resource; ANomeRecurso itself when there is none.
     QString RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso);
+    // Both in one reading: the service path of that resource, nothing when there is none.
+    std::optional<QString> ServicoConfigurado(const QString& ANomeApi, const QString& ANomeRecurso);
     // "delete" for D, "insert" for I, "update" for anything else.
     static QString RetornaOperacao(const QString& AOperacao);
 

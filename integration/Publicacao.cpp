@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "db/RecursoIntegracao.h"
 #include "integration/Conexao.h"
 #include "integration/ErroIntegracao.h"
 #include "integration/JsonRegistro.h"
@@ -48,8 +47,7 @@ QString TPublicacao::Publica(std::initializer_list<std::pair<const char*, QStrin
     try {
         TConexao conexao(sessao_);
         // Whether the resource is configured and its service path come from one reading.
-        const std::optional<QString> servico =
-            db::ServicoDoRecurso(conexao.Sessao(), kApiWebHooks, recurso_);
+        const std::optional<QString> servico = conexao.ServicoConfigurado(kApiWebHooks, recurso_);
         if (!servico) return QStringLiteral("OK");
 
         Registro.Close();
