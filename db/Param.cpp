@@ -22,34 +22,26 @@ void Param::SetValue(const QVariant& value) {
         set(QVariant(), kind_);
         return;
     }
-    switch (value.metaType().id()) {
-        case QMetaType::Bool:
+    switch (kindOfValue(value).value_or(FieldKind::Text)) {
+        case FieldKind::Boolean:
             set(value, FieldKind::Boolean);
             break;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
+        case FieldKind::Integer:
             set(value.toLongLong(), FieldKind::Integer);
             break;
-        case QMetaType::Double:
-        case QMetaType::Float:
+        case FieldKind::Float:
             set(value.toDouble(), FieldKind::Float);
             break;
-        case QMetaType::QDate:
+        case FieldKind::Date:
             set(makeDateTime(value.toDate()), FieldKind::Date);
             break;
-        case QMetaType::QDateTime:
+        case FieldKind::DateTime:
             set(toWallClock(value.toDateTime()), FieldKind::DateTime);
             break;
-        case QMetaType::QTime:
+        case FieldKind::Time:
             set(makeDateTime(QDate(1899, 12, 30), value.toTime()), FieldKind::Time);
             break;
-        case QMetaType::QByteArray:
+        case FieldKind::Blob:
             set(value, FieldKind::Blob);
             break;
         default:

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPrintDialog>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
@@ -16,7 +15,6 @@
 #include "ui/NumEdit.h"
 #include "report/Report.h"
 #include "report/ReportDocument.h"
-#include "report/ReportOutput.h"
 #include "report/ReportViewer.h"
 #include "ui/ToolStrip.h"
 
@@ -26,15 +24,9 @@ TF_Preview* F_Preview = nullptr;
 
 namespace {
 
-struct ZoomItem {
-    const char* caption;
-    ReportViewer::ZoomSetting setting;
-    int percent;
-};
-
-const ZoomItem kZoom[] = {
-    {"Largura da Página", ReportViewer::ZoomSetting::PageWidth, 0},
-    {"Página Inteira", ReportViewer::ZoomSetting::WholePage, 0},
+const ReportViewer::ZoomChoice kZoom[] = {
+    {"Largura da Página", ReportViewer::ZoomSetting::PageWidth},
+    {"Página Inteira", ReportViewer::ZoomSetting::WholePage},
     {"Tamanho Normal", ReportViewer::ZoomSetting::Percentage, 100},
     {"10%", ReportViewer::ZoomSetting::Percentage, 10},
     {"25%", ReportViewer::ZoomSetting::Percentage, 25},
@@ -94,11 +86,6 @@ TF_Preview::TF_Preview(QWidget* parent) : TForm(parent) {
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     resize(979, 692);
     setWindowState(windowState() | Qt::WindowMaximized);
-
-    AskPrinter = [](QWidget* p, QPrinter& printer) {
-        QPrintDialog dialog(&printer, p);
-        return dialog.exec() == QDialog::Accepted;
-    };
 
     ppViewer1 = new ReportViewer(this);
     ppViewer1->setObjectName(QStringLiteral("ppViewer1"));
@@ -167,7 +154,7 @@ TF_Preview::TF_Preview(QWidget* parent) : TForm(parent) {
     AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
     AdrockComboBox1->setToolTip(QStringLiteral("Zoom"));
     AdrockComboBox1->setEditable(false);
-    for (const ZoomItem& z : kZoom) AdrockComboBox1->addItem(QString::fromUtf8(z.caption));
+    for (const auto& z : kZoom) AdrockComboBox1->addItem(QString::fromUtf8(z.caption));
     zoom->addWidget(AdrockComboBox1);
     groups->addWidget(Panel2);
     groups->addWidget(Panel3);
@@ -271,80 +258,23 @@ void TF_Preview::NumEdit1Exit() {
 }
 
 void TF_Preview::NumEdit1KeyDown(int& key, Qt::KeyboardModifiers shift) {
-    QScrollBar* v = ppViewer1->verticalScrollBar();
-    QScrollBar* h = ppViewer1->horizontalScrollBar();
-    const bool ctrl = shift & Qt::ControlModifier;
-    switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            NumEdit1Exit();
-            break;
-        case Qt::Key_PageUp:
-            if (v->value() != 0) {
-                v->setValue(v->value() - kPageSteps * v->singleStep());
-            } else if (ppViewer1->absolutePageNo() > 1) {
-                ppViewer1->priorPage();
-                v->setValue(v->maximum());
-            }
-            break;
-        case Qt::Key_PageDown:
-            if (v->value() != v->maximum()) {
-                v->setValue(v->value() + kPageSteps * v->singleStep());
-            } else if (ppViewer1->absolutePageNo() < ppViewer1->pageCount()) {
-                ppViewer1->nextPage();
-                v->setValue(0);
-            }
-            break;
-        case Qt::Key_End:
-            if (ctrl)
-                ppViewer1->lastPage();
-            else
-                v->setValue(v->maximum());
-            break;
-        case Qt::Key_Home:
-            if (ctrl)
-                ppViewer1->firstPage();
-            else
-                v->setValue(0);
-            break;
-        case Qt::Key_Left:
-            h->setValue(h->value() - h->singleStep());
-            break;
-        case Qt::Key_Right:
-            h->setValue(h->value() + h->singleStep());
-            break;
-        case Qt::Key_Up:
-            v->setValue(v->value() - v->singleStep());
-            break;
-        case Qt::Key_Down:
-            v->setValue(v->value() + v->singleStep());
-            break;
-        default:
-            return;
-    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        NumEdit1Exit();
+    else if (!ppViewer1->scrollByKey(key, shift,
+                                     kPageSteps * ppViewer1->verticalScrollBar()->singleStep()))
+        return;
     key = 0;
 }
 
 void TF_Preview::AdrockComboBox1Change() {
     const int index = AdrockComboBox1->currentIndex();
-    if (index >= 0 && index < static_cast<int>(std::size(kZoom))) {
-        const ZoomItem& z = kZoom[index];
-        if (z.setting == ReportViewer::ZoomSetting::Percentage)
-            ppViewer1->setZoomPercentage(z.percent);
-        else
-            ppViewer1->setZoomSetting(z.setting);
-    }
+    if (index >= 0 && index < static_cast<int>(std::size(kZoom))) ppViewer1->setZoom(kZoom[index]);
     NumEdit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_Preview::B_ImprimeClick() {
     NumEdit1Enter();
-    if (!document_) return;
-    QPrinter printer(QPrinter::HighResolution);
-    report::preparePrinter(printer, document_->pageSetup());
-    printer.setDocName(document_->title().isEmpty() ? Caption() : document_->title());
-    if (!AskPrinter || !AskPrinter(this, printer)) return;
-    ppViewer1->print(printer);
+    printViewed(*ppViewer1, Caption(), this);
 }
 
 void TF_Preview::B_SairClick() {

@@ -6,8 +6,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
@@ -31,15 +29,9 @@ QString errorText(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
-struct ZoomChoice {
-    const char* text;
-    ReportViewer::ZoomSetting setting;
-    int percent;
-};
-
-const ZoomChoice kZooms[] = {
-    {"Página Inteira", ReportViewer::ZoomSetting::WholePage, 0},
-    {"Largura da Página", ReportViewer::ZoomSetting::PageWidth, 0},
+const ReportViewer::ZoomChoice kZooms[] = {
+    {"Página Inteira", ReportViewer::ZoomSetting::WholePage},
+    {"Largura da Página", ReportViewer::ZoomSetting::PageWidth},
     {"Tamanho Normal", ReportViewer::ZoomSetting::Percentage, 100},
     {"50%", ReportViewer::ZoomSetting::Percentage, 50},
     {"75%", ReportViewer::ZoomSetting::Percentage, 75},
@@ -84,11 +76,6 @@ PreviewDialog::PreviewDialog(Document& document, QWidget* parent)
         return QFileDialog::getSaveFileName(p, tr("Salvar como"), suggested,
                                             tr("Arquivo PDF (*.pdf)"));
     };
-    AskPrinter = [this](QWidget* p, QPrinter& printer) {
-        QPrintDialog dialog(&printer, p);
-        dialog.setMinMax(1, std::max(1, document_.pageCount()));
-        return dialog.exec() == QDialog::Accepted;
-    };
     ShowError = [](QWidget* p, const QString& message) {
         QMessageBox::warning(p, tr("Visualização"), message);
     };
@@ -126,7 +113,7 @@ PreviewDialog::PreviewDialog(Document& document, QWidget* parent)
     toolBar->addSeparator();
     zoomBox_ = new QComboBox(toolBar);
     zoomBox_->setObjectName(QStringLiteral("CB_Zoom"));
-    for (const ZoomChoice& z : kZooms) zoomBox_->addItem(QString::fromUtf8(z.text));
+    for (const auto& z : kZooms) zoomBox_->addItem(QString::fromUtf8(z.caption));
     toolBar->addWidget(zoomBox_);
     toolBar->addSeparator();
     addAction("A_Fechar", tr("Fechar"), QStyle::SP_DialogCloseButton, {}, [this] { reject(); });
@@ -159,11 +146,7 @@ void PreviewDialog::pageShown(int number) {
 
 void PreviewDialog::zoomChosen(int index) {
     if (index < 0 || index >= static_cast<int>(std::size(kZooms))) return;
-    const ZoomChoice& z = kZooms[index];
-    if (z.setting == ReportViewer::ZoomSetting::Percentage)
-        viewer_->setZoomPercentage(z.percent);
-    else
-        viewer_->setZoomSetting(z.setting);
+    viewer_->setZoom(kZooms[index]);
     viewer_->setFocus();
 }
 
@@ -184,12 +167,7 @@ bool PreviewDialog::savePdf() {
 
 bool PreviewDialog::print() {
     try {
-        QPrinter printer(QPrinter::HighResolution);
-        preparePrinter(printer, document_.pageSetup());
-        printer.setDocName(windowTitle());
-        if (!AskPrinter || !AskPrinter(this, printer)) return false;
-        viewer_->print(printer);
-        return true;
+        return printViewed(*viewer_, windowTitle(), this);
     } catch (const std::exception& e) {
         if (ShowError) ShowError(this, errorText(e));
         return false;

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "db/Field.h"
+#include "db/RecursoIntegracao.h"
 #include "session/Consultas.h"
 #include "ui/Edicao.h"
 #include "ui/Modal.h"
@@ -48,18 +49,7 @@ int EntidadeAtiva(qint64 idEntidade) {
 }
 
 bool ApiIntegracaoDisponivel(const QString& nomeApi, const QString& nomeRecurso) {
-    db::Query q;
-    PreparaConsulta(q,
-            {QStringLiteral("select 1"),
-             QStringLiteral("  from korva_mat.integracao_api ia, korva_mat.integracao_recurso ir"),
-             QStringLiteral(" where upper(ir.nome_recurso) = upper(:NomeRecurso)"),
-             QStringLiteral("   and ir.id_integracao_api = ia.id_integracao_api"),
-             QStringLiteral("   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'"),
-             QStringLiteral("   and ia.url is not null")});
-    q.ParamByName(QStringLiteral("nomeApi")).SetAsString(nomeApi);
-    q.ParamByName(QStringLiteral("NomeRecurso")).SetAsString(nomeRecurso);
-    q.Open();
-    return !q.IsEmpty();
+    return db::ServicoDoRecurso(nullptr, nomeApi, nomeRecurso).has_value();
 }
 
 bool TributacaoMonofasica(const QString& codigo) {

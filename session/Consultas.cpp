@@ -15,18 +15,7 @@ namespace {
 
 // The text of a key value as the module writes values into text.
 QString variantText(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return {};
-    switch (v.metaType().id()) {
-        case QMetaType::QDateTime:
-            return db::displayDate(db::toWallClock(v.toDateTime()));
-        case QMetaType::QDate:
-            return db::displayDate(db::makeDateTime(v.toDate()), db::FieldKind::Date);
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return db::valueToText(db::FieldKind::Float, v.toDouble());
-        default:
-            return v.toString();
-    }
+    return db::valueToText(db::kindOfValue(v).value_or(db::FieldKind::Text), v);
 }
 
 void lookupStatement(db::Query& q, const QString& tabela, const QString& campos,
@@ -118,55 +107,22 @@ void LimpaClausulaIn(qint64 chave) {
 }
 
 void InsereClausulaIn(qint64 chave, const QVariant& valor) {
-    enum class Column { Numero, Data, Caracter, None };
-    Column column = Column::None;
-    if (valor.isValid() && !valor.isNull()) {
-        switch (valor.metaType().id()) {
-            case QMetaType::Short:
-            case QMetaType::UShort:
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::Long:
-            case QMetaType::ULong:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-            case QMetaType::Float:
-            case QMetaType::Double:
-            case QMetaType::UChar:
-            case QMetaType::SChar:
-            case QMetaType::Char:
-                column = Column::Numero;
-                break;
-            case QMetaType::QDate:
-            case QMetaType::QDateTime:
-                column = Column::Data;
-                break;
-            case QMetaType::QString:
-                column = Column::Caracter;
-                break;
-            default:
-                break;
-        }
-    }
-    if (column == Column::None) throw std::invalid_argument("Tipo de dado inválido!");
-    QString sql = QStringLiteral("INSERT INTO KORVA.CLAUSULA_IN ( CHAVE , ");
-    switch (column) {
-        case Column::Numero:
-            sql += QStringLiteral("NUMERO ) ");
-            break;
-        case Column::Data:
-            sql += QStringLiteral("DATA )");
-            break;
-        default:
-            sql += QStringLiteral("CARACTER ) ");
-            break;
-    }
-    sql += QStringLiteral("VALUES ( :CHAVE , :DADOS )");
+    const std::optional<db::FieldKind> kind =
+        valor.isNull() ? std::nullopt : db::kindOfValue(valor);
+    const bool numero = kind == db::FieldKind::Integer || kind == db::FieldKind::Float;
+    const bool data = kind == db::FieldKind::Date || kind == db::FieldKind::DateTime;
+    if (!numero && !data && kind != db::FieldKind::Text)
+        throw std::invalid_argument("Tipo de dado inválido!");
+    const QString sql = QStringLiteral("INSERT INTO KORVA.CLAUSULA_IN ( CHAVE , ") +
+                        (numero ? QStringLiteral("NUMERO ) ")
+                         : data ? QStringLiteral("DATA )")
+                                : QStringLiteral("CARACTER ) ")) +
+                        QStringLiteral("VALUES ( :CHAVE , :DADOS )");
     db::Query q;
     PreparaConsulta(q, {sql});
     q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
     db::Param& dados = q.ParamByName(QStringLiteral("DADOS"));
-    if (column == Column::Data)
+    if (data)
         dados.SetValue(valor);  // kept as a date, as the database turns the text into one
     else
         dados.SetAsString(variantText(valor));
