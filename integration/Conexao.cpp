@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 #include <memory>
 
-#include "integration/ErroIntegracao.h"
 #include "db/Errors.h"
 #include "db/InstallationSettings.h"
+#include "integration/ErroIntegracao.h"
 
 namespace integration {
 
@@ -110,53 +110,45 @@ TConexao::TConexao(db::Database* sessao)
     TIntegracaoLog.setObjectName(QStringLiteral("TIntegracaoLog"));
 
     TDadosAPI.SetDatabase(&Conexao);
-    TDadosAPI.SetSQL({QStringLiteral("select id_integracao_api, nome, url, usuario, senha"),
-                      QStringLiteral("  from korva_mat.integracao_api"),
-                      QStringLiteral(" where upper(nome) = upper(:nome)")});
+    TDadosAPI.SetSQLText(QStringLiteral(R"(select id_integracao_api, nome, url, usuario, senha
+  from korva_mat.integracao_api
+ where upper(nome) = upper(:nome))"));
 
     TIntegracaoRecurso.SetDatabase(&Conexao);
-    TIntegracaoRecurso.SetSQL(
-        {QStringLiteral(
-             "select id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure,"),
-         QStringLiteral(
-             "       frequencia, id_job, resolve_automatico, ponteiro_integracao, ultima_mensagem"),
-         QStringLiteral("  from korva_mat.integracao_recurso"),
-         QStringLiteral(" where upper(nome_recurso) = upper(:nome_recurso)"),
-         QStringLiteral("   and instr(upper(stored_procedure), upper(:servico)) > 0"),
-         QStringLiteral(" order by id_integracao_recurso")});
-    UpdIntegracaoRecurso.SetModifySQL(
-        {QStringLiteral("update korva_mat.integracao_recurso"),
-         QStringLiteral("   set ponteiro_integracao = sysdate, ultima_mensagem = :ultima_mensagem"),
-         QStringLiteral(" where id_integracao_recurso = :old_id_integracao_recurso")});
+    TIntegracaoRecurso.SetSQLText(QStringLiteral(
+        R"(select id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure,
+       frequencia, id_job, resolve_automatico, ponteiro_integracao, ultima_mensagem
+  from korva_mat.integracao_recurso
+ where upper(nome_recurso) = upper(:nome_recurso)
+   and instr(upper(stored_procedure), upper(:servico)) > 0
+ order by id_integracao_recurso)"));
+    UpdIntegracaoRecurso.ModifySQL().SetText(QStringLiteral(R"(update korva_mat.integracao_recurso
+   set ponteiro_integracao = sysdate, ultima_mensagem = :ultima_mensagem
+ where id_integracao_recurso = :old_id_integracao_recurso)"));
     AplicaAoGravar(TIntegracaoRecurso, UpdIntegracaoRecurso);
 
     TIntegracaoLog.SetDatabase(&Conexao);
-    TIntegracaoLog.SetSQL(
-        {QStringLiteral("select id_integracao_log, id_integracao_recurso, timestamp_log, "
-                        "identificador, chave,"),
-         QStringLiteral(
-             "       situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao,"),
-         QStringLiteral("       id_resolve_integracao"),
-         QStringLiteral("  from korva_mat.integracao_log"),
-         QStringLiteral(" where id_integracao_recurso = :id_integracao_recurso"),
-         QStringLiteral("   and id_integracao_log < :id_integracao_log"),
-         QStringLiteral("   and identificador = :identificador"),
-         QStringLiteral("   and chave = :chave"), QStringLiteral("   and resolve_integracao = 1"),
-         QStringLiteral(" order by id_integracao_log")});
-    UpdIntegracaoLog.SetModifySQL(
-        {QStringLiteral("update korva_mat.integracao_log"),
-         QStringLiteral("   set resolve_integracao = :resolve_integracao,"),
-         QStringLiteral("       id_resolve_integracao = :id_resolve_integracao"),
-         QStringLiteral(" where id_integracao_log = :old_id_integracao_log")});
-    UpdIntegracaoLog.SetInsertSQL(
-        {QStringLiteral("insert into korva_mat.integracao_log"),
-         QStringLiteral("  (id_integracao_log, id_integracao_recurso, timestamp_log, "
-                        "identificador, chave, situacao,"),
-         QStringLiteral("   json_envio, json_retorno, mensagem_retorno, resolve_integracao)"),
-         QStringLiteral("values"),
-         QStringLiteral("  (:id_integracao_log, :id_integracao_recurso, sysdate, :identificador, "
-                        ":chave, :situacao,"),
-         QStringLiteral("   :json_envio, :json_retorno, :mensagem_retorno, :resolve_integracao)")});
+    TIntegracaoLog.SetSQLText(QStringLiteral(
+        R"(select id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave,
+       situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao,
+       id_resolve_integracao
+  from korva_mat.integracao_log
+ where id_integracao_recurso = :id_integracao_recurso
+   and id_integracao_log < :id_integracao_log
+   and identificador = :identificador
+   and chave = :chave
+   and resolve_integracao = 1
+ order by id_integracao_log)"));
+    UpdIntegracaoLog.ModifySQL().SetText(QStringLiteral(R"(update korva_mat.integracao_log
+   set resolve_integracao = :resolve_integracao,
+       id_resolve_integracao = :id_resolve_integracao
+ where id_integracao_log = :old_id_integracao_log)"));
+    UpdIntegracaoLog.InsertSQL().SetText(QStringLiteral(R"(insert into korva_mat.integracao_log
+  (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave, situacao,
+   json_envio, json_retorno, mensagem_retorno, resolve_integracao)
+values
+  (:id_integracao_log, :id_integracao_recurso, sysdate, :identificador, :chave, :situacao,
+   :json_envio, :json_retorno, :mensagem_retorno, :resolve_integracao))"));
     AplicaAoGravar(TIntegracaoLog, UpdIntegracaoLog);
 }
 
@@ -174,13 +166,12 @@ void TConexao::HabilitaRole(db::Database& conexao) {
 bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso) {
     db::Query consulta;
     consulta.SetDatabase(sessao_);
-    consulta.SetSQL(
-        {QStringLiteral("select 1"),
-         QStringLiteral("  from korva_mat.integracao_api ia, korva_mat.integracao_recurso ir"),
-         QStringLiteral(" where upper(ir.nome_recurso) = upper(:NomeRecurso)"),
-         QStringLiteral("   and ir.id_integracao_api = ia.id_integracao_api"),
-         QStringLiteral("   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'"),
-         QStringLiteral("   and ia.url is not null")});
+    consulta.SetSQLText(QStringLiteral(R"(select 1
+  from korva_mat.integracao_api ia, korva_mat.integracao_recurso ir
+ where upper(ir.nome_recurso) = upper(:NomeRecurso)
+   and ir.id_integracao_api = ia.id_integracao_api
+   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'
+   and ia.url is not null)"));
     consulta.ParamByName(QStringLiteral("NomeRecurso")).SetAsString(ANomeRecurso);
     consulta.ParamByName(QStringLiteral("nomeApi")).SetAsString(ANomeApi);
     consulta.Open();
@@ -192,14 +183,13 @@ bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRe
 QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso) {
     db::Query consulta;
     consulta.SetDatabase(sessao_);
-    consulta.SetSQL(
-        {QStringLiteral("select ir.stored_procedure"),
-         QStringLiteral("  from korva_mat.integracao_api ia, korva_mat.integracao_recurso ir"),
-         QStringLiteral(" where upper(ir.nome_recurso) = upper(:NomeRecurso)"),
-         QStringLiteral("   and ir.id_integracao_api = ia.id_integracao_api"),
-         QStringLiteral("   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'"),
-         QStringLiteral("   and ia.url is not null"),
-         QStringLiteral(" order by ir.id_integracao_recurso")});
+    consulta.SetSQLText(QStringLiteral(R"(select ir.stored_procedure
+  from korva_mat.integracao_api ia, korva_mat.integracao_recurso ir
+ where upper(ir.nome_recurso) = upper(:NomeRecurso)
+   and ir.id_integracao_api = ia.id_integracao_api
+   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'
+   and ia.url is not null
+ order by ir.id_integracao_recurso)"));
     consulta.ParamByName(QStringLiteral("NomeRecurso")).SetAsString(ANomeRecurso);
     consulta.ParamByName(QStringLiteral("nomeApi")).SetAsString(ANomeApi);
     consulta.Open();
@@ -365,14 +355,13 @@ qint64 TConexao::ProximoLog() {
 QString TConexao::NomeRecursoDoServico(const QString& servico, const QString& nomeApi) {
     db::Query consulta;
     consulta.SetDatabase(&Conexao);
-    consulta.SetSQL(
-        {QStringLiteral("select ir.nome_recurso"),
-         QStringLiteral("  from korva_mat.integracao_api ia, korva_mat.integracao_recurso ir"),
-         QStringLiteral(" where upper(ir.stored_procedure) = upper(:servico)"),
-         QStringLiteral("   and ir.id_integracao_api = ia.id_integracao_api"),
-         QStringLiteral("   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'"),
-         QStringLiteral("   and ia.url is not null"),
-         QStringLiteral(" order by ir.id_integracao_recurso")});
+    consulta.SetSQLText(QStringLiteral(R"(select ir.nome_recurso
+  from korva_mat.integracao_api ia, korva_mat.integracao_recurso ir
+ where upper(ir.stored_procedure) = upper(:servico)
+   and ir.id_integracao_api = ia.id_integracao_api
+   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'
+   and ia.url is not null
+ order by ir.id_integracao_recurso)"));
     consulta.ParamByName(QStringLiteral("servico")).SetAsString(servico);
     consulta.ParamByName(QStringLiteral("nomeApi")).SetAsString(nomeApi);
     AbreTudo(consulta);

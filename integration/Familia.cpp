@@ -12,10 +12,10 @@ TFamilia::TFamilia(db::Database* sessao) : sessao_(sessao) {
         QFamilia.SetDatabase(sessao_);
     else
         QFamilia.SetDatabaseName(QStringLiteral("Data_Base"));
-    QFamilia.SetSQL({QStringLiteral("select codigo_familia \"codigo_familia\","),
-                     QStringLiteral("       nome \"descricao\""),
-                     QStringLiteral("  from korva_mat.familia"),
-                     QStringLiteral(" where codigo_familia = :codigo_familia")});
+    QFamilia.SetSQLText(QStringLiteral(R"(select codigo_familia "codigo_familia",
+       nome "descricao"
+  from korva_mat.familia
+ where codigo_familia = :codigo_familia)"));
     QFamilia.BeforeOpen = [](db::Query& q) {
         if (!q.Database() || !q.Database()->Connected())
             throw ErroIntegracao(QStringLiteral("Data Base Não Conectado"));

@@ -11,12 +11,12 @@ TGrupo::TGrupo(db::Database* sessao) : sessao_(sessao) {
         QGrupo.SetDatabase(sessao_);
     else
         QGrupo.SetDatabaseName(QStringLiteral("Data_Base"));
-    QGrupo.SetSQL({QStringLiteral("select codigo_familia \"codigo_familia\","),
-                   QStringLiteral("       codigo_grupo \"codigo_grupo\","),
-                   QStringLiteral("       nome \"descricao\""),
-                   QStringLiteral("  from korva_mat.grupo"),
-                   QStringLiteral(" where codigo_grupo = :codigo_grupo"),
-                   QStringLiteral("   and codigo_familia = :codigo_familia")});
+    QGrupo.SetSQLText(QStringLiteral(R"(select codigo_familia "codigo_familia",
+       codigo_grupo "codigo_grupo",
+       nome "descricao"
+  from korva_mat.grupo
+ where codigo_grupo = :codigo_grupo
+   and codigo_familia = :codigo_familia)"));
 }
 
 QString TGrupo::Post_Grupo(const QString& ACodigo_Familia, const QString& ACodigo_Grupo,

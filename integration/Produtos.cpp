@@ -11,15 +11,15 @@ TProdutos::TProdutos(db::Database* sessao) : sessao_(sessao) {
         QProduto.SetDatabase(sessao_);
     else
         QProduto.SetDatabaseName(QStringLiteral("Data_Base"));
-    QProduto.SetSQL({QStringLiteral("select codigo_material \"codigo_produto\","),
-                     QStringLiteral("       nome \"nome\","),
-                     QStringLiteral("       tipo_material \"tipo\","),
-                     QStringLiteral("       codigo_unidade_medida \"codigo_unidade_medida\","),
-                     QStringLiteral("       codigo_almoxarifado \"codigo_almoxarifado\","),
-                     QStringLiteral("       codigo_familia \"codigo_familia\","),
-                     QStringLiteral("       codigo_grupo \"codigo_grupo\""),
-                     QStringLiteral("  from korva_mat.material"),
-                     QStringLiteral(" where codigo_material = :codigo_material")});
+    QProduto.SetSQLText(QStringLiteral(R"(select codigo_material "codigo_produto",
+       nome "nome",
+       tipo_material "tipo",
+       codigo_unidade_medida "codigo_unidade_medida",
+       codigo_almoxarifado "codigo_almoxarifado",
+       codigo_familia "codigo_familia",
+       codigo_grupo "codigo_grupo"
+  from korva_mat.material
+ where codigo_material = :codigo_material)"));
 }
 
 QString TProdutos::Post_Produto(const QString& AId_Produto, const QString& AOperacao,

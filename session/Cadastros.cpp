@@ -10,9 +10,10 @@
 bool CategoriaPedidoAtiva(qint64 sequencial) {
     if (sequencial == 0) return true;
     db::Query q;
-    PreparaConsulta(
-        q, {QStringLiteral(" Select Ativa "), QStringLiteral("   from korva_ven.categoria_pedido "),
-            QStringLiteral("  where sequencial_categoria_pedido = :sequencial_categoria_pedido")});
+    // The blanks at the ends of the lines are the statement's own.
+    PreparaConsulta(q, QStringLiteral(R"( Select Ativa 
+   from korva_ven.categoria_pedido 
+  where sequencial_categoria_pedido = :sequencial_categoria_pedido)"));
     q.ParamByName(QStringLiteral("sequencial_categoria_pedido")).SetAsInteger(sequencial);
     q.Open();
     if (q.IsEmpty()) {
@@ -30,8 +31,9 @@ bool CategoriaPedidoAtiva(qint64 sequencial) {
 
 double LayoutExpAtivo(qint64 idLayoutExp) {
     db::Query q;
-    PreparaConsulta(q, {QStringLiteral(
-                   "SELECT ativo FROM korva_ven.layout_exp WHERE id_layout_exp = :id_layout_exp")});
+    PreparaConsulta(
+        q, QStringLiteral(
+               R"(SELECT ativo FROM korva_ven.layout_exp WHERE id_layout_exp = :id_layout_exp)"));
     q.ParamByName(QStringLiteral("id_layout_exp")).SetAsInteger(idLayoutExp);
     q.Open();
     return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("ATIVO"))->AsFloat();
@@ -41,7 +43,7 @@ int EntidadeAtiva(qint64 idEntidade) {
     db::Query q;
     PreparaConsulta(
         q,
-        {QStringLiteral("SELECT ativa FROM korva_ven.entidade WHERE id_entidade = :id_entidade")});
+        QStringLiteral(R"(SELECT ativa FROM korva_ven.entidade WHERE id_entidade = :id_entidade)"));
     q.ParamByName(QStringLiteral("id_entidade")).SetAsInteger(idEntidade);
     q.Open();
     return q.IsEmpty() ? 0 : int(q.FieldByName(QStringLiteral("ATIVA"))->AsInteger());
@@ -49,13 +51,12 @@ int EntidadeAtiva(qint64 idEntidade) {
 
 bool ApiIntegracaoDisponivel(const QString& nomeApi, const QString& nomeRecurso) {
     db::Query q;
-    PreparaConsulta(q,
-            {QStringLiteral("select 1"),
-             QStringLiteral("  from korva_mat.integracao_api ia, korva_mat.integracao_recurso ir"),
-             QStringLiteral(" where upper(ir.nome_recurso) = upper(:NomeRecurso)"),
-             QStringLiteral("   and ir.id_integracao_api = ia.id_integracao_api"),
-             QStringLiteral("   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'"),
-             QStringLiteral("   and ia.url is not null")});
+    PreparaConsulta(q, QStringLiteral(R"(select 1
+  from korva_mat.integracao_api ia, korva_mat.integracao_recurso ir
+ where upper(ir.nome_recurso) = upper(:NomeRecurso)
+   and ir.id_integracao_api = ia.id_integracao_api
+   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'
+   and ia.url is not null)"));
     q.ParamByName(QStringLiteral("nomeApi")).SetAsString(nomeApi);
     q.ParamByName(QStringLiteral("NomeRecurso")).SetAsString(nomeRecurso);
     q.Open();
@@ -65,12 +66,10 @@ bool ApiIntegracaoDisponivel(const QString& nomeApi, const QString& nomeRecurso)
 bool TributacaoMonofasica(const QString& codigo) {
     {
         db::Query q;
-        PreparaConsulta(
-            q,
-            {QStringLiteral("select tributacao_monofasica"),
-             QStringLiteral("  from korva_fis.situacao_tributaria st"),
-             QStringLiteral(" where nvl(st.tributacao_monofasica,0) = 1"),
-             QStringLiteral("   and st.codigo_situacao_tributaria = :codigo_situacao_tributaria")});
+        PreparaConsulta(q, QStringLiteral(R"(select tributacao_monofasica
+  from korva_fis.situacao_tributaria st
+ where nvl(st.tributacao_monofasica,0) = 1
+   and st.codigo_situacao_tributaria = :codigo_situacao_tributaria)"));
         q.ParamByName(QStringLiteral("codigo_situacao_tributaria")).SetAsString(codigo);
         q.Open();
         if (q.IsEmpty()) return false;
