@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include "report/ReportDocument.h"
 #include "report/ReportOutput.h"
 #include "report/ReportViewer.h"
+#include "ui/Texto.h"
 
 namespace report {
 
@@ -32,19 +34,30 @@ QString errorText(const std::exception& e) {
 }
 
 struct ZoomChoice {
-    const char* text;
+    TTexto text;
     ReportViewer::ZoomSetting setting;
     int percent;
 };
 
+TTexto texto(const char* fonte) {
+    return TTexto("report::PreviewDialog", fonte);
+}
+
+TTexto percentual(const char* p) {
+    return TTexto(QString::fromLatin1(p));
+}
+
 const ZoomChoice kZooms[] = {
-    {"Página Inteira", ReportViewer::ZoomSetting::WholePage, 0},
-    {"Largura da Página", ReportViewer::ZoomSetting::PageWidth, 0},
-    {"Tamanho Normal", ReportViewer::ZoomSetting::Percentage, 100},
-    {"50%", ReportViewer::ZoomSetting::Percentage, 50},
-    {"75%", ReportViewer::ZoomSetting::Percentage, 75},
-    {"150%", ReportViewer::ZoomSetting::Percentage, 150},
-    {"200%", ReportViewer::ZoomSetting::Percentage, 200},
+    {texto(QT_TRANSLATE_NOOP("report::PreviewDialog", "Página Inteira")),
+     ReportViewer::ZoomSetting::WholePage, 0},
+    {texto(QT_TRANSLATE_NOOP("report::PreviewDialog", "Largura da Página")),
+     ReportViewer::ZoomSetting::PageWidth, 0},
+    {texto(QT_TRANSLATE_NOOP("report::PreviewDialog", "Tamanho Normal")),
+     ReportViewer::ZoomSetting::Percentage, 100},
+    {percentual("50%"), ReportViewer::ZoomSetting::Percentage, 50},
+    {percentual("75%"), ReportViewer::ZoomSetting::Percentage, 75},
+    {percentual("150%"), ReportViewer::ZoomSetting::Percentage, 150},
+    {percentual("200%"), ReportViewer::ZoomSetting::Percentage, 200},
 };
 
 }  // namespace
@@ -73,9 +86,8 @@ QString fileNameFromTitle(const QString& title) {
 PreviewDialog::PreviewDialog(Document& document, QWidget* parent)
     : QDialog(parent), document_(document) {
     setObjectName(QStringLiteral("PreviewDialog"));
-    const QString title =
-        document.title().isEmpty() ? QStringLiteral("Visualização") : document.title();
-    setWindowTitle(title);
+    ui::Traduz(this, "windowTitle",
+               document.title().isEmpty() ? TEXTO("Visualização") : TTexto(document.title()));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     resize(979, 692);
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -96,40 +108,43 @@ PreviewDialog::PreviewDialog(Document& document, QWidget* parent)
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto addAction = [&](const char* name, const QString& text, QStyle::StandardPixmap icon,
+    auto addAction = [&](const char* name, const TTexto& text, QStyle::StandardPixmap icon,
                          const QKeySequence& key, auto slot) {
-        QAction* action = toolBar->addAction(style()->standardIcon(icon), text);
+        QAction* action = toolBar->addAction(style()->standardIcon(icon), QString());
         action->setObjectName(QLatin1String(name));
+        ui::Traduz(action, text);
         if (!key.isEmpty()) action->setShortcut(key);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    addAction("A_SalvarPdf", tr("Salvar como PDF"), QStyle::SP_DialogSaveButton, QKeySequence::Save,
-              [this] { savePdf(); });
-    addAction("A_Imprime", tr("Imprimir"), QStyle::SP_FileIcon, QKeySequence::Print,
+    addAction("A_SalvarPdf", TEXTO("Salvar como PDF"), QStyle::SP_DialogSaveButton,
+              QKeySequence::Save, [this] { savePdf(); });
+    addAction("A_Imprime", TEXTO("Imprimir"), QStyle::SP_FileIcon, QKeySequence::Print,
               [this] { print(); });
     toolBar->addSeparator();
-    addAction("A_Primeira", tr("Primeira página"), QStyle::SP_MediaSkipBackward, {},
+    addAction("A_Primeira", TEXTO("Primeira página"), QStyle::SP_MediaSkipBackward, {},
               [this] { viewer_->firstPage(); });
-    addAction("A_Anterior", tr("Página anterior"), QStyle::SP_ArrowLeft, {},
+    addAction("A_Anterior", TEXTO("Página anterior"), QStyle::SP_ArrowLeft, {},
               [this] { viewer_->priorPage(); });
     pageBox_ = new QSpinBox(toolBar);
     pageBox_->setObjectName(QStringLiteral("E_Pagina"));
     pageBox_->setRange(1, std::max(1, document.pageCount()));
-    pageBox_->setSuffix(tr(" de %1").arg(document.pageCount()));
+    showPageCount();
     pageBox_->setKeyboardTracking(false);
     toolBar->addWidget(pageBox_);
-    addAction("A_Proxima", tr("Próxima página"), QStyle::SP_ArrowRight, {},
+    addAction("A_Proxima", TEXTO("Próxima página"), QStyle::SP_ArrowRight, {},
               [this] { viewer_->nextPage(); });
-    addAction("A_Ultima", tr("Última página"), QStyle::SP_MediaSkipForward, {},
+    addAction("A_Ultima", TEXTO("Última página"), QStyle::SP_MediaSkipForward, {},
               [this] { viewer_->lastPage(); });
     toolBar->addSeparator();
     zoomBox_ = new QComboBox(toolBar);
     zoomBox_->setObjectName(QStringLiteral("CB_Zoom"));
-    for (const ZoomChoice& z : kZooms) zoomBox_->addItem(QString::fromUtf8(z.text));
+    QList<TTexto> zooms;
+    for (const ZoomChoice& z : kZooms) zooms << z.text;
+    ui::TraduzItens(zoomBox_, zooms);
     toolBar->addWidget(zoomBox_);
     toolBar->addSeparator();
-    addAction("A_Fechar", tr("Fechar"), QStyle::SP_DialogCloseButton, {}, [this] { reject(); });
+    addAction("A_Fechar", TEXTO("Fechar"), QStyle::SP_DialogCloseButton, {}, [this] { reject(); });
 
     viewer_ = new ReportViewer(this);
     viewer_->setObjectName(QStringLiteral("Viewer"));
@@ -150,6 +165,15 @@ PreviewDialog::PreviewDialog(Document& document, QWidget* parent)
     connect(zoomBox_, &QComboBox::currentIndexChanged, this, &PreviewDialog::zoomChosen);
     viewer_->setDocument(&document);
     viewer_->setFocus();
+}
+
+void PreviewDialog::showPageCount() {
+    pageBox_->setSuffix(tr(" de %1").arg(document_.pageCount()));
+}
+
+void PreviewDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) showPageCount();
+    QDialog::changeEvent(event);
 }
 
 void PreviewDialog::pageShown(int number) {

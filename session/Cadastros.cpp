@@ -1,5 +1,6 @@
 #include "session/Cadastros.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "db/Field.h"
@@ -17,13 +18,15 @@ bool CategoriaPedidoAtiva(qint64 sequencial) {
     q.ParamByName(QStringLiteral("sequencial_categoria_pedido")).SetAsInteger(sequencial);
     q.Open();
     if (q.IsEmpty()) {
-        ui::MessageBox(QStringLiteral("Categoria não cadastrada!"), QStringLiteral("Atenção"),
-                       ui::Icon::Warning, ui::Button::Ok);
+        ui::MessageBox(QCoreApplication::translate("U_KORVA", "Categoria não cadastrada!"),
+                       QCoreApplication::translate("U_KORVA", "Atenção"), ui::Icon::Warning,
+                       ui::Button::Ok);
         return false;
     }
     if (q.FieldByName(QStringLiteral("ATIVA"))->AsInteger() == 0) {
-        ui::MessageBox(QStringLiteral("Atenção! Esta categoria está desativada!"),
-                       QStringLiteral("Atenção"), ui::Icon::Error, ui::Button::Ok);
+        ui::MessageBox(
+            QCoreApplication::translate("U_KORVA", "Atenção! Esta categoria está desativada!"),
+            QCoreApplication::translate("U_KORVA", "Atenção"), ui::Icon::Error, ui::Button::Ok);
         return false;
     }
     return true;
