@@ -23,5 +23,6 @@ protected:
     QString SaveQuestion() const override;
     void ConfirmTyping() override;
 
-    TsiLang siLang_F_DetailGrid2{this, staticMetaObject.className()};
+private:
+    static Generation Geracao();
 };

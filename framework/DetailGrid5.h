@@ -32,5 +32,6 @@ protected:
     QString SaveQuestion() const override { return IDS_1(); }
     void ConfirmTyping() override { ExecutaOnExit(); }
 
-    TsiLang siLang_F_DetailGrid5{this, staticMetaObject.className()};
+private:
+    static Generation Geracao();
 };

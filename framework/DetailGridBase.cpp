@@ -48,38 +48,34 @@ TDetailGridBase::TDetailGridBase(QWidget* parent, const Generation& g) : TForm(p
     Panel_ToolBar = frame.ToolStrip;
     ClientArea = frame.ClientArea;
     PopupMenu1 = NewPopupMenu(QStringLiteral("PopupMenu1"));
-    Novo1 = AddMenuItem(PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"),
-                        QKeySequence(Qt::Key_Insert));
-    Grava1 = AddMenuItem(PopupMenu1, QStringLiteral("Grava1"), QStringLiteral("&Grava"),
+    Novo1 = AddMenuItem(PopupMenu1, QStringLiteral("Novo1"), g.novo, QKeySequence(Qt::Key_Insert));
+    Grava1 = AddMenuItem(PopupMenu1, QStringLiteral("Grava1"), g.grava,
                          QKeySequence(Qt::CTRL | Qt::Key_S));
     N1 = AddMenuSeparator(PopupMenu1, QStringLiteral("N1"));
-    Sair1 = AddMenuItem(PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
-                        QKeySequence(Qt::Key_Escape));
+    Sair1 = AddMenuItem(PopupMenu1, QStringLiteral("Sair1"), g.sair, QKeySequence(Qt::Key_Escape));
     SetPopupMenu(PopupMenu1);
 
     if (g.separators) Panel_ToolBar->AddSeparator(QStringLiteral("Template_Separator1"));
-    B_Novo =
-        Panel_ToolBar->AddButton(Novo1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
-                                 QString::fromUtf8(g.novoHint), QStringLiteral("document-new"));
-    B_Grava =
-        Panel_ToolBar->AddButton(Grava1, QStringLiteral("B_Grava"), QStringLiteral("&Grava"),
-                                 QString::fromUtf8(g.gravaHint), QStringLiteral("document-save"));
+    B_Novo = Panel_ToolBar->AddButton(Novo1, QStringLiteral("B_Novo"), g.novo, g.novoHint,
+                                      QStringLiteral("document-new"));
+    B_Grava = Panel_ToolBar->AddButton(Grava1, QStringLiteral("B_Grava"), g.grava, g.gravaHint,
+                                       QStringLiteral("document-save"));
     if (g.separators) Panel_ToolBar->AddSeparator(QStringLiteral("Template_Separator2"));
-    B_Sair =
-        Panel_ToolBar->AddButton(Sair1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                                 QString::fromUtf8(g.sairHint), QStringLiteral("application-exit"));
+    B_Sair = Panel_ToolBar->AddButton(Sair1, QStringLiteral("B_Sair"), g.sair, g.sairHint,
+                                      QStringLiteral("application-exit"));
 
     PopupMenu2 = NewPopupMenu(QStringLiteral("PopupMenu2"));
-    const auto childItem = [this](const char* name, const char* caption, QKeySequence key) {
-        QAction* a = PopupMenu2->addAction(QString::fromUtf8(caption));
+    const auto childItem = [this](const char* name, const TTexto& caption, QKeySequence key) {
+        QAction* a = PopupMenu2->addAction(QString());
+        ui::Traduz(a, caption);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(key);
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         return a;
     };
-    Adiciona1 = childItem("Adiciona1", "&Adiciona", QKeySequence(Qt::Key_Insert));
-    Modifica1 = childItem("Modifica1", "&Modifica", g.modifica);
-    Exclui1 = childItem("Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    Adiciona1 = childItem("Adiciona1", g.adiciona, QKeySequence(Qt::Key_Insert));
+    Modifica1 = childItem("Modifica1", g.modificaItem, g.modifica);
+    Exclui1 = childItem("Exclui1", g.exclui, QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
     SetKeyPreview(true);
     ui::Connect(Novo1, &QAction::triggered, this, [this] { B_NovoClick(); });
@@ -93,13 +89,15 @@ TDetailGridBase::TDetailGridBase(QWidget* parent, const Generation& g) : TForm(p
 
 TDetailGridBase::~TDetailGridBase() = default;
 
-void TDetailGridBase::addRow(const QString& label, QWidget* control) {
+void TDetailGridBase::addRow(const TTexto& label, QWidget* control) {
     auto* rows = qobject_cast<QFormLayout*>(ClientArea->layout());
     if (!rows) rows = new QFormLayout(ClientArea);
-    rows->addRow(label, control);
+    auto* caption = new QLabel(ClientArea);
+    ui::Traduz(caption, label);
+    rows->addRow(caption, control);
 }
 
-TLookupField* TDetailGridBase::CampoPesquisa(const QString& name, const QString& label,
+TLookupField* TDetailGridBase::CampoPesquisa(const QString& name, const TTexto& label,
                                              const QString& field,
                                              TLookupField::Declaracao declaracao) {
     auto* row = new QWidget(ClientArea);

@@ -20,7 +20,6 @@
 #include "db/Query.h"
 #include "framework/FormFrame.h"
 #include "framework/LookupField.h"
-#include "session/Languages.h"
 #include "ui/FieldDataLink.h"
 #include "ui/FieldRules.h"
 #include "ui/Form.h"
@@ -32,14 +31,14 @@ class TDetailGridBase : public TForm {
     Q_OBJECT
 
 public:
-    // What tells the two generations apart on the tool strip and in the child menu.
+    // What tells the two generations apart on the tool strip and in the child menu, and
+    // their texts: each generation has its own words and its own translations.
     struct Generation {
         QSize buttonSize;
         bool separators;  // Template_Separator1 and 2
-        const char* novoHint;
-        const char* gravaHint;
-        const char* sairHint;
         QKeySequence modifica;
+        TTexto novo, novoHint, grava, gravaHint, sair, sairHint;
+        TTexto adiciona, modificaItem, exclui;
     };
 
     ~TDetailGridBase() override;
@@ -65,7 +64,7 @@ public:
     db::DataSource* DataSource() const { return source_; }
     // A control named `name` under the caption `label` in the form's rows.
     template <class C>
-    C* Controle(const QString& name, const QString& label) {
+    C* Controle(const QString& name, const TTexto& label) {
         auto* control = new C(ClientArea);
         control->setObjectName(name);
         addRow(label, control);
@@ -73,14 +72,14 @@ public:
     }
     // The same, bound to `field`.
     template <class C>
-    C* Campo(const QString& name, const QString& label, const QString& field) {
+    C* Campo(const QString& name, const TTexto& label, const QString& field) {
         C* control = Controle<C>(name, label);
         control->Bind(source_, field);
         return control;
     }
     // A code field with its lookup in the form's rows: the data-aware edit `name` bound to
     // `field`, the search button `name`_Pesquisa and the description `name`_Descricao.
-    TLookupField* CampoPesquisa(const QString& name, const QString& label, const QString& field,
+    TLookupField* CampoPesquisa(const QString& name, const TTexto& label, const QString& field,
                                 TLookupField::Declaracao declaracao);
     // The rules of the form's fields.
     TFieldRules* Regras;
@@ -157,7 +156,7 @@ private:
         Kind kind;
         bool state;  // enabled, or read-only for a grid
     };
-    void addRow(const QString& label, QWidget* control);
+    void addRow(const TTexto& label, QWidget* control);
     void readRestrictions(db::Query* query);
     void restoreSavedObjects();
     void viewOnly();

@@ -70,43 +70,44 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TForm(parent) {
     ClientArea = frame.ClientArea;
 
     PopupMenu1 = NewPopupMenu(QStringLiteral("PopupMenu1"));
-    Novo1 =
-        AddMenuItem(PopupMenu1, QStringLiteral("Novo1"), tr("&Novo"), QKeySequence(Qt::Key_Insert));
-    Altera1 = AddMenuItem(PopupMenu1, QStringLiteral("Altera1"), tr("&Altera"),
+    Novo1 = AddMenuItem(PopupMenu1, QStringLiteral("Novo1"), TEXTO("&Novo"),
+                        QKeySequence(Qt::Key_Insert));
+    Altera1 = AddMenuItem(PopupMenu1, QStringLiteral("Altera1"), TEXTO("&Altera"),
                           QKeySequence(Qt::ALT | Qt::Key_Return));
-    Exclui1 = AddMenuItem(PopupMenu1, QStringLiteral("Exclui1"), tr("&Exclui"),
+    Exclui1 = AddMenuItem(PopupMenu1, QStringLiteral("Exclui1"), TEXTO("&Exclui"),
                           QKeySequence(Qt::CTRL | Qt::Key_Delete));
     N1 = AddMenuSeparator(PopupMenu1, QStringLiteral("N1"));
-    Filtro1 = AddMenuItem(PopupMenu1, QStringLiteral("Filtro1"), tr("&Filtro"),
+    Filtro1 = AddMenuItem(PopupMenu1, QStringLiteral("Filtro1"), TEXTO("&Filtro"),
                           QKeySequence(Qt::CTRL | Qt::Key_F));
-    Imprime1 = AddMenuItem(PopupMenu1, QStringLiteral("Imprime1"), tr("&Imprime"),
+    Imprime1 = AddMenuItem(PopupMenu1, QStringLiteral("Imprime1"), TEXTO("&Imprime"),
                            QKeySequence(Qt::CTRL | Qt::Key_P));
     N2 = AddMenuSeparator(PopupMenu1, QStringLiteral("N2"));
-    Sair1 = AddMenuItem(PopupMenu1, QStringLiteral("Sair1"), tr("&Sair"),
+    Sair1 = AddMenuItem(PopupMenu1, QStringLiteral("Sair1"), TEXTO("&Sair"),
                         QKeySequence(Qt::ALT | Qt::Key_F4));
     N3 = AddMenuSeparator(PopupMenu1, QStringLiteral("N3"));
-    Permisses1 = AddMenuItem(PopupMenu1, QStringLiteral("Permisses1"), tr("Permissões"));
+    Permisses1 = AddMenuItem(PopupMenu1, QStringLiteral("Permisses1"), TEXTO("Permissões"));
     SetPopupMenu(PopupMenu1);
 
     // Each button is the face of its menu item's action.
-    B_Novo = Panel_ToolBar->AddButton(Novo1, QStringLiteral("B_Novo"), tr("&Novo"),
-                                      tr("Cria um novo registro"), QStringLiteral("document-new"));
-    B_Altera =
-        Panel_ToolBar->AddButton(Altera1, QStringLiteral("B_Altera"), tr("&Altera"),
-                                 tr("Altera o registro corrente"), QStringLiteral("document-edit"));
-    B_Exclui =
-        Panel_ToolBar->AddButton(Exclui1, QStringLiteral("B_Exclui"), tr("&Exclui"),
-                                 tr("Exclui o registro corrente"), QStringLiteral("edit-delete"));
+    B_Novo =
+        Panel_ToolBar->AddButton(Novo1, QStringLiteral("B_Novo"), TEXTO("&Novo"),
+                                 TEXTO("Cria um novo registro"), QStringLiteral("document-new"));
+    B_Altera = Panel_ToolBar->AddButton(Altera1, QStringLiteral("B_Altera"), TEXTO("&Altera"),
+                                        TEXTO("Altera o registro corrente"),
+                                        QStringLiteral("document-edit"));
+    B_Exclui = Panel_ToolBar->AddButton(Exclui1, QStringLiteral("B_Exclui"), TEXTO("&Exclui"),
+                                        TEXTO("Exclui o registro corrente"),
+                                        QStringLiteral("edit-delete"));
     ToolButton5 = Panel_ToolBar->AddSeparator(QStringLiteral("ToolButton5"));
-    B_Filtro = Panel_ToolBar->AddButton(Filtro1, QStringLiteral("B_Filtro"), tr("&Filtro"),
-                                        tr("Filtra os dados"), QStringLiteral("view-filter"));
-    B_Print = Panel_ToolBar->AddButton(Imprime1, QStringLiteral("B_Print"), tr("&Imprime"),
-                                       tr("Imprime relatório de conferência"),
+    B_Filtro = Panel_ToolBar->AddButton(Filtro1, QStringLiteral("B_Filtro"), TEXTO("&Filtro"),
+                                        TEXTO("Filtra os dados"), QStringLiteral("view-filter"));
+    B_Print = Panel_ToolBar->AddButton(Imprime1, QStringLiteral("B_Print"), TEXTO("&Imprime"),
+                                       TEXTO("Imprime relatório de conferência"),
                                        QStringLiteral("document-print"));
     Imprime1->setEnabled(false);
     ToolButton6 = Panel_ToolBar->AddSeparator(QStringLiteral("ToolButton6"));
-    B_Sair = Panel_ToolBar->AddButton(Sair1, QStringLiteral("B_Sair"), tr("&Sair"),
-                                      tr("Fechar a tela"), QStringLiteral("application-exit"));
+    B_Sair = Panel_ToolBar->AddButton(Sair1, QStringLiteral("B_Sair"), TEXTO("&Sair"),
+                                      TEXTO("Fechar a tela"), QStringLiteral("application-exit"));
 
     ui::Connect(Novo1, &QAction::triggered, this, [this] { B_NovoClick(); });
     ui::Connect(Altera1, &QAction::triggered, this, [this] { B_AlteraClick(); });
@@ -198,7 +199,7 @@ void TF_EntryGrid2::FormShow() {
     Novo1->setEnabled(!NO_Insert);
     Exclui1->setEnabled(!NO_Delete);
     // Only the button says so: the record then opens view-only.
-    B_Altera->setText(NO_Update ? tr("&Visualiza") : tr("&Altera"));
+    ui::Traduz(B_Altera, NO_Update ? TEXTO("&Visualiza") : TEXTO("&Altera"));
     if (MainTable && !MainTable->Active()) MainTable->Open();
 }
 

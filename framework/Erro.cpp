@@ -17,6 +17,7 @@
 #include "db/Query.h"
 #include "framework/ProcessarContabilizacaoInconsistencia.h"
 #include "ui/Modal.h"
+#include "ui/Texto.h"
 
 TF_Erro* F_Erro = nullptr;
 
@@ -94,10 +95,10 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
     addAction(Copiarinformaestcnicas1);
     addAction(Fechar1);
 
-    siLang.Caption(this, QT_TR_NOOP("Mensagem"));
-    siLang.Text(SpeedButton1, QT_TR_NOOP("&OK"));
-    siLang.Text(Copiarinformaestcnicas1, QT_TR_NOOP("Copiar informações técnicas"));
-    siLang.Text(Fechar1, QT_TR_NOOP("Fechar"));
+    ui::Traduz(this, "windowTitle", TEXTO("Mensagem"));
+    ui::Traduz(SpeedButton1, TEXTO("&OK"));
+    ui::Traduz(Copiarinformaestcnicas1, TEXTO("Copiar informações técnicas"));
+    ui::Traduz(Fechar1, TEXTO("Fechar"));
 
     ui::Connect(SpeedButton1, &QToolButton::clicked, this, &TF_Erro::SpeedButton1Click);
     ui::Connect(Fechar1, &QAction::triggered, this, &TF_Erro::SpeedButton1Click);

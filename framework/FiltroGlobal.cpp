@@ -11,13 +11,13 @@
 #include <memory>
 #include <stdexcept>
 
-#include "ui/Abort.h"
-#include "ui/DBMemo.h"
 #include "db/Formats.h"
-#include "ui/Modal.h"
-#include "ui/PageControl.h"
 #include "db/StatementEditor.h"
 #include "framework/PesquisaBase.h"
+#include "ui/Abort.h"
+#include "ui/DBMemo.h"
+#include "ui/Modal.h"
+#include "ui/PageControl.h"
 
 TF_FiltroGlobal* F_FiltroGlobal = nullptr;
 
@@ -93,18 +93,19 @@ QListWidget* newList(QWidget* parent, const char* name, bool sorted) {
     return list;
 }
 
-QLabel* newLabel(QWidget* parent, const char* name, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
+QLabel* newLabel(QWidget* parent, const char* name, const TTexto& caption) {
+    auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
+    ui::Traduz(label, caption);
     return label;
 }
 
-TSpeedButton* newButton(QWidget* parent, const char* name, const QString& caption,
-                        const QString& hint = {}) {
+TSpeedButton* newButton(QWidget* parent, const char* name, const TTexto& caption,
+                        const TTexto& hint = {}) {
     auto* button = new TSpeedButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setText(caption);
-    button->setToolTip(hint);
+    ui::Traduz(button, caption);
+    if (!hint.isEmpty()) ui::Traduz(button, "toolTip", hint);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setAutoRaise(false);
     button->setMinimumSize(QSize(34, 22));
@@ -115,7 +116,7 @@ TSpeedButton* newButton(QWidget* parent, const char* name, const QString& captio
 
 TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent) {
     setObjectName(QStringLiteral("F_FiltroGlobal"));
-    SetCaption(QStringLiteral("Filtro"));
+    SetCaption(TEXTO("Filtro"));
     resize(560, 360);
 
     Query1 = new db::Query(this);
@@ -129,46 +130,42 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent) {
     client->addWidget(PageControl1);
 
     // Criterion page.
-    TabSheet1 =
-        PageControl1->AddPage(QStringLiteral("TabSheet1"), QStringLiteral("Critério de Seleção"));
+    TabSheet1 = PageControl1->AddPage(QStringLiteral("TabSheet1"), TEXTO("Critério de Seleção"));
     auto* criterio = new QGridLayout(TabSheet1);
-    Label1 = newLabel(TabSheet1, "Label1", QStringLiteral("Campos disponíveis"));
+    Label1 = newLabel(TabSheet1, "Label1", TEXTO("Campos disponíveis"));
     ListFieldWhere = newList(TabSheet1, "ListFieldWhere", true);
-    Label2 = newLabel(TabSheet1, "Label2", QStringLiteral("Critério"));
+    Label2 = newLabel(TabSheet1, "Label2", TEXTO("Critério"));
     MemoWhere = new TMemo(TabSheet1);
     MemoWhere->setObjectName(QStringLiteral("MemoWhere"));
-    SpeedButton1 = newButton(TabSheet1, "SpeedButton1", QStringLiteral("&Limpar"));
-    SpeedButton2 = newButton(TabSheet1, "SpeedButton2", QStringLiteral("&Restaurar"));
+    SpeedButton1 = newButton(TabSheet1, "SpeedButton1", TEXTO("&Limpar"));
+    SpeedButton2 = newButton(TabSheet1, "SpeedButton2", TEXTO("&Restaurar"));
     auto* memoButtons = new QHBoxLayout;
     memoButtons->addWidget(SpeedButton1);
     memoButtons->addWidget(SpeedButton2);
     memoButtons->addStretch();
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Operadores"), TabSheet1);
+    GroupBox1 = new QGroupBox(TabSheet1);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    ui::Traduz(GroupBox1, "title", TEXTO("Operadores"));
     auto* operadores = new QGridLayout(GroupBox1);
-    SpeedButton3 =
-        newButton(GroupBox1, "SpeedButton3", QStringLiteral("="), QStringLiteral("Igual"));
-    SpeedButton6 =
-        newButton(GroupBox1, "SpeedButton6", QStringLiteral("<>"), QStringLiteral("Diferente"));
-    SpeedButton14 =
-        newButton(GroupBox1, "SpeedButton14", QStringLiteral("<"), QStringLiteral("Menor"));
-    SpeedButton16 =
-        newButton(GroupBox1, "SpeedButton16", QStringLiteral(">"), QStringLiteral("Maior"));
-    SpeedButton13 = newButton(GroupBox1, "SpeedButton13", QStringLiteral("<="),
-                              QStringLiteral("Menor ou Igual"));
-    SpeedButton15 = newButton(GroupBox1, "SpeedButton15", QStringLiteral(">="),
-                              QStringLiteral("Maior ou Igual"));
-    SpeedButton4 = newButton(GroupBox1, "SpeedButton4", QStringLiteral("("),
-                             QStringLiteral("Abre Parênteses"));
-    SpeedButton5 = newButton(GroupBox1, "SpeedButton5", QStringLiteral(")"),
-                             QStringLiteral("Fecha Parênteses"));
-    SpeedButton9 = newButton(GroupBox1, "SpeedButton9", QStringLiteral("E"));
-    SpeedButton8 = newButton(GroupBox1, "SpeedButton8", QStringLiteral("OU"));
-    SpeedButton7 = newButton(GroupBox1, "SpeedButton7", QStringLiteral("Iniciado por"));
-    SpeedButton11 = newButton(GroupBox1, "SpeedButton11", QStringLiteral("Contendo"));
-    SpeedButton10 = newButton(GroupBox1, "SpeedButton10", QStringLiteral("Finalizado por"));
-    SpeedButton12 = newButton(GroupBox1, "SpeedButton12", QStringLiteral("Período"));
+    SpeedButton3 = newButton(GroupBox1, "SpeedButton3", QStringLiteral("="), TEXTO("Igual"));
+    SpeedButton6 = newButton(GroupBox1, "SpeedButton6", QStringLiteral("<>"), TEXTO("Diferente"));
+    SpeedButton14 = newButton(GroupBox1, "SpeedButton14", QStringLiteral("<"), TEXTO("Menor"));
+    SpeedButton16 = newButton(GroupBox1, "SpeedButton16", QStringLiteral(">"), TEXTO("Maior"));
+    SpeedButton13 =
+        newButton(GroupBox1, "SpeedButton13", QStringLiteral("<="), TEXTO("Menor ou Igual"));
+    SpeedButton15 =
+        newButton(GroupBox1, "SpeedButton15", QStringLiteral(">="), TEXTO("Maior ou Igual"));
+    SpeedButton4 =
+        newButton(GroupBox1, "SpeedButton4", QStringLiteral("("), TEXTO("Abre Parênteses"));
+    SpeedButton5 =
+        newButton(GroupBox1, "SpeedButton5", QStringLiteral(")"), TEXTO("Fecha Parênteses"));
+    SpeedButton9 = newButton(GroupBox1, "SpeedButton9", TEXTO("E"));
+    SpeedButton8 = newButton(GroupBox1, "SpeedButton8", TEXTO("OU"));
+    SpeedButton7 = newButton(GroupBox1, "SpeedButton7", TEXTO("Iniciado por"));
+    SpeedButton11 = newButton(GroupBox1, "SpeedButton11", TEXTO("Contendo"));
+    SpeedButton10 = newButton(GroupBox1, "SpeedButton10", TEXTO("Finalizado por"));
+    SpeedButton12 = newButton(GroupBox1, "SpeedButton12", TEXTO("Período"));
     TSpeedButton* const small[] = {SpeedButton3,  SpeedButton6,  SpeedButton14, SpeedButton16,
                                    SpeedButton13, SpeedButton15, SpeedButton4,  SpeedButton5,
                                    SpeedButton9,  SpeedButton8};
@@ -196,16 +193,17 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent) {
     criterio->setRowStretch(1, 1);
 
     // Ordering page.
-    TabSheet2 = PageControl1->AddPage(QStringLiteral("TabSheet2"), QStringLiteral("Classificação"));
+    TabSheet2 = PageControl1->AddPage(QStringLiteral("TabSheet2"), TEXTO("Classificação"));
     auto* classificacao = new QGridLayout(TabSheet2);
-    Label3 = newLabel(TabSheet2, "Label3", QStringLiteral("Campos disponíveis"));
+    Label3 = newLabel(TabSheet2, "Label3", TEXTO("Campos disponíveis"));
     ListFieldOrder = newList(TabSheet2, "ListFieldOrder", true);
-    Label4 = newLabel(TabSheet2, "Label4", QStringLiteral("Classificar por"));
+    Label4 = newLabel(TabSheet2, "Label4", TEXTO("Classificar por"));
     ListFieldOrderSelect = newList(TabSheet2, "ListFieldOrderSelect", false);
-    B_adiciona = newButton(TabSheet2, "B_adiciona", QStringLiteral("&Adiciona >>"));
-    B_Remove = newButton(TabSheet2, "B_Remove", QStringLiteral("<< &Remove"));
-    ckDesc = new QCheckBox(QStringLiteral("Decrescente"), TabSheet2);
+    B_adiciona = newButton(TabSheet2, "B_adiciona", TEXTO("&Adiciona >>"));
+    B_Remove = newButton(TabSheet2, "B_Remove", TEXTO("<< &Remove"));
+    ckDesc = new QCheckBox(TabSheet2);
     ckDesc->setObjectName(QStringLiteral("ckDesc"));
+    ui::Traduz(ckDesc, TEXTO("Decrescente"));
     auto* moves = new QVBoxLayout;
     moves->addStretch();
     moves->addWidget(B_adiciona);
@@ -225,16 +223,16 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent) {
     appends(SpeedButton8, QStringLiteral(" OR "));
     appends(SpeedButton4, QStringLiteral(" ( "));
     appends(SpeedButton5, QStringLiteral(" ) "));
-    const auto compares = [this](TSpeedButton* button, const QString& op, const QString& title) {
+    const auto compares = [this](TSpeedButton* button, const QString& op, const TTexto& title) {
         ui::Connect(button, &QToolButton::clicked, this,
-                    [this, op, title] { Expressao(op, title); });
+                    [this, op, title] { Expressao(op, title.Traduzido()); });
     };
-    compares(SpeedButton3, QStringLiteral("="), QStringLiteral("Valor igual a"));
-    compares(SpeedButton6, QStringLiteral("<>"), QStringLiteral("Diferente de"));
-    compares(SpeedButton14, QStringLiteral("<"), QStringLiteral("Menor que"));
-    compares(SpeedButton16, QStringLiteral(">"), QStringLiteral("Maior que"));
-    compares(SpeedButton13, QStringLiteral("<="), QStringLiteral("Menor ou igual a"));
-    compares(SpeedButton15, QStringLiteral(">="), QStringLiteral("Maior ou igual a"));
+    compares(SpeedButton3, QStringLiteral("="), TEXTO("Valor igual a"));
+    compares(SpeedButton6, QStringLiteral("<>"), TEXTO("Diferente de"));
+    compares(SpeedButton14, QStringLiteral("<"), TEXTO("Menor que"));
+    compares(SpeedButton16, QStringLiteral(">"), TEXTO("Maior que"));
+    compares(SpeedButton13, QStringLiteral("<="), TEXTO("Menor ou igual a"));
+    compares(SpeedButton15, QStringLiteral(">="), TEXTO("Maior ou igual a"));
     const auto likes = [this](TSpeedButton* button, const QString& before, const QString& after) {
         ui::Connect(button, &QToolButton::clicked, this, [this, button, before, after] {
             ExpressaoLike(button->text(), before, after);
@@ -325,8 +323,7 @@ void TF_FiltroGlobal::Expressao(const QString& operador, const QString& titulo) 
     ui::InputQuery(titulo, selectedColumn(), valor, this);
     const QString column = selectedColumn();
     if (column.isEmpty()) {
-        ui::MessageDlg(QStringLiteral("Selecione um campo disponível!"), ui::Icon::Error,
-                       ui::Button::Ok, this);
+        ui::MessageDlg(tr("Selecione um campo disponível!"), ui::Icon::Error, ui::Button::Ok, this);
         return;
     }
     if (valor.isEmpty()) return;
@@ -349,14 +346,13 @@ void TF_FiltroGlobal::ExpressaoLike(const QString& titulo, const QString& antes,
 void TF_FiltroGlobal::periodo() {
     const QString column = selectedColumn();
     if (column.isEmpty()) {
-        ui::MessageDlg(QStringLiteral("Selecione um campo disponível!"), ui::Icon::Error,
-                       ui::Button::Ok, this);
+        ui::MessageDlg(tr("Selecione um campo disponível!"), ui::Icon::Error, ui::Button::Ok, this);
         return;
     }
     QString inicial;
     QString final;
-    ui::InputQuery(QStringLiteral("Valor Inicial"), column, inicial, this);
-    ui::InputQuery(QStringLiteral("Valor Final"), column, final, this);
+    ui::InputQuery(tr("Valor Inicial"), column, inicial, this);
+    ui::InputQuery(tr("Valor Final"), column, final, this);
     // Half a range would leave a broken criterion behind.
     if (inicial.isEmpty() || final.isEmpty()) return;
     const QString de = FormataValor(inicial);
@@ -374,8 +370,8 @@ QString TF_FiltroGlobal::FormataValor(const QString& valor) {
         case db::FieldKind::DateTime: {
             const QDate date = QDate::fromString(valor.trimmed(), QStringLiteral("d/M/yyyy"));
             if (!date.isValid()) {
-                ui::MessageDlg(QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"),
-                               ui::Icon::Error, ui::Button::Ok, this);
+                ui::MessageDlg(tr("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"), ui::Icon::Error,
+                               ui::Button::Ok, this);
                 ui::Abort();
             }
             return QStringLiteral("TO_DATE('") + db::DateToStr(date) +

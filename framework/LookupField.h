@@ -13,6 +13,8 @@
 #include <QVariant>
 #include <functional>
 
+#include "ui/Texto.h"
+
 class QAbstractButton;
 class QWidget;
 class TFieldRules;
@@ -36,8 +38,8 @@ public:
         std::function<QString()> condicao;
         // The "must exist" rule: its message (and title; empty for the warning box's own),
         // and whether a code that does not exist is cleared or kept for the user to correct.
-        QString mensagem;
-        QString titulo;
+        TTexto mensagem;
+        TTexto titulo;
         bool limpaCodigo = false;
         // The field of the editor's dataset that keeps the description, if any.
         QString campoDescricao;

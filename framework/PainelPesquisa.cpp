@@ -22,7 +22,7 @@ const char* const kComparacoes[] = {"=", "<", "<=", ">", ">=", "<>"};
 
 QString TColunasPesquisa::Coluna(const QString& rotulo) const {
     for (const TColunaPesquisa& c : Itens)
-        if (c.Rotulo == rotulo) return c.Coluna;
+        if (c.Rotulo.Fonte() == rotulo || c.Rotulo.Traduzido() == rotulo) return c.Coluna;
     return Outra;
 }
 
@@ -36,26 +36,26 @@ TPainelPesquisa::TPainelPesquisa(QWidget* parent, Forma forma, Operadores operad
     const std::array<int, 3> ordem = operadores == Operadores::IniciadoPrimeiro
                                          ? std::array<int, 3>{1, 2, 0}
                                          : std::array<int, 3>{0, 1, 2};
-    for (const int i : ordem) ComboBox2->addItem(tr(kPadroes[i]), QString::fromLatin1(kPadroes[i]));
-    for (const char* op : kComparacoes) {
-        const QString comparacao = QString::fromLatin1(op);
-        ComboBox2->addItem(comparacao, comparacao);
-    }
+    QList<TTexto> operadoresItens;
+    for (const int i : ordem) operadoresItens << TTexto("TPainelPesquisa", kPadroes[i]);
+    for (const char* op : kComparacoes) operadoresItens << TTexto(QString::fromLatin1(op));
+    ui::TraduzItens(ComboBox2, operadoresItens);
     Word_Search = new QLineEdit(this);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    const auto radio = [this](const char* name, const QString& caption) {
-        auto* b = new QRadioButton(caption, this);
+    const auto radio = [this](const char* name, const TTexto& caption) {
+        auto* b = new QRadioButton(this);
         b->setObjectName(QString::fromLatin1(name));
+        ui::Traduz(b, caption);
         return b;
     };
-    RadioMaiuscula = radio("RadioMaiuscula", tr("&Maiúsculas"));
-    RadioMinuscula = radio("RadioMinuscula", tr("Mi&núsculas"));
-    RadioIdentico = radio("RadioIdentico", tr("&Idêntico"));
+    RadioMaiuscula = radio("RadioMaiuscula", TEXTO("&Maiúsculas"));
+    RadioMinuscula = radio("RadioMinuscula", TEXTO("Mi&núsculas"));
+    RadioIdentico = radio("RadioIdentico", TEXTO("&Idêntico"));
     RadioMaiuscula->setChecked(true);
     if (comBotao) {
         B_Pesquisa = new TSpeedButton(this);
         B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
-        B_Pesquisa->setText(tr("&Pesquisar"));
+        ui::Traduz(B_Pesquisa, TEXTO("&Pesquisar"));
         B_Pesquisa->SetGlyph(QStringLiteral("edit-find"));
     }
 
@@ -73,15 +73,16 @@ TPainelPesquisa::TPainelPesquisa(QWidget* parent, Forma forma, Operadores operad
     }
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    const auto labelled = [&](const QString& caption, QWidget* buddy, int column) {
-        auto* l = new QLabel(caption, this);
+    const auto labelled = [&](const TTexto& caption, QWidget* buddy, int column) {
+        auto* l = new QLabel(this);
+        ui::Traduz(l, caption);
         l->setBuddy(buddy);
         grid->addWidget(l, 0, column);
         grid->addWidget(buddy, 1, column);
     };
-    labelled(tr("&Campo"), ComboBox1, 0);
-    labelled(tr("&Operador"), ComboBox2, 1);
-    labelled(tr("Co&nteúdo"), Word_Search, 2);
+    labelled(TEXTO("&Campo"), ComboBox1, 0);
+    labelled(TEXTO("&Operador"), ComboBox2, 1);
+    labelled(TEXTO("Co&nteúdo"), Word_Search, 2);
     grid->setColumnStretch(2, 1);
     auto* cases = new QHBoxLayout;
     for (QRadioButton* b : {RadioMaiuscula, RadioMinuscula, RadioIdentico}) cases->addWidget(b);
@@ -91,8 +92,9 @@ TPainelPesquisa::TPainelPesquisa(QWidget* parent, Forma forma, Operadores operad
 
 void TPainelPesquisa::SetColunas(const TColunasPesquisa& colunas) {
     colunas_ = colunas;
-    ComboBox1->clear();
-    for (const TColunaPesquisa& c : colunas_.Itens) ComboBox1->addItem(c.Rotulo);
+    QList<TTexto> rotulos;
+    for (const TColunaPesquisa& c : colunas_.Itens) rotulos << c.Rotulo;
+    ui::TraduzItens(ComboBox1, rotulos);
 }
 
 void TPainelPesquisa::RemoveColuna(const QString& rotulo) {

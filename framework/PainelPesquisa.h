@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "db/StatementEditor.h"
+#include "ui/Texto.h"
 
 class QComboBox;
 class QLineEdit;
@@ -19,7 +20,7 @@ class TSpeedButton;
 
 // One choice of ComboBox1: the label the user sees and the column it searches.
 struct TColunaPesquisa {
-    QString Rotulo;
+    TTexto Rotulo;
     QString Coluna;
 };
 
@@ -28,6 +29,7 @@ struct TColunasPesquisa {
     QList<TColunaPesquisa> Itens;
     QString Outra;
 
+    // `rotulo` as the program writes it or as the user reads it.
     QString Coluna(const QString& rotulo) const;
 };
 

@@ -9,11 +9,11 @@
 #include <QString>
 #include <QVariant>
 
-#include "ui/DBGrid.h"
 #include "db/DataSource.h"
-#include "ui/Form.h"
-#include "framework/FormFrame.h"
 #include "db/Query.h"
+#include "framework/FormFrame.h"
+#include "ui/DBGrid.h"
+#include "ui/Form.h"
 
 class QAction;
 class QMenu;
@@ -48,7 +48,7 @@ public:
 protected:
     // `searchCaption`: the F3 item's caption; `enterItem`: the name of the item that runs the
     // search with Enter in the search panel.
-    TPesquisaBase(QWidget* parent, const QString& searchCaption, const QString& enterItem);
+    TPesquisaBase(QWidget* parent, const TTexto& searchCaption, const QString& enterItem);
 
     // Shows the dialog modally and gives the choice; Query is closed afterwards.
     QVariant ShowAndChoose();

@@ -8,7 +8,7 @@
 #include "db/StatementEditor.h"
 
 TPesquisaColunas::TPesquisaColunas(QWidget* parent, TPainelPesquisa::Operadores operadores,
-                                   bool comBotao, const QString& searchCaption,
+                                   bool comBotao, const TTexto& searchCaption,
                                    const QString& enterItem)
     : TPesquisaBase(parent, searchCaption, enterItem) {
     auto* panel = new QVBoxLayout(Panel1);

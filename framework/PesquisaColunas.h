@@ -24,7 +24,7 @@ public:
 protected:
     // `comBotao`: whether B_Pesquisa stands in the search panel.
     TPesquisaColunas(QWidget* parent, TPainelPesquisa::Operadores operadores, bool comBotao,
-                     const QString& searchCaption, const QString& enterItem);
+                     const TTexto& searchCaption, const QString& enterItem);
 
     // Opens the wrapped statement and prepares the panel for `style`.
     void Prepare(const QString& statement, int resultField, int searchColumn, int searchOperator,

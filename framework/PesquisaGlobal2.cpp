@@ -10,7 +10,7 @@ TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
     : TPesquisaColunas(parent, TPainelPesquisa::Operadores::ContendoPrimeiro, true,
-                       QStringLiteral("&Pesquisar"), QStringLiteral("Pesquisar2")) {
+                       TEXTO("&Pesquisar"), QStringLiteral("Pesquisar2")) {
     setObjectName(QStringLiteral("F_PesquisaGlobal2"));
     SetPosition(TPosition::ScreenCenter);
     Pesquisar2 = EnterSearchItem();

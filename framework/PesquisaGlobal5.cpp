@@ -11,12 +11,12 @@ TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     : TPesquisaColunas(parent, TPainelPesquisa::Operadores::IniciadoPrimeiro, false,
-                       QStringLiteral("&Localizar"), QStringLiteral("Localizar1")) {
+                       TEXTO("&Localizar"), QStringLiteral("Localizar1")) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
     Localizar1 = EnterSearchItem();
-    B_Localiza = Panel_ToolBar->AddButton(
-        QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-        QStringLiteral("Localiza um registro"), QStringLiteral("edit-find"), 0);
+    B_Localiza =
+        Panel_ToolBar->AddButton(QStringLiteral("B_Localiza"), TEXTO("&Localizar"),
+                                 TEXTO("Localiza um registro"), QStringLiteral("edit-find"), 0);
     B_Localiza->setEnabled(false);
     // The key of the row, never shown nor searched.
     DBGrid1->SetColumnVisible(QStringLiteral("ROWID"), false);

@@ -16,20 +16,6 @@ TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistenci
 
 namespace {
 
-// The grid's columns, in order, with their titles.
-struct Column {
-    const char* field;
-    const char* title;
-};
-constexpr Column kColumns[] = {
-    {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Empresa")},
-    {"DATA", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Data")},
-    {"CHAVE", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Chave")},
-    {"ESPECIE", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Espécie")},
-    {"DOCUMENTO", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Documento")},
-    {"DESCRICAO", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Descrição")},
-};
-
 QString html(const QString& text) {
     return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }
@@ -42,9 +28,10 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(885, 560);
-    B_Imprime =
-        Panel_ToolBar->AddButton(QStringLiteral("B_Imprime"), tr("&Imprime"),
-                                 tr("Imprimir o relatório"), QStringLiteral("document-print"), 1);
+    SetCaption(TEXTO("Inconsistências Contábeis"));
+    B_Imprime = Panel_ToolBar->AddButton(QStringLiteral("B_Imprime"), TEXTO("&Imprime"),
+                                         TEXTO("Imprimir o relatório"),
+                                         QStringLiteral("document-print"), 1);
 
     Q_Inconsistencia = new db::Query(this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
@@ -53,15 +40,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
         QStringLiteral(R"(select i.*, substr(i.descricao_erro, 1, 250) descricao
   from korva_fis.inconsistencia_contabilizacao i
  order by i.data, i.especie)"));
-    Q_Inconsistencia->AfterOpen = [](db::Query& q) {
-        // Only the grid's columns, in the grid's order.
-        for (db::Field* f : q.Fields()) {
-            bool shown = false;
-            for (const Column& c : kColumns)
-                shown = shown || f->FieldName() == QLatin1String(c.field);
-            f->SetVisible(shown);
-        }
-    };
     DS_Inconsistencia = new db::DataSource(this);
     DS_Inconsistencia->setObjectName(QStringLiteral("DS_Inconsistencia"));
     DS_Inconsistencia->SetDataSet(Q_Inconsistencia);
@@ -76,23 +54,22 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1DBTableView1->SetReadOnly(true);
     cxGrid1DBTableView1->SetRowSelect(true);
     cxGrid1DBTableView1->SetFooterVisible(true);
+    cxGrid1DBTableView1->SetColumns({{QStringLiteral("CODIGO_EMPRESA"), TEXTO("Empresa")},
+                                     {QStringLiteral("DATA"), TEXTO("Data")},
+                                     {QStringLiteral("CHAVE"), TEXTO("Chave")},
+                                     {QStringLiteral("ESPECIE"), TEXTO("Espécie")},
+                                     {QStringLiteral("DOCUMENTO"), TEXTO("Documento")},
+                                     {QStringLiteral("DESCRICAO"), TEXTO("Descrição")}});
     cxGrid1DBTableView1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     cxGrid1DBTableView1->horizontalHeader()->setStretchLastSection(true);
     gridLayout->addWidget(cxGrid1DBTableView1);
+    Q_Inconsistencia->AfterOpen = [this](db::Query& q) {
+        // Only the grid's columns: the listing of the view prints its hidden ones too.
+        for (db::Field* f : q.Fields()) f->SetVisible(cxGrid1DBTableView1->ColumnOf(f) != nullptr);
+    };
     auto* client = new QVBoxLayout(ClientArea);
     client->setContentsMargins(0, 0, 0, 0);
     client->addWidget(cxGrid1);
-
-    siLang.Caption(this, QT_TR_NOOP("Inconsistências Contábeis"));
-    siLang.Text(B_Imprime, QT_TR_NOOP("&Imprime"));
-    siLang.Hint(B_Imprime, QT_TR_NOOP("Imprimir o relatório"));
-    for (const Column& c : kColumns) {
-        siLang.Custom(
-            [this, field = QString::fromLatin1(c.field)](const QString& title) {
-                if (db::Field* f = Q_Inconsistencia->FindField(field)) f->SetDisplayLabel(title);
-            },
-            c.title);
-    }
 
     ui::Connect(B_Imprime, &QToolButton::clicked, this,
                 &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
@@ -112,17 +89,6 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
     sPeriodoContabil =
         db::DateToStr(DataServidor()) + QStringLiteral(" a ") + db::DateToStr(DataServidor());
     Q_Inconsistencia->Open();
-    // The titles are set on the fields, which exist once the query is open.
-    siLang.Retranslate();
-}
-
-void TF_ProcessarContabilizacaoInconsistencia::FormShow() {
-    QHeaderView* header = cxGrid1DBTableView1->horizontalHeader();
-    for (int visual = 0; visual < int(std::size(kColumns)); ++visual) {
-        const int column = cxGrid1DBTableView1->QueryModel()->ColumnForField(
-            Q_Inconsistencia->FindField(QString::fromLatin1(kColumns[visual].field)));
-        if (column >= 0) header->moveSection(header->visualIndex(column), visual);
-    }
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint() {
@@ -132,13 +98,16 @@ void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint() {
 
 std::unique_ptr<QTextDocument> TF_ProcessarContabilizacaoInconsistencia::Relatorio() {
     QString body;
-    body += QStringLiteral("<h3>Relação Inconsistências Contabilização</h3>");
-    body += QStringLiteral("<p><b>Empresa:</b> %1<br><b>Período:</b> %2</p>")
-                .arg(html(pplbEmpresa), html(pplbPeriodo));
+    body += QStringLiteral("<h3>%1</h3>").arg(html(tr("Relação Inconsistências Contabilização")));
+    body +=
+        QStringLiteral("<p><b>%1</b> %2<br><b>%3</b> %4</p>")
+            .arg(html(tr("Empresa:")), html(pplbEmpresa), html(tr("Período:")), html(pplbPeriodo));
     body += QStringLiteral(
-        "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\">"
-        "<thead><tr><th>Empresa</th><th>Espécie</th><th>Documento</th><th>Descrição</th>"
-        "<th>Data</th><th>Chave</th></tr></thead>");
+        R"(<table width="100%" cellspacing="0" cellpadding="3" border="1"><thead><tr>)");
+    for (const QString& title :
+         {tr("Empresa"), tr("Espécie"), tr("Documento"), tr("Descrição"), tr("Data"), tr("Chave")})
+        body += QStringLiteral("<th>%1</th>").arg(html(title));
+    body += QStringLiteral("</tr></thead>");
     db::Query& q = *Q_Inconsistencia;
     if (q.Active()) {
         const db::Bookmark at = q.GetBookmark();
@@ -186,10 +155,8 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& printer) {
         const QRectF line(0, body.height() + footer * 0.3, body.width(), footer * 0.6);
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("Korva - Sistemas Corporativos - RB"));
-        painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter,
-                         QStringLiteral("Emissão: ") + emissao);
-        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("Pag.: %1").arg(p + 1));
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter, tr("Emissão: ") + emissao);
+        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, tr("Pag.: %1").arg(p + 1));
     }
     painter.end();
 }

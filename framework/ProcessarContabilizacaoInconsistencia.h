@@ -9,7 +9,6 @@
 #include "db/DataSource.h"
 #include "db/Query.h"
 #include "framework/Global_Form5.h"
-#include "session/Languages.h"
 #include "ui/GridViews.h"
 
 class QPrinter;
@@ -45,12 +44,6 @@ public:
     // The listing "Relação Inconsistências Contabilização" of the rows of Q_Inconsistencia.
     std::unique_ptr<QTextDocument> Relatorio();
     void Imprime(QPrinter& printer);
-
-protected:
-    void FormShow() override;
-
-private:
-    TsiLang siLang{this, staticMetaObject.className()};
 };
 
 extern TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia;

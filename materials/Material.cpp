@@ -65,83 +65,83 @@ SELECT KORVA_MAT.SQ_HISTORICO_BLOQUEIO_MATERIAL.NEXTVAL, :CODIGO_MATERIAL, SYSDA
   FROM KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL M
  WHERE M.ID_MOTIVO_BLOQUEIO_MATERIAL = :ID_MOTIVO_BLOQUEIO_MATERIAL)";
 
-// What a search may choose for each kind: the label in ComboBox1 and the column it
-// searches, then the column searched for any other label.
-const TColunasPesquisa kEscolhasMateriais{
-    {
-        {QStringLiteral("Código Material"), QStringLiteral("codigo_material")},
-        {QStringLiteral("Material"), QStringLiteral("nome")},
-        {QStringLiteral("Código Familia"), QStringLiteral("codigo_familia")},
-        {QStringLiteral("Familia"), QStringLiteral("familia")},
-        {QStringLiteral("Código Grupo"), QStringLiteral("codigo_grupo")},
-        {QStringLiteral("Grupo"), QStringLiteral("grupo")},
-        {QStringLiteral("NCM"), QStringLiteral("codigo_ncm")},
-        {QStringLiteral("Almoxarifado"), QStringLiteral("nome_almoxarifado")},
-        {QStringLiteral("Marca"), QStringLiteral("descricao_marca")},
-        {QStringLiteral("Unidade Medida"), QStringLiteral("unidade_medida")},
-        {QStringLiteral("XYZ"), QStringLiteral("XYZ")},
-        {QStringLiteral("Classificacao Fiscal"), QStringLiteral("codigo_classificacao_fiscal")},
-        {QStringLiteral("Data Criação"), QStringLiteral("data_criacao")},
-        {QStringLiteral("Usuário Criação"), QStringLiteral("usuario_criacao")},
-        {QStringLiteral("Data Alteração"), QStringLiteral("data_alteracao")},
-        {QStringLiteral("Usuário Alteração"), QStringLiteral("usuario_alteracao")},
-    },
-    QStringLiteral("usuario_alteracao"),
-};
-const TColunasPesquisa kEscolhasProdutos{
-    {
-        {QStringLiteral("Código Produto"), QStringLiteral("codigo_produto")},
-        {QStringLiteral("Produto"), QStringLiteral("descricao_produto")},
-        {QStringLiteral("Código Familia"), QStringLiteral("codigo_familia")},
-        {QStringLiteral("Familia"), QStringLiteral("familia")},
-        {QStringLiteral("Código Grupo"), QStringLiteral("codigo_grupo")},
-        {QStringLiteral("Grupo"), QStringLiteral("grupo")},
-        {QStringLiteral("NCM"), QStringLiteral("codigo_ncm")},
-        {QStringLiteral("Código Barra Produto"), QStringLiteral("codigo_barra_produto")},
-        {QStringLiteral("Classificação Fiscal Produto"),
-         QStringLiteral("Classificacao_Fiscal_Produto")},
-        {QStringLiteral("Data Criação"), QStringLiteral("data_criacao_produto")},
-        {QStringLiteral("Usuário Criação"), QStringLiteral("usuario_criacao_produto")},
-        {QStringLiteral("Data Alteração"), QStringLiteral("data_alteracao_produto")},
-        {QStringLiteral("Usuário Alteração"), QStringLiteral("usuario_alteracao_produto")},
-    },
-    QStringLiteral("usuario_alteracao_produto"),
-};
-const TColunasPesquisa kEscolhasServicos{
-    {
-        {QStringLiteral("Código Serviço"), QStringLiteral("codigo_material")},
-        {QStringLiteral("Serviço"), QStringLiteral("nome")},
-        {QStringLiteral("Código Familia"), QStringLiteral("codigo_familia")},
-        {QStringLiteral("Familia"), QStringLiteral("familia")},
-        {QStringLiteral("Código Grupo"), QStringLiteral("codigo_grupo")},
-        {QStringLiteral("Grupo"), QStringLiteral("grupo")},
-        {QStringLiteral("NCM"), QStringLiteral("codigo_ncm")},
-    },
-    QStringLiteral("grupo"),
-};
-
-const TColunasPesquisa& escolhasDe(const QString& tipo) {
-    if (tipo == QLatin1String("S")) return kEscolhasServicos;
-    if (tipo == QLatin1String("P")) return kEscolhasProdutos;
-    return kEscolhasMateriais;
-}
-
 // Grid columns 10 to 13 (the material's audit) and 14 to 17 (the product's), 1-based.
 constexpr int kAuditoriaMaterial = 9;
 constexpr int kAuditoriaProduto = 13;
 
-QRadioButton* radio(QWidget* parent, QLayout* layout, const char* name, const QString& caption) {
-    auto* r = new QRadioButton(caption, parent);
+QRadioButton* radio(QWidget* parent, QLayout* layout, const char* name, const TTexto& caption) {
+    auto* r = new QRadioButton(parent);
     r->setObjectName(QString::fromLatin1(name));
+    ui::Traduz(r, caption);
     layout->addWidget(r);
     return r;
 }
 
 }  // namespace
 
+// What a search may choose for each kind: the label in ComboBox1 and the column it
+// searches, then the column searched for any other label.
+const TColunasPesquisa& TF_Material::Escolhas(const QString& tipo) {
+    static const TColunasPesquisa materiais{
+        {
+            {TEXTO("Código Material"), QStringLiteral("codigo_material")},
+            {TEXTO("Material"), QStringLiteral("nome")},
+            {TEXTO("Código Familia"), QStringLiteral("codigo_familia")},
+            {TEXTO("Familia"), QStringLiteral("familia")},
+            {TEXTO("Código Grupo"), QStringLiteral("codigo_grupo")},
+            {TEXTO("Grupo"), QStringLiteral("grupo")},
+            {TEXTO("NCM"), QStringLiteral("codigo_ncm")},
+            {TEXTO("Almoxarifado"), QStringLiteral("nome_almoxarifado")},
+            {TEXTO("Marca"), QStringLiteral("descricao_marca")},
+            {TEXTO("Unidade Medida"), QStringLiteral("unidade_medida")},
+            {TEXTO("XYZ"), QStringLiteral("XYZ")},
+            {TEXTO("Classificacao Fiscal"), QStringLiteral("codigo_classificacao_fiscal")},
+            {TEXTO("Data Criação"), QStringLiteral("data_criacao")},
+            {TEXTO("Usuário Criação"), QStringLiteral("usuario_criacao")},
+            {TEXTO("Data Alteração"), QStringLiteral("data_alteracao")},
+            {TEXTO("Usuário Alteração"), QStringLiteral("usuario_alteracao")},
+        },
+        QStringLiteral("usuario_alteracao"),
+    };
+    static const TColunasPesquisa produtos{
+        {
+            {TEXTO("Código Produto"), QStringLiteral("codigo_produto")},
+            {TEXTO("Produto"), QStringLiteral("descricao_produto")},
+            {TEXTO("Código Familia"), QStringLiteral("codigo_familia")},
+            {TEXTO("Familia"), QStringLiteral("familia")},
+            {TEXTO("Código Grupo"), QStringLiteral("codigo_grupo")},
+            {TEXTO("Grupo"), QStringLiteral("grupo")},
+            {TEXTO("NCM"), QStringLiteral("codigo_ncm")},
+            {TEXTO("Código Barra Produto"), QStringLiteral("codigo_barra_produto")},
+            {TEXTO("Classificação Fiscal Produto"), QStringLiteral("Classificacao_Fiscal_Produto")},
+            {TEXTO("Data Criação"), QStringLiteral("data_criacao_produto")},
+            {TEXTO("Usuário Criação"), QStringLiteral("usuario_criacao_produto")},
+            {TEXTO("Data Alteração"), QStringLiteral("data_alteracao_produto")},
+            {TEXTO("Usuário Alteração"), QStringLiteral("usuario_alteracao_produto")},
+        },
+        QStringLiteral("usuario_alteracao_produto"),
+    };
+    static const TColunasPesquisa servicos{
+        {
+            {TEXTO("Código Serviço"), QStringLiteral("codigo_material")},
+            {TEXTO("Serviço"), QStringLiteral("nome")},
+            {TEXTO("Código Familia"), QStringLiteral("codigo_familia")},
+            {TEXTO("Familia"), QStringLiteral("familia")},
+            {TEXTO("Código Grupo"), QStringLiteral("codigo_grupo")},
+            {TEXTO("Grupo"), QStringLiteral("grupo")},
+            {TEXTO("NCM"), QStringLiteral("codigo_ncm")},
+        },
+        QStringLiteral("grupo"),
+    };
+
+    if (tipo == QLatin1String("S")) return servicos;
+    if (tipo == QLatin1String("P")) return produtos;
+    return materiais;
+}
+
 TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
     setObjectName(QStringLiteral("F_Material"));
-    siLang.Caption(this, QT_TR_NOOP("Suprimentos"));
+    SetCaption(TEXTO("Suprimentos"));
     resize(980, 600);
     Permisses1->setVisible(false);
 
@@ -164,22 +164,23 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
         NovaConsulta(this, QStringLiteral("Q_VerificaEstoqueAlmoxarifado"), QString(), Programa());
 
     // Commands of the list: each menu item with its button on the tool strip.
-    Bloquear1 = AddMenuItem(PopupMenu1, QStringLiteral("Bloquear1"), tr("&Bloquear"),
+    Bloquear1 = AddMenuItem(PopupMenu1, QStringLiteral("Bloquear1"), TEXTO("&Bloquear"),
                             QKeySequence(Qt::CTRL | Qt::Key_B));
-    Copiar1 = AddMenuItem(PopupMenu1, QStringLiteral("Copiar1"), tr("&Copiar"),
+    Copiar1 = AddMenuItem(PopupMenu1, QStringLiteral("Copiar1"), TEXTO("&Copiar"),
                           QKeySequence(Qt::CTRL | Qt::Key_C));
     ToolButton7 = Panel_ToolBar->AddSeparator(QStringLiteral("ToolButton7"), 8);
-    b_bloquear = Panel_ToolBar->AddButton(Bloquear1, QStringLiteral("b_bloquear"), tr("&Bloquear"),
-                                          tr("Bloquear /Desbloquear Materiais"),
-                                          QStringLiteral("changes-prevent"), 9);
+    b_bloquear = Panel_ToolBar->AddButton(
+        Bloquear1, QStringLiteral("b_bloquear"), TEXTO("&Bloquear"),
+        TEXTO("Bloquear /Desbloquear Materiais"), QStringLiteral("changes-prevent"), 9);
     ToolButton8 = Panel_ToolBar->AddSeparator(QStringLiteral("ToolButton8"), 10);
     SpeedButton1 =
-        Panel_ToolBar->AddButton(Copiar1, QStringLiteral("SpeedButton1"), tr("&Copiar"),
-                                 tr("Copiar Materiais"), QStringLiteral("edit-copy"), 11);
+        Panel_ToolBar->AddButton(Copiar1, QStringLiteral("SpeedButton1"), TEXTO("&Copiar"),
+                                 TEXTO("Copiar Materiais"), QStringLiteral("edit-copy"), 11);
     // A hidden item: out of the menu but on the window, since an invisible action's
     // shortcut never fires.
-    MudarFoco1 = new QAction(tr("Alterar Foco"), this);
+    MudarFoco1 = new QAction(this);
     MudarFoco1->setObjectName(QStringLiteral("MudarFoco1"));
+    ui::Traduz(MudarFoco1, TEXTO("Alterar Foco"));
     MudarFoco1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
     addAction(MudarFoco1);
 
@@ -188,9 +189,9 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
     GroupBox1 = new QGroupBox(ClientArea);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* kinds = new QVBoxLayout(GroupBox1);
-    RadioButton1 = radio(GroupBox1, kinds, "RadioButton1", tr("Materiais"));
-    RadioButton2 = radio(GroupBox1, kinds, "RadioButton2", tr("Produtos"));
-    RadioButton3 = radio(GroupBox1, kinds, "RadioButton3", tr("Serviços"));
+    RadioButton1 = radio(GroupBox1, kinds, "RadioButton1", TEXTO("Materiais"));
+    RadioButton2 = radio(GroupBox1, kinds, "RadioButton2", TEXTO("Produtos"));
+    RadioButton3 = radio(GroupBox1, kinds, "RadioButton3", TEXTO("Serviços"));
     RadioButton1->setChecked(true);
     top->addWidget(GroupBox1);
 
@@ -199,41 +200,41 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
     PainelPesquisa = new TPainelPesquisa(GroupBox2, TPainelPesquisa::Forma::Rotulada,
                                          TPainelPesquisa::Operadores::ContendoPrimeiro, true);
     PainelPesquisa->setObjectName(QStringLiteral("PainelPesquisa"));
-    PainelPesquisa->SetColunas(kEscolhasMateriais);
+    PainelPesquisa->SetColunas(Escolhas(QStringLiteral("M")));
     (new QVBoxLayout(GroupBox2))->addWidget(PainelPesquisa);
     static_cast<TControlesPesquisa&>(*this) = *PainelPesquisa;
     top->addWidget(GroupBox2, 1);
 
     rgAtivosBloqueados = new TRadioGroup(ClientArea);
     rgAtivosBloqueados->setObjectName(QStringLiteral("rgAtivosBloqueados"));
-    rgAtivosBloqueados->SetItems({tr("Ativos"), tr("Bloqueados")});
+    rgAtivosBloqueados->SetItems({TEXTO("Ativos"), TEXTO("Bloqueados")});
     rgAtivosBloqueados->SetColumns(2);
     rgAtivosBloqueados->SetItemIndex(0);
     top->addWidget(rgAtivosBloqueados);
 
     auto* layout = new QVBoxLayout(ClientArea);
     layout->addLayout(top);
-    const auto centred = [](const char* field, const QString& title, int width) {
+    const auto centred = [](const char* field, const TTexto& title, int width) {
         return TColumn{QString::fromLatin1(field), title, width, {}, true, Qt::AlignHCenter};
     };
     DBGrid1 = NovaGrade({
-        centred("CODIGO_MATERIAL", tr("Material"), 70),
-        centred("NOME", tr("Nome"), 280),
-        centred("CODIGO_UNIDADE_MEDIDA", tr("Und"), 40),
-        centred("DESCRICAO_IDENTIFICACAO", tr("Identificação"), 110),
-        centred("FAMILIA", tr("Família"), 140),
-        centred("GRUPO", tr("Grupo"), 140),
-        centred("CODIGO_NCM", tr("NCM"), 80),
-        centred("CODIGO_ALMOXARIFADO", tr("Depósito"), 60),
-        centred("NOME_ALMOXARIFADO", tr("Almoxarifado"), 140),
-        centred("DATA_CRIACAO", tr("Data Criação"), 120),
-        centred("USUARIO_CRIACAO", tr("Usuário Criação"), 100),
-        centred("DATA_ALTERACAO", tr("Data Alteração"), 120),
-        centred("USUARIO_ALTERACAO", tr("Usuário Alteração"), 100),
-        centred("DATA_CRIACAO_PRODUTO", tr("Data Criação"), 120),
-        centred("USUARIO_CRIACAO_PRODUTO", tr("Usuário Criação"), 100),
-        centred("DATA_ALTERACAO_PRODUTO", tr("Data Alteração"), 120),
-        centred("USUARIO_ALTERACAO_PRODUTO", tr("Usuário Alteração"), 100),
+        centred("CODIGO_MATERIAL", TEXTO("Material"), 70),
+        centred("NOME", TEXTO("Nome"), 280),
+        centred("CODIGO_UNIDADE_MEDIDA", TEXTO("Und"), 40),
+        centred("DESCRICAO_IDENTIFICACAO", TEXTO("Identificação"), 110),
+        centred("FAMILIA", TEXTO("Família"), 140),
+        centred("GRUPO", TEXTO("Grupo"), 140),
+        centred("CODIGO_NCM", TEXTO("NCM"), 80),
+        centred("CODIGO_ALMOXARIFADO", TEXTO("Depósito"), 60),
+        centred("NOME_ALMOXARIFADO", TEXTO("Almoxarifado"), 140),
+        centred("DATA_CRIACAO", TEXTO("Data Criação"), 120),
+        centred("USUARIO_CRIACAO", TEXTO("Usuário Criação"), 100),
+        centred("DATA_ALTERACAO", TEXTO("Data Alteração"), 120),
+        centred("USUARIO_ALTERACAO", TEXTO("Usuário Alteração"), 100),
+        centred("DATA_CRIACAO_PRODUTO", TEXTO("Data Criação"), 120),
+        centred("USUARIO_CRIACAO_PRODUTO", TEXTO("Usuário Criação"), 100),
+        centred("DATA_ALTERACAO_PRODUTO", TEXTO("Data Alteração"), 120),
+        centred("USUARIO_ALTERACAO_PRODUTO", TEXTO("Usuário Alteração"), 100),
     });
     DBGrid1->SetRowSelect(true);
     for (int i = kAuditoriaProduto; i < kAuditoriaProduto + 4; ++i)
@@ -318,7 +319,7 @@ bool TF_Material::ConfereConfiguracao() {
 }
 
 void TF_Material::prepara() {
-    ComboBox1->setCurrentText(tr("Material"));
+    ComboBox1->setCurrentIndex(ComboBox1->findData(QStringLiteral("Material")));
     PainelPesquisa->EscolheOperador(QStringLiteral("Contendo"));
     bindAndOpen(QStringLiteral("M"), Situacao());
     TF_EntryGrid2::FormShow();
@@ -350,7 +351,7 @@ void TF_Material::MudaQueries() {
     bindAndOpen(TipoMaterial(), Situacao());
 }
 
-void TF_Material::kindChosen(const QString& primeiraColuna, const QString& titulo) {
+void TF_Material::kindChosen(const QString& primeiraColuna, const TTexto& titulo) {
     // Columns hidden by name stay hidden.
     QList<TColumn> columns = DBGrid1->Columns();
     columns[0].FieldName = primeiraColuna;
@@ -358,7 +359,7 @@ void TF_Material::kindChosen(const QString& primeiraColuna, const QString& titul
     DBGrid1->SetColumns(columns);
     MudaQueries();
     const QString tipo = TipoMaterial();
-    PainelPesquisa->SetColunas(escolhasDe(tipo));
+    PainelPesquisa->SetColunas(Escolhas(tipo));
     const auto show = [&](int first, bool visible) {
         for (int i = first; i < first + 4; ++i)
             DBGrid1->SetColumnVisible(DBGrid1->Columns().at(i).FieldName, visible);
@@ -377,17 +378,17 @@ void TF_Material::kindChosen(const QString& primeiraColuna, const QString& titul
 }
 
 void TF_Material::RadioButton1Click() {
-    kindChosen(QStringLiteral("CODIGO_MATERIAL"), tr("Material"));
+    kindChosen(QStringLiteral("CODIGO_MATERIAL"), TEXTO("Material"));
 }
 
 void TF_Material::RadioButton2Click() {
     kindChosen(v_RamoAtividade == QLatin1String("FRIG") ? QStringLiteral("CODIGO_PRODUTO_NUMERO")
                                                         : QStringLiteral("CODIGO_PRODUTO"),
-               tr("Produto"));
+               TEXTO("Produto"));
 }
 
 void TF_Material::RadioButton3Click() {
-    kindChosen(QStringLiteral("CODIGO_MATERIAL"), tr("Serviço"));
+    kindChosen(QStringLiteral("CODIGO_MATERIAL"), TEXTO("Serviço"));
 }
 
 void TF_Material::rgAtivosBloqueadosClick() {
@@ -396,7 +397,7 @@ void TF_Material::rgAtivosBloqueadosClick() {
 }
 
 QString TF_Material::NomeCampo(const QString& escolha) const {
-    return escolhasDe(Q_Material->ParamByName(QStringLiteral("tipo_material")).AsString())
+    return Escolhas(Q_Material->ParamByName(QStringLiteral("tipo_material")).AsString())
         .Coluna(escolha);
 }
 
@@ -440,8 +441,8 @@ void TF_Material::Q_MaterialAfterScroll() {
     const db::Field* tipo = Q_Material->Active() && !Q_Material->IsEmpty()
                                 ? Q_Material->FindField(QStringLiteral("TIPO"))
                                 : nullptr;
-    b_bloquear->setText(tipo && tipo->AsString() == QLatin1String("B") ? tr("Des&bloquear")
-                                                                       : tr("&Bloquear"));
+    ui::Traduz(b_bloquear, tipo && tipo->AsString() == QLatin1String("B") ? TEXTO("Des&bloquear")
+                                                                          : TEXTO("&Bloquear"));
 }
 
 void TF_Material::relocate(const QVariant& material, const QVariant& produto) {

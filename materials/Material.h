@@ -8,14 +8,12 @@
 #include <QPointer>
 #include <QString>
 
-#include "framework/EntryGrid2.h"
-#include "framework/PainelPesquisa.h"
 #include "db/DataSource.h"
 #include "db/Query.h"
 #include "db/Table.h"
 #include "db/UpdateSql.h"
 #include "framework/EntryGrid2.h"
-#include "session/Languages.h"
+#include "framework/PainelPesquisa.h"
 
 class QGroupBox;
 class QRadioButton;
@@ -89,13 +87,13 @@ private:
     void prepara();
     void Q_MaterialAfterOpen();
     void Q_MaterialAfterScroll();
-    void kindChosen(const QString& primeiraColuna, const QString& titulo);
+    void kindChosen(const QString& primeiraColuna, const TTexto& titulo);
+    static const TColunasPesquisa& Escolhas(const QString& tipo);
     void bindAndOpen(const QString& tipo, const QString& situacao);
     void bloqueia(qint64 codigoMaterial, qint64 motivo);
     void relocate(const QVariant& material, const QVariant& produto);
 
     bool configurada_ = false;
-    TsiLang siLang{this, staticMetaObject.className()};
 };
 
 extern TF_Material* F_Material;

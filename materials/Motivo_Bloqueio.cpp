@@ -13,13 +13,14 @@
 
 TF_Motivo_Bloqueio::TF_Motivo_Bloqueio(QWidget* parent) : TFilter(parent) {
     setObjectName(QStringLiteral("F_Motivo_Bloqueio"));
-    SetCaption(tr("Informe o motivo..."));
+    SetCaption(TEXTO("Informe o motivo..."));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     resize(420, 120);
     auto* row = new QHBoxLayout(ClientArea);
-    Label1 = new QLabel(tr("Motivo"), ClientArea);
+    Label1 = new QLabel(ClientArea);
     Label1->setObjectName(QStringLiteral("Label1"));
+    ui::Traduz(Label1, TEXTO("Motivo"));
     edtMotivo = new TNumEdit(ClientArea);
     edtMotivo->setObjectName(QStringLiteral("edtMotivo"));
     edtMotivo->SetDecimals(0);
@@ -37,15 +38,16 @@ TF_Motivo_Bloqueio::TF_Motivo_Bloqueio(QWidget* parent) : TFilter(parent) {
     row->addWidget(txtMotivo, 1);
 
     PopupMenu1 = NewPopupMenu(QStringLiteral("PopupMenu1"));
-    OK1 = AddMenuItem(PopupMenu1, QStringLiteral("OK1"), tr("&OK"), QKeySequence(Qt::Key_Return));
-    Cancela1 = AddMenuItem(PopupMenu1, QStringLiteral("Cancela1"), tr("&Cancela"),
+    OK1 =
+        AddMenuItem(PopupMenu1, QStringLiteral("OK1"), TEXTO("&OK"), QKeySequence(Qt::Key_Return));
+    Cancela1 = AddMenuItem(PopupMenu1, QStringLiteral("Cancela1"), TEXTO("&Cancela"),
                            QKeySequence(Qt::Key_Escape));
     SetPopupMenu(PopupMenu1);
     SetCommands(OK1, Cancela1);
 
     Regras = new TFieldRules(this);
     Regras->Required(edtMotivo,
-                     tr("Atenção! É obrigatório informar o motivo. Por favor verifique!"));
+                     TEXTO("Atenção! É obrigatório informar o motivo. Por favor verifique!"));
     const auto condicao = [this] {
         return QStringLiteral("ATIVO = 1 AND TIPO = ") + db::sql::QuotedText(tipoMotivo);
     };
@@ -61,7 +63,7 @@ TF_Motivo_Bloqueio::TF_Motivo_Bloqueio(QWidget* parent) : TFilter(parent) {
          .chave = QStringLiteral("ID_MOTIVO_BLOQUEIO_MATERIAL"),
          .descricao = QStringLiteral("DESCRICAO"),
          .condicao = condicao,
-         .mensagem = tr("Atenção! Motivo não localizado. Por favor verifique!")});
+         .mensagem = TEXTO("Atenção! Motivo não localizado. Por favor verifique!")});
 }
 
 void TF_Motivo_Bloqueio::FormShow() {

@@ -36,7 +36,11 @@ public:
     // Prints the report; false when cancelled or failed.
     bool print();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showPageCount();
     void zoomChosen(int index);
     void pageShown(int number);
 

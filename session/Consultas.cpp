@@ -6,9 +6,9 @@
 #include "db/Errors.h"
 #include "db/Field.h"
 
-void PreparaConsulta(db::Query& q, const QStringList& linhas) {
+void PreparaConsulta(db::Query& q, const QString& sql) {
     q.SetDatabaseName(QStringLiteral("Data_Base"));
-    q.SetSQL(linhas);
+    q.SetSQLText(sql);
 }
 
 namespace {
@@ -20,17 +20,17 @@ QString variantText(const QVariant& v) {
 
 void lookupStatement(db::Query& q, const QString& tabela, const QString& campos,
                      const QString& campoChave, const QString& condicao) {
-    QStringList lines{QStringLiteral("SELECT ") + campos + QStringLiteral(" FROM ") + tabela +
-                      QStringLiteral(" WHERE ") + campoChave + QStringLiteral(" = :1")};
-    if (!condicao.isEmpty()) lines << QStringLiteral("AND (") + condicao + QLatin1Char(')');
-    PreparaConsulta(q, lines);
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1").arg(campos, tabela, campoChave);
+    // The extra condition is a line of its own.
+    if (!condicao.isEmpty()) sql += QStringLiteral("\nAND (%1)").arg(condicao);
+    PreparaConsulta(q, sql);
 }
 
 }  // namespace
 
 QVariant BuscaConfiguracao(const QString& coluna) {
     db::Query q;
-    PreparaConsulta(q, {QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM KORVA.CONFIG_KORVA")});
+    PreparaConsulta(q, QStringLiteral("SELECT %1 FROM KORVA.CONFIG_KORVA").arg(coluna));
     q.Open();
     return q.IsEmpty() ? QVariant() : q.Fields().at(0)->Value();
 }
@@ -75,8 +75,7 @@ qint64 ProximoSequencial(const QString& sequence) {
     if (!plainName.match(name).hasMatch()) throw missing();
     try {
         db::Query q;
-        PreparaConsulta(q, {QStringLiteral("SELECT ") + name +
-                    QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
+        PreparaConsulta(q, QStringLiteral("SELECT %1.NEXTVAL SEQUENCIAL FROM DUAL").arg(name));
         q.Open();
         return q.FieldByName(QStringLiteral("SEQUENCIAL"))->AsInteger();
     } catch (...) {
@@ -101,7 +100,7 @@ bool RegistroModificado(const db::Query* query) {
 
 void LimpaClausulaIn(qint64 chave) {
     db::Query q;
-    PreparaConsulta(q, {QStringLiteral("DELETE KORVA.CLAUSULA_IN WHERE CHAVE = :Chave")});
+    PreparaConsulta(q, QStringLiteral(R"(DELETE KORVA.CLAUSULA_IN WHERE CHAVE = :Chave)"));
     q.ParamByName(QStringLiteral("Chave")).SetAsInteger(chave);
     q.ExecSQL();
 }
@@ -119,7 +118,7 @@ void InsereClausulaIn(qint64 chave, const QVariant& valor) {
                                 : QStringLiteral("CARACTER ) ")) +
                         QStringLiteral("VALUES ( :CHAVE , :DADOS )");
     db::Query q;
-    PreparaConsulta(q, {sql});
+    PreparaConsulta(q, sql);
     q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
     db::Param& dados = q.ParamByName(QStringLiteral("DADOS"));
     if (data)

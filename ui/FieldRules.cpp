@@ -22,22 +22,22 @@ bool isEmpty(const QVariant& v) {
 
 TFieldRules::TFieldRules(QWidget* form) : QObject(form), form_(form) {}
 
-TFieldRules& TFieldRules::Required(QWidget* control, const QString& message, const QString& title) {
+TFieldRules& TFieldRules::Required(QWidget* control, const TTexto& message, const TTexto& title) {
     return Add(control, {Rule::Kind::Required, message, title});
 }
 
-TFieldRules& TFieldRules::Positive(QWidget* control, const QString& message, const QString& title) {
+TFieldRules& TFieldRules::Positive(QWidget* control, const TTexto& message, const TTexto& title) {
     return Add(control, {Rule::Kind::Positive, message, title});
 }
 
 TFieldRules& TFieldRules::InRange(QWidget* control, double minimum, double maximum,
-                                  const QString& message, const QString& title) {
+                                  const TTexto& message, const TTexto& title) {
     return Add(control, {Rule::Kind::InRange, message, title, minimum, maximum});
 }
 
 TFieldRules& TFieldRules::Exists(QWidget* control, std::function<bool(const QVariant&)> exists,
-                                 const QString& message, std::function<void()> refused,
-                                 const QString& title) {
+                                 const TTexto& message, std::function<void()> refused,
+                                 const TTexto& title) {
     return Add(control,
                {Rule::Kind::Exists, message, title, 0, 0, std::move(exists), std::move(refused)});
 }
@@ -95,9 +95,10 @@ void TFieldRules::check(const Entry& entry, bool saving) {
     }
     if (passes) return;
     if (rule.title.isEmpty())
-        ui::MessageDlg(rule.message, ui::Icon::Warning, ui::Button::Ok, form_);
+        ui::MessageDlg(rule.message.Traduzido(), ui::Icon::Warning, ui::Button::Ok, form_);
     else
-        ui::MessageBox(rule.message, rule.title, ui::Icon::Warning, ui::Button::Ok, form_);
+        ui::MessageBox(rule.message.Traduzido(), rule.title.Traduzido(), ui::Icon::Warning,
+                       ui::Button::Ok, form_);
     if (rule.refused) rule.refused();
     if (saving) FocaControle(entry.control);
     ui::Abort();

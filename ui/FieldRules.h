@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+#include "ui/Texto.h"
+
 class QWidget;
 
 class TFieldRules : public QObject {
@@ -26,8 +28,8 @@ public:
     struct Rule {
         enum class Kind { Required, Positive, Exists, InRange };
         Kind kind;
-        QString message;
-        QString title;  // empty: the message box of the icon's own title
+        TTexto message;
+        TTexto title;  // empty: the message box of the icon's own title
         double minimum = 0;
         double maximum = 0;
         // Exists: whether the value is known (an empty value included: a lookup empties its
@@ -37,13 +39,13 @@ public:
         std::function<void()> refused;
     };
 
-    TFieldRules& Required(QWidget* control, const QString& message, const QString& title = {});
-    TFieldRules& Positive(QWidget* control, const QString& message, const QString& title = {});
-    TFieldRules& InRange(QWidget* control, double minimum, double maximum, const QString& message,
-                         const QString& title = {});
+    TFieldRules& Required(QWidget* control, const TTexto& message, const TTexto& title = {});
+    TFieldRules& Positive(QWidget* control, const TTexto& message, const TTexto& title = {});
+    TFieldRules& InRange(QWidget* control, double minimum, double maximum, const TTexto& message,
+                         const TTexto& title = {});
     TFieldRules& Exists(QWidget* control, std::function<bool(const QVariant&)> exists,
-                        const QString& message, std::function<void()> refused = {},
-                        const QString& title = {});
+                        const TTexto& message, std::function<void()> refused = {},
+                        const TTexto& title = {});
     // A rule of any kind; the control's exit checks it from now on.
     TFieldRules& Add(QWidget* control, Rule rule);
 

@@ -83,9 +83,10 @@ QMenu* TForm::NewPopupMenu(const QString& name) {
     return menu;
 }
 
-QAction* TForm::AddMenuItem(QMenu* menu, const QString& name, const QString& caption,
+QAction* TForm::AddMenuItem(QMenu* menu, const QString& name, const TTexto& caption,
                             const QKeySequence& shortcut) {
-    QAction* item = menu->addAction(caption);
+    QAction* item = menu->addAction(QString());
+    ui::Traduz(item, caption);
     item->setObjectName(name);
     if (!shortcut.isEmpty()) item->setShortcut(shortcut);
     addAction(item);  // the shortcut works while the menu is closed

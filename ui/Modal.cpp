@@ -265,16 +265,16 @@ int MessageDlg(const QString& text, Icon icon, Buttons buttons, QWidget* parent)
     QString title;
     switch (icon) {
         case Icon::Warning:
-            title = QStringLiteral("Aviso");
+            title = QCoreApplication::translate("ui::Modal", "Aviso");
             break;
         case Icon::Error:
-            title = QStringLiteral("Erro");
+            title = QCoreApplication::translate("ui::Modal", "Erro");
             break;
         case Icon::Information:
-            title = QStringLiteral("Informação");
+            title = QCoreApplication::translate("ui::Modal", "Informação");
             break;
         case Icon::Question:
-            title = QStringLiteral("Confirmação");
+            title = QCoreApplication::translate("ui::Modal", "Confirmação");
             break;
         case Icon::None:
             title = QGuiApplication::applicationDisplayName();

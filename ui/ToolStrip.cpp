@@ -133,12 +133,12 @@ TToolStrip::TToolStrip(QWidget* parent, QSize buttonSize)
     column->addWidget(Bevel_Panel);
 }
 
-TSpeedButton* TToolStrip::AddButton(const QString& name, const QString& caption,
-                                    const QString& hint, const QString& glyph, int at) {
+TSpeedButton* TToolStrip::AddButton(const QString& name, const TTexto& caption, const TTexto& hint,
+                                    const QString& glyph, int at) {
     auto* b = new TSpeedButton(ToolBar1);
     b->setObjectName(name);
-    b->setText(caption);
-    if (!hint.isEmpty()) b->setToolTip(hint);
+    ui::Traduz(b, caption);
+    if (!hint.isEmpty()) ui::Traduz(b, "toolTip", hint);
     if (!glyph.isEmpty()) b->SetGlyph(glyph);
     // The designed size, wider when a caption needs it.
     b->setFixedHeight(buttonSize_.height());
@@ -147,8 +147,8 @@ TSpeedButton* TToolStrip::AddButton(const QString& name, const QString& caption,
     return b;
 }
 
-TSpeedButton* TToolStrip::AddButton(QAction* action, const QString& name, const QString& caption,
-                                    const QString& hint, const QString& glyph, int at) {
+TSpeedButton* TToolStrip::AddButton(QAction* action, const QString& name, const TTexto& caption,
+                                    const TTexto& hint, const QString& glyph, int at) {
     TSpeedButton* b = AddButton(name, caption, hint, glyph, at);
     b->SetAction(action);
     return b;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QToolButton>
 
+#include "ui/Texto.h"
+
 class QAction;
 class QActionEvent;
 class QHBoxLayout;
@@ -44,11 +46,11 @@ public:
     explicit TToolStrip(QWidget* parent, QSize buttonSize = QSize(70, 26));
 
     // A button at the end of the bar, or at position `at` among the bar's items.
-    TSpeedButton* AddButton(const QString& name, const QString& caption, const QString& hint,
+    TSpeedButton* AddButton(const QString& name, const TTexto& caption, const TTexto& hint,
                             const QString& glyph, int at = -1);
     // A button for the command `action` (TSpeedButton::SetAction).
-    TSpeedButton* AddButton(QAction* action, const QString& name, const QString& caption,
-                            const QString& hint, const QString& glyph, int at = -1);
+    TSpeedButton* AddButton(QAction* action, const QString& name, const TTexto& caption,
+                            const TTexto& hint, const QString& glyph, int at = -1);
     // A divider between groups of buttons.
     QFrame* AddSeparator(const QString& name, int at = -1);
     // Keeps what follows at the right end.
