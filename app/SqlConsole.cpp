@@ -12,10 +12,10 @@ namespace app {
 
 QString formatValue(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
-    switch (v.typeId()) {
-        case QMetaType::QDateTime: return db::displayDate(v.toDateTime());
-        case QMetaType::QDate: return db::displayDate(v.toDate().startOfDay());
-        case QMetaType::Double: case QMetaType::Float: {
+    switch (db::kindOfValue(v).value_or(db::FieldKind::Text)) {
+        case db::FieldKind::DateTime: return db::displayDate(v.toDateTime());
+        case db::FieldKind::Date: return db::displayDate(v.toDate().startOfDay());
+        case db::FieldKind::Float: {
             const double d = v.toDouble();
             if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
                 return QString::number(qint64(d));
@@ -24,7 +24,7 @@ QString formatValue(const QVariant& v) {
             if (s.endsWith(QLatin1Char('.'))) s.chop(1);
             return s;
         }
-        case QMetaType::QByteArray: return QString::fromLatin1(v.toByteArray().toHex());
+        case db::FieldKind::Blob: return QString::fromLatin1(v.toByteArray().toHex());
         default: return v.toString();
     }
 }

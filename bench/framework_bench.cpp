@@ -11,12 +11,12 @@
 #include <memory>
 
 #include "BenchSupport.h"
-#include "framework/Listagem.h"
-#include "ui/DBGrid.h"
+#include "database/EmbeddedConnection.h"
 #include "db/DataSource.h"
 #include "db/Database.h"
-#include "database/EmbeddedConnection.h"
 #include "db/Query.h"
+#include "framework/Listagem.h"
+#include "ui/DBGrid.h"
 
 namespace {
 
@@ -53,11 +53,11 @@ void BM_ListagemPdf(benchmark::State& state) {
         TDBGrid grid;
         grid.SetDataSource(&source);
         q.Open();
-        grid.SetColumns({{"CODIGO", "Código", 70},
-                         {"DESCRICAO", "Descrição", 300},
-                         {"UNIDADE", "Un.", 40},
-                         {"PRECO", "Preço", 90},
-                         {"CADASTRO", "Cadastro", 120}});
+        grid.SetColumns({{"CODIGO", QStringLiteral("Código"), 70},
+                         {"DESCRICAO", QStringLiteral("Descrição"), 300},
+                         {"UNIDADE", QStringLiteral("Un."), 40},
+                         {"PRECO", QStringLiteral("Preço"), 90},
+                         {"CADASTRO", QStringLiteral("Cadastro"), 120}});
         TF_Listagem listing;
         listing.CriaRelatorio(&grid);
         listing.QRLabel1->SetCaption("Listagem Materiais");

@@ -1,6 +1,6 @@
 // Opening a query over a 100,000-row join and reading its first screen (50 rows):
 // through the data layer (translation, binding, field buffer) against a plain prepared
-// SQLite statement on the same file. Prints the ratio; the goal is <= 1.5.
+// SQLite statement on the same file. Prints the ratio; the goal is <= 1.3.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
         q.Close();
         database.Detach();
     }
-    std::printf("ratio data layer / plain SQLite (first %d of %d rows): %.2f (goal <= 1.5)\n",
+    std::printf("ratio data layer / plain SQLite (first %d of %d rows): %.2f (goal <= 1.3)\n",
                 kScreen, kRows, reporter.ratio("BM_DataLayerQuery", "BM_PlainSqlite"));
     benchmark::Shutdown();
     return 0;

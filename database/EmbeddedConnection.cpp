@@ -90,6 +90,29 @@ int recordTouches(void* out, int action, const char* a1, const char*, const char
     return SQLITE_OK;
 }
 
+// "SET ROLE ..." is the session's own command, never the engine's. Read by hand: every
+// statement passes here.
+bool startsWithSetRole(const QString& sql) {
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    const auto spaces = [&] {
+        const qsizetype start = i;
+        while (i < n && sql.at(i).isSpace()) ++i;
+        return i > start;
+    };
+    const auto word = [&](QLatin1StringView w) {
+        if (QStringView(sql).mid(i, w.size()).compare(w, Qt::CaseInsensitive) != 0) return false;
+        i += w.size();
+        return true;
+    };
+    spaces();
+    if (!word(QLatin1StringView("SET")) || !spaces() || !word(QLatin1StringView("ROLE")))
+        return false;
+    if (i == n) return true;
+    const QChar next = sql.at(i);
+    return !next.isLetterOrNumber() && next != QLatin1Char('_');
+}
+
 bool alreadyExists(const db::DatabaseError& e) {
     return e.message().contains(QLatin1String("already exists")) || e.code() == 955;
 }
@@ -347,9 +370,7 @@ const EmbeddedConnection::StatementClass* EmbeddedConnection::classifyInScript(
 
 std::unique_ptr<db::Cursor> EmbeddedConnection::execute(const QString& sql, const db::BindList& binds) {
     if (!main_) throw db::DatabaseError(QStringLiteral("ORA-03114: not connected to ORACLE"));
-    static const QRegularExpression setRoleStart(QStringLiteral("^\\s*SET\\s+ROLE\\b"),
-                                                 QRegularExpression::CaseInsensitiveOption);
-    if (setRoleStart.match(sql).hasMatch()) {
+    if (startsWithSetRole(sql)) {
         setRole(sql);
         return std::make_unique<SqliteCursor>(this, qint64(0));
     }
@@ -439,14 +460,14 @@ qint64 EmbeddedConnection::run(const db::Translation& tr, const db::BindList& bi
     const auto openBlock = [&] {
         if (!block || inBlock_) return;
         materializeOpenReads();
-        sqlite::exec(main_->db(), "SAVEPOINT korva_block");
+        main_->command("SAVEPOINT korva_block");
         inBlock_ = true;
     };
     const auto closeBlock = [&](bool keep) {
         if (!inBlock_) return;
         inBlock_ = false;
         if (keep) {
-            sqlite::exec(main_->db(), "RELEASE korva_block");
+            main_->command("RELEASE korva_block");
         } else {
             materializeOpenReads();
             sqlite3_exec(main_->db(), "ROLLBACK TO korva_block; RELEASE korva_block", nullptr,
@@ -529,21 +550,21 @@ void EmbeddedConnection::holdStore(Store store) {
         // Its writes to the autonomous store commit now; the transaction goes on with the
         // database's tables.
         materializeOpenReads();
-        if (inBlock_) sqlite::exec(main_->db(), "RELEASE korva_block");
+        if (inBlock_) main_->command("RELEASE korva_block");
         inBlock_ = false;
-        sqlite::exec(main_->db(), "COMMIT");
+        main_->command("COMMIT");
         held_ = Store::None;
     }
-    sqlite::exec(main_->db(), "BEGIN");
+    main_->command("BEGIN");
     try {
-        sqlite::exec(main_->db(), store == Store::Main ? kHoldMain : kHoldAutonomous);
+        main_->command(store == Store::Main ? kHoldMain : kHoldAutonomous);
     } catch (...) {
         sqlite3_exec(main_->db(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
     held_ = store;
     if (reopenBlock) {
-        sqlite::exec(main_->db(), "SAVEPOINT korva_block");
+        main_->command("SAVEPOINT korva_block");
         inBlock_ = true;
     }
 }
@@ -555,13 +576,13 @@ void EmbeddedConnection::endTransaction(bool commit) {
     held_ = Store::None;
     if (commit) {
         try {
-            sqlite::exec(main_->db(), "COMMIT");
+            main_->command("COMMIT");
         } catch (...) {
             sqlite3_exec(main_->db(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
     } else {
-        sqlite::exec(main_->db(), "ROLLBACK");
+        main_->command("ROLLBACK");
     }
 }
 

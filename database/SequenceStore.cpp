@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
-#include "db/Errors.h"
+#include <QScopeGuard>
+
 #include "database/SqlFunction.h"
 #include "database/SqliteSupport.h"
+#include "db/Errors.h"
 
 namespace database {
 
@@ -53,7 +55,10 @@ SequenceStore::SequenceStore(const QString& path) : handle_(sqlite::openFile(pat
     }
 }
 
-SequenceStore::~SequenceStore() { sqlite::closeFile(handle_); }
+SequenceStore::~SequenceStore() {
+    sqlite3_finalize(next_);
+    sqlite::closeFile(handle_);
+}
 
 void SequenceStore::createFile(const QString& path, const QString& legacyAutonomous) {
     sqlite3* h = sqlite::openFile(path, true);
@@ -105,18 +110,38 @@ QString SequenceStore::resolve(const QString& written) {
 
 qint64 SequenceStore::nextValue(const QString& written) {
     const QString name = resolve(written);
-    sqlite::Statement st(handle_,
-                         "UPDATE KORVA_SEQUENCE SET LAST_VALUE = "
-                         "COALESCE(LAST_VALUE + INCREMENT_BY, START_WITH) WHERE NAME = ?1 "
-                         "RETURNING LAST_VALUE");
-    bindText(st.get(), 1, name);
-    if (!st.step()) {
+    // Prepared once: every insert of a new row takes a value.
+    if (!next_) {
+        const char* sql =
+            "UPDATE KORVA_SEQUENCE SET LAST_VALUE = "
+            "COALESCE(LAST_VALUE + INCREMENT_BY, START_WITH) WHERE NAME = ?1 "
+            "RETURNING LAST_VALUE";
+        const int rc =
+            sqlite3_prepare_v3(handle_, sql, -1, SQLITE_PREPARE_PERSISTENT, &next_, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(next_);
+            next_ = nullptr;
+            sqlite::throwEngineError(handle_, rc, QString::fromUtf8(sql));
+        }
+    }
+    const auto reset = qScopeGuard([this] {
+        sqlite3_reset(next_);
+        sqlite3_clear_bindings(next_);
+    });
+    bindText(next_, 1, name);
+    int rc = sqlite3_step(next_);
+    if (rc == SQLITE_DONE) {
         resolved_.remove(normalise(written));  // dropped by another session
         throw db::DatabaseError(
             QStringLiteral("ORA-02289: sequence does not exist (%1)").arg(written.trimmed()), 2289);
     }
-    const qint64 value = sqlite3_column_int64(st.get(), 0);
-    st.run();
+    if (rc != SQLITE_ROW)
+        sqlite::throwEngineError(handle_, rc, QString::fromUtf8(sqlite3_sql(next_)));
+    const qint64 value = sqlite3_column_int64(next_, 0);
+    while ((rc = sqlite3_step(next_)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        sqlite::throwEngineError(handle_, rc, QString::fromUtf8(sqlite3_sql(next_)));
     current_.insert(name, value);
     return value;
 }

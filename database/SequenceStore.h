@@ -4,6 +4,7 @@
 #include <QString>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace database {
 
@@ -36,6 +37,7 @@ private:
     QString resolve(const QString& nameAsWritten);
 
     sqlite3* handle_ = nullptr;
+    sqlite3_stmt* next_ = nullptr;  // the statement that takes a value, kept prepared
     QHash<QString, QString> resolved_;
     QHash<QString, qint64> current_;
 };

@@ -15,9 +15,10 @@ SqliteCursor::SqliteCursor(EmbeddedConnection* owner, EngineHandle* handle, QStr
     : owner_(owner), handle_(handle), sql_(std::move(sql)) {
     owner_->track(this);
     try {
-        prepare(binds);
+        DescribedColumns known;
+        prepare(binds, known);
         pending_ = step();
-        describe();
+        describe(known.columns, known.reprepared);
         if (!pending_) finish();
     } catch (...) {
         finish();
@@ -72,7 +73,8 @@ void SqliteCursor::detach() {
 
 void SqliteCursor::finish() {
     if (st_) {
-        if (handle_) handle_->keep(sql_, st_);
+        if (handle_)
+            handle_->keep(sql_, st_, {columns_, reprepared_});
         else sqlite3_finalize(st_);
         st_ = nullptr;
     }
@@ -86,9 +88,9 @@ void SqliteCursor::releaseHandle() {
     if (owner_ && h) owner_->handBack(h);
 }
 
-void SqliteCursor::prepare(const db::BindList& binds) {
+void SqliteCursor::prepare(const db::BindList& binds, DescribedColumns& known) {
     sqlite3* h = handle_->db();
-    st_ = handle_->take(sql_);
+    st_ = handle_->take(sql_, &known);
     if (!st_) {
         const QByteArray text = sql_.toUtf8();
         const int rc = sqlite3_prepare_v3(h, text.constData(), int(text.size()),
@@ -119,16 +121,25 @@ bool SqliteCursor::step() {
     }
 }
 
-void SqliteCursor::describe() {
+void SqliteCursor::describe(const QVector<db::ColumnInfo>& known, int knownReprepared) {
     const int n = sqlite3_column_count(st_);
-    columns_.resize(n);
+    reprepared_ = sqlite3_stmt_status(st_, SQLITE_STMTSTATUS_REPREPARE, 0);
+    // A statement run before under the same schema has the names and declared kinds it had.
+    const bool same = knownReprepared == reprepared_ && known.size() == n;
+    if (same)
+        columns_ = known;
+    else
+        columns_.resize(n);
     for (int i = 0; i < n; ++i) {
-        db::ColumnInfo& c = columns_[i];
-        // Oracle names unquoted columns in upper case; screens look fields up by it.
-        c.name = QString::fromUtf8(sqlite3_column_name(st_, i)).toUpper();
-        const char* table = sqlite3_column_table_name(st_, i);
-        if (table) c.table = sqlite::logicalName(QString::fromUtf8(table));
         const char* decl = sqlite3_column_decltype(st_, i);
+        if (same && decl) continue;
+        db::ColumnInfo& c = columns_[i];
+        if (!same) {
+            // Oracle names unquoted columns in upper case; screens look fields up by it.
+            c.name = QString::fromUtf8(sqlite3_column_name(st_, i)).toUpper();
+            const char* table = sqlite3_column_table_name(st_, i);
+            if (table) c.table = sqlite::logicalName(QString::fromUtf8(table));
+        }
         if (decl) {
             c.kind = sqlite::kindFromDeclared(QString::fromUtf8(decl), &c.size, &c.precision, &c.scale);
             continue;
@@ -149,77 +160,106 @@ void SqliteCursor::describe() {
     }
 }
 
-QString SqliteCursor::textAt(int i) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, i)),
-                             sqlite3_column_bytes(st_, i));
+namespace {
+
+// A cell read again with a value of the type it holds is written in place (the row is one
+// read before, kept by the query): no value is made and no memory taken for it.
+template <class T>
+void put(QVariant& cell, T&& value) {
+    cell.setValue(std::forward<T>(value));
+}
+
+}  // namespace
+
+void SqliteCursor::putText(sqlite3_value* v, QVariant& cell) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    const int len = sqlite3_value_bytes(v);
+    if (cell.typeId() == QMetaType::QString && cell.isDetached()) {
+        auto& s = *static_cast<QString*>(cell.data());
+        unsigned char high = 0;
+        for (int k = 0; k < len; ++k) high |= static_cast<unsigned char>(p[k]);
+        if (high < 0x80 && s.isDetached() && s.capacity() >= len) {
+            s.resize(len);
+            auto* out = reinterpret_cast<char16_t*>(s.data());
+            for (int k = 0; k < len; ++k) out[k] = static_cast<unsigned char>(p[k]);
+            return;
+        }
+    }
+    put(cell, QString::fromUtf8(p, len));
 }
 
 void SqliteCursor::read(QVector<QVariant>& row) {
     const int n = int(columns_.size());
     row.resize(n);
     for (int i = 0; i < n; ++i) {
-        const int type = sqlite3_column_type(st_, i);
+        QVariant& cell = row[i];
+        // One call for the column; its value is read through the cheaper value calls.
+        sqlite3_value* v = sqlite3_column_value(st_, i);
+        const int type = sqlite3_value_type(v);
         if (type == SQLITE_NULL) {
-            row[i] = QVariant();
+            cell = QVariant();
             continue;
         }
         switch (columns_[i].kind) {
             case db::FieldKind::Integer:
             case db::FieldKind::Boolean:
                 if (type == SQLITE_FLOAT) {
-                    const double d = sqlite3_column_double(st_, i);
-                    row[i] = d == double(qint64(d)) ? QVariant(qint64(d)) : QVariant(d);
+                    const double d = sqlite3_value_double(v);
+                    if (d == double(qint64(d)))
+                        put(cell, qint64(d));
+                    else
+                        put(cell, d);
                 } else if (type == SQLITE_INTEGER) {
-                    row[i] = QVariant(qint64(sqlite3_column_int64(st_, i)));
+                    put(cell, qint64(sqlite3_value_int64(v)));
                 } else {
-                    row[i] = textAt(i);
+                    putText(v, cell);
                 }
                 break;
             case db::FieldKind::Float:
             case db::FieldKind::BCD:
                 if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
-                    row[i] = QVariant(sqlite3_column_double(st_, i));
+                    put(cell, sqlite3_value_double(v));
                 else
-                    row[i] = textAt(i);
+                    putText(v, cell);
                 break;
             case db::FieldKind::Date:
             case db::FieldKind::DateTime:
             case db::FieldKind::Time: {
-                const auto* p = sqlite3_column_text(st_, i);
-                const int len = sqlite3_column_bytes(st_, i);
+                const auto* p = sqlite3_value_text(v);
+                const int len = sqlite3_value_bytes(v);
                 if (sqlite::looksLikeStorageDate(p, len)) {
                     // the engine's own form, read without a detour through text
                     const auto num = [p](int at, int digits) {
-                        int v = 0;
-                        for (int k = 0; k < digits; ++k) v = v * 10 + (p[at + k] - '0');
-                        return v;
+                        int value = 0;
+                        for (int k = 0; k < digits; ++k) value = value * 10 + (p[at + k] - '0');
+                        return value;
                     };
-                    const QDate date(num(0, 4), num(5, 2), num(8, 2));
-                    const QTime time(num(11, 2), num(14, 2), num(17, 2));
-                    if (date.isValid() && time.isValid()) {
-                        row[i] = db::makeDateTime(date, time);
+                    QDateTime d = db::makeDateTime(num(0, 4), num(5, 2), num(8, 2), num(11, 2),
+                                                   num(14, 2), num(17, 2));
+                    if (d.isValid()) {
+                        put(cell, std::move(d));
                         break;
                     }
                 }
-                const QString t = textAt(i);
+                const QString t = QString::fromUtf8(reinterpret_cast<const char*>(p), len);
                 const QDateTime d = db::fromStorageDate(t);
-                row[i] = d.isValid() ? QVariant(d) : QVariant(t);
+                cell = d.isValid() ? QVariant(d) : QVariant(t);
                 break;
             }
             case db::FieldKind::Blob:
-                row[i] = QByteArray(static_cast<const char*>(sqlite3_column_blob(st_, i)),
-                                    sqlite3_column_bytes(st_, i));
+                cell = QByteArray(static_cast<const char*>(sqlite3_value_blob(v)),
+                                  sqlite3_value_bytes(v));
                 break;
             default:
                 if (type == SQLITE_INTEGER)
-                    row[i] = QVariant(qint64(sqlite3_column_int64(st_, i)));
+                    put(cell, qint64(sqlite3_value_int64(v)));
                 else if (type == SQLITE_FLOAT)
-                    row[i] = QVariant(sqlite3_column_double(st_, i));
+                    put(cell, sqlite3_value_double(v));
                 else if (type == SQLITE_BLOB)
-                    row[i] = QByteArray(static_cast<const char*>(sqlite3_column_blob(st_, i)),
-                                        sqlite3_column_bytes(st_, i));
+                    cell = QByteArray(static_cast<const char*>(sqlite3_value_blob(v)),
+                                      sqlite3_value_bytes(v));
                 else
-                    row[i] = textAt(i);
+                    putText(v, cell);
         }
     }
 }

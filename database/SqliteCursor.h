@@ -4,14 +4,15 @@
 #include <QVector>
 #include <deque>
 
+#include "database/EngineHandle.h"
 #include "db/Connection.h"
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace database {
 
 class EmbeddedConnection;
-class EngineHandle;
 
 // The rows of one statement, stepped only as they are asked for. A cursor can be turned
 // into rows in memory (`materialize`), after which it no longer holds its handle.
@@ -35,11 +36,12 @@ public:
     void detach();
 
 private:
-    void prepare(const db::BindList& binds);
+    void prepare(const db::BindList& binds, DescribedColumns& known);
     bool step();
-    void describe();
+    void describe(const QVector<db::ColumnInfo>& known, int knownReprepared);
     void read(QVector<QVariant>& row);
-    QString textAt(int i);
+    // The text of a column's value into `cell`.
+    void putText(sqlite3_value* value, QVariant& cell);
     // The statement is done: it goes back to its handle, which is handed back.
     void finish();
     void releaseHandle();
@@ -49,6 +51,7 @@ private:
     QString sql_;
     sqlite3_stmt* st_ = nullptr;
     QVector<db::ColumnInfo> columns_;
+    int reprepared_ = -1;   // the engine's count of re-preparations when described
     bool pending_ = false;  // st_ holds a row not yet delivered
     std::deque<QVector<QVariant>> rows_;  // rows read ahead into memory
     qint64 changes_ = 0;

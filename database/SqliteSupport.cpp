@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include "db/Errors.h"
@@ -60,15 +59,19 @@ QString existingFileUri(const QString& path) {
     return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
 }
 
+void throwCommandError(int rc, const QString& message) {
+    if ((rc & 0xff) == SQLITE_BUSY)
+        throw db::DatabaseError(QStringLiteral("ORA-00054: resource busy (%1)").arg(message), 54);
+    throw db::DatabaseError(message, rc);
+}
+
 void exec(sqlite3* handle, const char* script) {
     char* err = nullptr;
     const int rc = sqlite3_exec(handle, script, nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
         const QString msg = err ? QString::fromUtf8(err) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_free(err);
-        if ((rc & 0xff) == SQLITE_BUSY)
-            throw db::DatabaseError(QStringLiteral("ORA-00054: resource busy (%1)").arg(msg), 54);
-        throw db::DatabaseError(msg, rc);
+        throwCommandError(rc, msg);
     }
 }
 
@@ -80,19 +83,61 @@ QString logicalName(QString name) {
     return name;
 }
 
+namespace {
+
+struct TypeArguments {
+    bool found = false;
+    int first = 0;
+    int second = 0;
+};
+
+TypeArguments typeArguments(const QString& t) {
+    TypeArguments args;
+    const qsizetype n = t.size();
+    const auto skipSpaces = [&](qsizetype i) {
+        while (i < n && t.at(i).isSpace()) ++i;
+        return i;
+    };
+    const auto number = [&](qsizetype& i, int& value) {
+        const qsizetype start = i;
+        while (i < n && t.at(i).isDigit()) ++i;
+        if (i == start) return false;
+        value = QStringView(t).mid(start, i - start).toInt();
+        return true;
+    };
+    for (qsizetype open = t.indexOf(QLatin1Char('(')); open >= 0;
+         open = t.indexOf(QLatin1Char('('), open + 1)) {
+        qsizetype i = skipSpaces(open + 1);
+        if (!number(i, args.first)) continue;
+        args.found = true;
+        i = skipSpaces(i);
+        if (i < n && t.at(i) == QLatin1Char(',')) {
+            i = skipSpaces(i + 1);
+            const bool negative = i < n && t.at(i) == QLatin1Char('-');
+            if (negative) ++i;
+            int value = 0;
+            if (number(i, value)) args.second = negative ? -value : value;
+        }
+        return args;
+    }
+    return args;
+}
+
+}  // namespace
+
 db::FieldKind kindFromDeclared(const QString& declared, int* size, int* precision, int* scale) {
     const QString t = declared.trimmed().toUpper();
-    static const QRegularExpression args(QStringLiteral("\\(\\s*(\\d+)\\s*(?:,\\s*(-?\\d+)\\s*)?"));
-    const auto m = args.match(t);
-    const int a = m.hasMatch() ? m.captured(1).toInt() : 0;
-    const int b = m.hasMatch() && !m.captured(2).isEmpty() ? m.captured(2).toInt() : 0;
+    // "(n)" or "(n, m)" after the name, read by hand: every column of every open passes here.
+    const TypeArguments m = typeArguments(t);
+    const int a = m.first;
+    const int b = m.second;
     if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIMESTAMP")))
         return db::FieldKind::DateTime;
     if (t.startsWith(QLatin1String("NUMBER")) || t.startsWith(QLatin1String("NUMERIC")) ||
         t.startsWith(QLatin1String("DECIMAL"))) {
         *precision = a;
         *scale = b;
-        if (!m.hasMatch()) return db::FieldKind::Float;
+        if (!m.found) return db::FieldKind::Float;
         return b > 0 ? db::FieldKind::BCD : db::FieldKind::Integer;
     }
     if (t.contains(QLatin1String("INT"))) return db::FieldKind::Integer;
@@ -129,29 +174,27 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant& v) {
         sqlite3_bind_null(st, index);
         return;
     }
-    switch (v.typeId()) {
-        case QMetaType::Bool:
+    switch (db::kindOfValue(v).value_or(db::FieldKind::Text)) {
+        case db::FieldKind::Boolean:
             sqlite3_bind_int(st, index, v.toBool() ? 1 : 0);
             return;
-        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
-        case QMetaType::ULongLong: case QMetaType::Long: case QMetaType::Short:
-        case QMetaType::UShort: case QMetaType::Char: case QMetaType::UChar:
+        case db::FieldKind::Integer:
             sqlite3_bind_int64(st, index, v.toLongLong());
             return;
-        case QMetaType::Double: case QMetaType::Float:
+        case db::FieldKind::Float:
             sqlite3_bind_double(st, index, v.toDouble());
             return;
-        case QMetaType::QDate: {
+        case db::FieldKind::Date: {
             const QByteArray t = db::toStorageDate(v.toDate().startOfDay()).toUtf8();
             sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
             return;
         }
-        case QMetaType::QDateTime: {
+        case db::FieldKind::DateTime: {
             const QByteArray t = db::toStorageDate(v.toDateTime()).toUtf8();
             sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
             return;
         }
-        case QMetaType::QByteArray: {
+        case db::FieldKind::Blob: {
             const QByteArray b = v.toByteArray();
             if (b.isEmpty()) sqlite3_bind_null(st, index);
             else sqlite3_bind_blob(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);

@@ -41,6 +41,8 @@ void closeFile(sqlite3* handle) noexcept;
 // Runs native statements; throws the engine's message.
 void exec(sqlite3* handle, const QString& script);
 void exec(sqlite3* handle, const char* script);
+// The error of a failed native statement: "busy" as Oracle's ORA-00054, else the message.
+[[noreturn]] void throwCommandError(int rc, const QString& message);
 
 // "file:PATH?mode=rw": attaching such a name never creates the file.
 QString existingFileUri(const QString& path);

@@ -35,8 +35,8 @@ public:
     virtual ~Cursor() = default;
     virtual int columnCount() const = 0;
     virtual const ColumnInfo& column(int index) const = 0;
-    // Reads the next row into `row` (one value per column, dates as QDateTime, NULL as
-    // an invalid QVariant). False at the end. Throws DatabaseError.
+    // Reads the next row into `row`, replacing what it held (one value per column, dates as
+    // QDateTime, NULL as an invalid QVariant). False at the end. Throws DatabaseError.
     virtual bool next(QVector<QVariant>& row) = 0;
     // Rows changed by a DML statement (sum over a block).
     virtual qint64 rowsAffected() const = 0;

@@ -89,9 +89,44 @@ QDateTime asDateTime(const QVariant& v, FieldKind kind) {
     }
 }
 
+// Written by hand: QString::number goes through the locale for every cell.
+QString integerText(qint64 n) {
+    char buf[24];
+    const auto end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+    return QString::fromLatin1(buf, int(end - buf));
+}
+
+// Amounts mostly have a few decimals: such a value is written from the whole number it is in
+// units of its last decimal, when that number comes out exact. Below 1e11 that number is the
+// one the value's shortest (or 15-digit) form spells, so the general way gives the same text.
+bool fewDecimalsText(double d, QString& out) {
+    if (!(std::fabs(d) < 1e11)) return false;
+    static constexpr double kScale[] = {1, 10, 100, 1000, 10000};
+    for (int decimals = 0; decimals < 5; ++decimals) {
+        const double scaled = d * kScale[decimals];
+        if (scaled != std::trunc(scaled)) continue;
+        qint64 n = qint64(scaled);
+        int places = decimals;
+        while (places > 0 && n % 10 == 0) n /= 10, --places;
+        char buf[32];
+        char* p = buf + sizeof buf;
+        quint64 u = n < 0 ? quint64(-n) : quint64(n);
+        for (int written = 0; u != 0 || written <= places; ++written) {
+            if (written == places && places > 0) *--p = '.';
+            *--p = char('0' + u % 10);
+            u /= 10;
+        }
+        if (n < 0) *--p = '-';
+        out = QString::fromLatin1(p, int(buf + sizeof buf - p));
+        return true;
+    }
+    return false;
+}
+
 // Shortest text that reads back as the same double; values carrying binary noise beyond
 // 15 significant digits are shown with 15, as the decimal numbers they stand for.
 QString floatText(double d) {
+    if (QString few; fewDecimalsText(d, few)) return few;
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
     if (ec != std::errc()) return QString::number(d, 'g', 15);
@@ -138,8 +173,7 @@ QVariant convertValue(FieldKind kind, const QVariant& value, const QString&) {
                 const QString s = value.toString();
                 return s.trimmed().isEmpty() ? QVariant() : QVariant(parseInteger(s));
             }
-            if (value.metaType().id() == QMetaType::Double ||
-                value.metaType().id() == QMetaType::Float)
+            if (kindOfValue(value) == FieldKind::Float)
                 return QVariant(static_cast<qint64>(std::llround(value.toDouble())));
             bool ok = false;
             const qint64 n = value.toLongLong(&ok);
@@ -197,14 +231,17 @@ QVariant convertValue(FieldKind kind, const QVariant& value, const QString&) {
 
 QString valueToText(FieldKind kind, const QVariant& value) {
     if (isNull(value)) return {};
+    // Every cell a grid or listing shows passes here: the types the engine gives are read
+    // in place, without the variant's general conversions.
+    const int type = value.typeId();
     switch (kind) {
         case FieldKind::Date:
         case FieldKind::DateTime:
         case FieldKind::Time: {
             QDateTime d;
-            if (value.metaType().id() == QMetaType::QDateTime ||
-                value.metaType().id() == QMetaType::QDate ||
-                value.metaType().id() == QMetaType::QTime) {
+            if (type == QMetaType::QDateTime) {
+                d = toWallClock(*static_cast<const QDateTime*>(value.constData()));
+            } else if (isDateKind(kindOfValue(value).value_or(FieldKind::Text))) {
                 d = asDateTime(value, kind);
             } else {
                 d = storageDate(value.toString().trimmed());
@@ -213,12 +250,16 @@ QString valueToText(FieldKind kind, const QVariant& value) {
             return d.isValid() ? displayDate(d, kind) : value.toString();
         }
         case FieldKind::Integer: {
+            if (type == QMetaType::LongLong)
+                return integerText(*static_cast<const qint64*>(value.constData()));
             bool ok = false;
             const qint64 n = value.toLongLong(&ok);
-            return ok ? QString::number(n) : floatText(value.toDouble());
+            return ok ? integerText(n) : floatText(value.toDouble());
         }
         case FieldKind::Float:
         case FieldKind::BCD: {
+            if (type == QMetaType::Double)
+                return floatText(*static_cast<const double*>(value.constData()));
             bool ok = false;
             const double d = value.toDouble(&ok);
             return ok ? floatText(d) : value.toString();
@@ -229,6 +270,7 @@ QString valueToText(FieldKind kind, const QVariant& value) {
             return QString::fromUtf8(value.toByteArray());
         case FieldKind::Text:
         case FieldKind::Memo:
+            if (type == QMetaType::QString) return *static_cast<const QString*>(value.constData());
             return value.toString();
     }
     return value.toString();
@@ -270,11 +312,11 @@ QVariant Field::OldValue() const {
 }
 
 bool Field::IsNull() const {
-    return isNull(Value());
+    return isNull(dataSet_->fieldValue(*this));
 }
 
 QString Field::AsString() const {
-    return valueToText(kind_, Value());
+    return valueToText(kind_, dataSet_->fieldValue(*this));
 }
 
 void Field::SetAsString(const QString& value) {
@@ -282,7 +324,7 @@ void Field::SetAsString(const QString& value) {
 }
 
 qint64 Field::AsInteger() const {
-    const QVariant v = Value();
+    const QVariant& v = dataSet_->fieldValue(*this);
     return isNull(v) ? 0 : convertValue(FieldKind::Integer, v).toLongLong();
 }
 
@@ -291,7 +333,7 @@ void Field::SetAsInteger(qint64 value) {
 }
 
 double Field::AsFloat() const {
-    const QVariant v = Value();
+    const QVariant& v = dataSet_->fieldValue(*this);
     return isNull(v) ? 0.0 : convertValue(FieldKind::Float, v).toDouble();
 }
 
@@ -300,7 +342,7 @@ void Field::SetAsFloat(double value) {
 }
 
 QDateTime Field::AsDateTime() const {
-    const QVariant v = Value();
+    const QVariant& v = dataSet_->fieldValue(*this);
     return isNull(v) ? QDateTime() : convertValue(FieldKind::DateTime, v).toDateTime();
 }
 
@@ -309,7 +351,7 @@ void Field::SetAsDateTime(const QDateTime& value) {
 }
 
 bool Field::AsBoolean() const {
-    const QVariant v = Value();
+    const QVariant& v = dataSet_->fieldValue(*this);
     return !isNull(v) && convertValue(FieldKind::Boolean, v).toBool();
 }
 
@@ -318,7 +360,7 @@ void Field::SetAsBoolean(bool value) {
 }
 
 QByteArray Field::AsBytes() const {
-    const QVariant v = Value();
+    const QVariant& v = dataSet_->fieldValue(*this);
     if (isNull(v)) return {};
     return v.metaType().id() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
 }
@@ -332,7 +374,7 @@ QString Field::TextOf(const QVariant& value) const {
 }
 
 QString Field::DisplayText() const {
-    return TextOf(Value());
+    return TextOf(dataSet_->fieldValue(*this));
 }
 
 bool Field::Changed() const {

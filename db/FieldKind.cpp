@@ -31,11 +31,87 @@ bool isDateKind(FieldKind kind) {
     return kind == FieldKind::Date || kind == FieldKind::DateTime || kind == FieldKind::Time;
 }
 
+std::optional<FieldKind> kindOfValue(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return FieldKind::Integer;
+        case QMetaType::Float:
+        case QMetaType::Double:
+            return FieldKind::Float;
+        case QMetaType::Bool:
+            return FieldKind::Boolean;
+        case QMetaType::QDate:
+            return FieldKind::Date;
+        case QMetaType::QDateTime:
+            return FieldKind::DateTime;
+        case QMetaType::QTime:
+            return FieldKind::Time;
+        case QMetaType::QByteArray:
+            return FieldKind::Blob;
+        case QMetaType::QString:
+            return FieldKind::Text;
+        default:
+            return std::nullopt;
+    }
+}
+
 QString toStorageDate(const QDateTime& value) {
     return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 QDateTime makeDateTime(const QDate& date, const QTime& time) { return QDateTime(date, time, Qt::UTC); }
+
+namespace {
+
+constexpr qint64 kMsPerDay = 86400000;
+
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar, and back
+// (H. Hinnant's civil calendar algorithms).
+qint64 daysFromCivil(int y, int m, int d) {
+    y -= m <= 2;
+    const qint64 era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = int(y - era * 400);
+    const int doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+void civilFromDays(qint64 z, int& y, int& m, int& d) {
+    z += 719468;
+    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const int doe = int(z - era * 146097);
+    const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int mp = (5 * doy + 2) / 153;
+    d = doy - (153 * mp + 2) / 5 + 1;
+    m = mp < 10 ? mp + 3 : mp - 9;
+    y = int(yoe + era * 400 + (m <= 2));
+}
+
+// Years written with four digits and no year 0, where both calendars agree.
+bool plainYear(int year) {
+    return year >= 1 && year <= 9999;
+}
+
+}  // namespace
+
+QDateTime makeDateTime(int year, int month, int day, int hour, int minute, int second) {
+    if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second)) return {};
+    if (!plainYear(year)) return makeDateTime(QDate(year, month, day), QTime(hour, minute, second));
+    const qint64 ms = daysFromCivil(year, month, day) * kMsPerDay +
+                      ((hour * 60 + minute) * 60 + second) * qint64(1000);
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+}
 
 QDateTime toWallClock(const QDateTime& value) {
     if (!value.isValid() || value.timeSpec() == Qt::UTC) return value;
@@ -83,11 +159,8 @@ QDateTime fromStorageDate(const QString& text) {
             s = digits(p + rest + 7, 2);
         }
     }
-    const QDate date(y, mo, d);
-    const QTime time(h, mi, s);
-    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || s < 0 || !date.isValid() || !time.isValid())
-        return {};
-    return makeDateTime(date, time);
+    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || s < 0) return {};
+    return makeDateTime(y, mo, d, h, mi, s);
 }
 
 namespace {
@@ -105,27 +178,45 @@ static_assert(std::string_view(kShortDateFormat) == "dd/MM/yyyy" &&
               "displayDate writes the module's date and time formats by hand");
 QString displayDate(const QDateTime& value, FieldKind kind) {
     if (!value.isValid()) return {};
-    const QDate d = value.date();
-    const QTime t = value.time();
-    const bool withTime = kind != FieldKind::Date && t != QTime(0, 0);
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
+    bool midnight = false;
+    const qint64 ms = value.timeSpec() == Qt::UTC ? value.toMSecsSinceEpoch() : 1;
+    if (ms % 1000 == 0) {
+        // The layer's own dates, whole seconds without a zone: read from the instant, not
+        // through the calendar.
+        qint64 days = ms / kMsPerDay;
+        qint64 rest = ms % kMsPerDay;
+        if (rest < 0) rest += kMsPerDay, --days;
+        civilFromDays(days, y, mo, d);
+        const int seconds = int(rest / 1000);
+        h = seconds / 3600, mi = seconds / 60 % 60, sec = seconds % 60;
+        midnight = rest == 0;
+    }
+    if (ms % 1000 != 0 || !plainYear(y)) {
+        const QDate date = value.date();
+        const QTime time = value.time();
+        y = date.year(), mo = date.month(), d = date.day();
+        h = time.hour(), mi = time.minute(), sec = time.second();
+        midnight = time == QTime(0, 0);
+    }
+    const bool withTime = kind != FieldKind::Date && !midnight;
     QString out(kind == FieldKind::Time ? 8 : withTime ? 19 : 10, Qt::Uninitialized);
     QChar* p = out.data();
     if (kind != FieldKind::Time) {
-        const int y = d.year();
-        put2(p, d.day());
+        put2(p, d);
         *p++ = QLatin1Char('/');
-        put2(p, d.month());
+        put2(p, mo);
         *p++ = QLatin1Char('/');
         put2(p, (y / 100) % 100);
         put2(p, y % 100);
         if (!withTime) return out;
         *p++ = QLatin1Char(' ');
     }
-    put2(p, t.hour());
+    put2(p, h);
     *p++ = QLatin1Char(':');
-    put2(p, t.minute());
+    put2(p, mi);
     *p++ = QLatin1Char(':');
-    put2(p, t.second());
+    put2(p, sec);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/Errors.h"
 #include "db/Field.h"
+#include "db/SqlTokenizer.h"
 
 namespace db {
 
@@ -21,34 +22,26 @@ void Param::SetValue(const QVariant& value) {
         set(QVariant(), kind_);
         return;
     }
-    switch (value.metaType().id()) {
-        case QMetaType::Bool:
+    switch (kindOfValue(value).value_or(FieldKind::Text)) {
+        case FieldKind::Boolean:
             set(value, FieldKind::Boolean);
             break;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
+        case FieldKind::Integer:
             set(value.toLongLong(), FieldKind::Integer);
             break;
-        case QMetaType::Double:
-        case QMetaType::Float:
+        case FieldKind::Float:
             set(value.toDouble(), FieldKind::Float);
             break;
-        case QMetaType::QDate:
+        case FieldKind::Date:
             set(makeDateTime(value.toDate()), FieldKind::Date);
             break;
-        case QMetaType::QDateTime:
+        case FieldKind::DateTime:
             set(toWallClock(value.toDateTime()), FieldKind::DateTime);
             break;
-        case QMetaType::QTime:
+        case FieldKind::Time:
             set(makeDateTime(QDate(1899, 12, 30), value.toTime()), FieldKind::Time);
             break;
-        case QMetaType::QByteArray:
+        case FieldKind::Blob:
             set(value, FieldKind::Blob);
             break;
         default:
@@ -155,56 +148,13 @@ BindList Params::ToBindList() const {
     return binds;
 }
 
-namespace {
-bool isNameChar(QChar c) {
-    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
-}
-}  // namespace
-
 QStringList Params::ParseNames(const QString& sql) {
+    // A statement still being written may hold an open quote: what follows it is no bind.
     QStringList names;
-    const qsizetype n = sql.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = sql[i];
-        if (c == u'\'' || c == u'"') {
-            // Quoted text or name; a doubled quote stays inside.
-            const QChar q = c;
-            ++i;
-            while (i < n) {
-                if (sql[i] == q) {
-                    if (i + 1 < n && sql[i + 1] == q) {
-                        i += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++i;
-            }
-            ++i;
-        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
-            while (i < n && sql[i] != u'\n') ++i;
-        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
-            const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
-            i = end < 0 ? n : end + 2;
-        } else if (c == u':') {
-            if (i + 1 < n && sql[i + 1] == u':') {
-                i += 2;  // "::" is not a bind variable
-                continue;
-            }
-            qsizetype j = i + 1;
-            while (j < n && isNameChar(sql[j])) ++j;
-            if (j > i + 1) {
-                const QString name = sql.mid(i + 1, j - i - 1);
-                if (!names.contains(name, Qt::CaseInsensitive)) names.append(name);
-            }
-            i = j;
-        } else if (isNameChar(c)) {
-            // Skip whole words so that "a:b" inside a name is never read as a bind.
-            while (i < n && isNameChar(sql[i])) ++i;
-        } else {
-            ++i;
-        }
+    for (const sql::Token& t : sql::tokenize(sql, sql::Unterminated::RunsToEnd).tokens) {
+        if (t.type != sql::TokenType::Bind) continue;
+        const QString name = sql.mid(t.start + 1, t.length - 1);
+        if (!names.contains(name, Qt::CaseInsensitive)) names.append(name);
     }
     return names;
 }

@@ -1,5 +1,6 @@
 #include "db/Query.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +23,10 @@ bool isEditing(DataSetState s) {
 
 void fire(const Query::Event& event, Query& q) {
     if (event) event(q);
+}
+
+bool isBlank(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
 }  // namespace
@@ -74,8 +79,7 @@ db::Connection& Query::OpenConnection() {
 void Query::Open() {
     if (Active()) return;
     fire(BeforeOpen, *this);
-    if (sql_.Lines().join(QString()).trimmed().isEmpty())
-        throw DatabaseError(QStringLiteral("No SQL statement available"));
+    if (isBlank(sql_.Text())) throw DatabaseError(QStringLiteral("No SQL statement available"));
     db::Connection& conn = OpenConnection();
     std::unique_ptr<Cursor> cursor = conn.execute(SQLText(), params_.ToBindList());
 
@@ -120,8 +124,7 @@ void Query::Close() {
 }
 
 void Query::ExecSQL() {
-    if (sql_.Lines().join(QString()).trimmed().isEmpty())
-        throw DatabaseError(QStringLiteral("No SQL statement available"));
+    if (isBlank(sql_.Text())) throw DatabaseError(QStringLiteral("No SQL statement available"));
     db::Connection& conn = OpenConnection();
     std::unique_ptr<Cursor> cursor = conn.execute(SQLText(), params_.ToBindList());
     rowsAffected_ = cursor ? cursor->rowsAffected() : 0;
@@ -129,6 +132,14 @@ void Query::ExecSQL() {
 
 void Query::clearBuffer() {
     cursor_.reset();
+    // A screen reopens its query again and again: the rows of its first screen are kept
+    // to be read into once more, not allocated anew.
+    for (auto& row : rows_) {
+        if (spare_.size() >= kSpareRows) break;
+        row->original = QVector<QVariant>();  // so the values are no longer shared
+        row->written = QVector<QVariant>();
+        spare_.push_back(std::move(row));
+    }
     rows_.clear();
     log_.clear();
     deleted_.clear();
@@ -216,20 +227,32 @@ Field* Query::AddField(const QString& name) {
     return allFields_.back().get();
 }
 
-QVariant Query::fieldValue(const Field& field) const {
-    const Row* row = applyRow_ ? applyRow_ : currentRow();
-    if (!row || field.index_ < 0) return {};
-    // A deleted row is found by what the database holds, whatever was edited before.
-    if (row == applyRow_ && applyKind_ == UpdateKind::Delete)
-        return applyStored_->value(field.index_);
-    return row->values.value(field.index_);
+namespace {
+
+// The value at `index`, or null: fields read their cells in place.
+const QVariant& cell(const QVector<QVariant>& values, int index) {
+    static const QVariant none;
+    return index >= 0 && index < values.size() ? values.at(index) : none;
 }
 
-QVariant Query::fieldOldValue(const Field& field) const {
+}  // namespace
+
+const QVariant& Query::fieldValue(const Field& field) const {
+    static const QVariant none;
     const Row* row = applyRow_ ? applyRow_ : currentRow();
-    if (!row || field.index_ < 0) return {};
-    if (row == applyRow_) return applyStored_->value(field.index_);
-    return row->original.value(field.index_);
+    if (!row || field.index_ < 0) return none;
+    // A deleted row is found by what the database holds, whatever was edited before.
+    if (row == applyRow_ && applyKind_ == UpdateKind::Delete)
+        return cell(*applyStored_, field.index_);
+    return cell(row->values, field.index_);
+}
+
+const QVariant& Query::fieldOldValue(const Field& field) const {
+    static const QVariant none;
+    const Row* row = applyRow_ ? applyRow_ : currentRow();
+    if (!row || field.index_ < 0) return none;
+    if (row == applyRow_) return cell(*applyStored_, field.index_);
+    return cell(row->original, field.index_);
 }
 
 void Query::setFieldValue(Field& field, const QVariant& value) {
@@ -317,28 +340,44 @@ bool Query::readRow(QVector<QVariant>& values) {
     return got;
 }
 
+std::unique_ptr<Query::Row> Query::spareRow() {
+    if (spare_.empty()) return std::make_unique<Row>();
+    std::unique_ptr<Row> row = std::move(spare_.back());
+    spare_.pop_back();
+    // kept without its original and written values (clearBuffer): only its values remain
+    row->status = db::UpdateStatus::Unmodified;
+    row->inserted = false;
+    row->writtenIn = 0;
+    row->writtenDeleted = false;
+    return row;
+}
+
 int Query::fetch(int count, bool notifyRows) {
-    std::vector<std::unique_ptr<Row>> batch;
-    QVector<QVariant> values;
-    while (static_cast<int>(batch.size()) < count && readRow(values)) {
-        auto row = std::make_unique<Row>();
+    const auto done = qScopeGuard([this] { batch_.clear(); });
+    while (static_cast<int>(batch_.size()) < count) {
+        std::unique_ptr<Row> row = spareRow();
+        QVector<QVariant>& values = row->values;
+        if (!readRow(values)) {
+            spare_.push_back(std::move(row));
+            break;
+        }
         row->id = nextRowId_++;
         values.resize(columns_.size());
         for (int i : dateColumns_) {
-            QVariant& v = values[i];
-            if (v.metaType().id() == QMetaType::QDateTime) v = toWallClock(v.toDateTime());
+            const QVariant& v = values.at(i);
+            if (v.typeId() == QMetaType::QDateTime &&
+                static_cast<const QDateTime*>(v.constData())->timeSpec() != Qt::UTC)
+                values[i] = toWallClock(v.toDateTime());
         }
-        // both share one copy until the row is edited; the next read starts a fresh one
+        // both share one copy until the row is edited
         row->original = values;
-        row->values = std::move(values);
-        values = QVector<QVariant>();
-        batch.push_back(std::move(row));
+        batch_.push_back(std::move(row));
     }
-    if (batch.empty()) return 0;
+    if (batch_.empty()) return 0;
     const int first = static_cast<int>(rows_.size());
-    const int last = first + static_cast<int>(batch.size()) - 1;
+    const int last = first + static_cast<int>(batch_.size()) - 1;
     if (notifyRows) notify(DataEvent::RowsAboutToBeInserted, nullptr, first, last);
-    for (auto& r : batch) rows_.push_back(std::move(r));
+    for (auto& r : batch_) rows_.push_back(std::move(r));
     if (notifyRows) notify(DataEvent::RowsInserted, nullptr, first, last);
     return last - first + 1;
 }

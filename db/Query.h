@@ -210,6 +210,8 @@ private:
     void checkActive() const;
     Row* currentRow() const;
     std::unique_ptr<Row> newRow();
+    // A row to read into: a kept one when there is one.
+    std::unique_ptr<Row> spareRow();
     void buildFields(const std::unique_ptr<Cursor>& cursor);
     bool readRow(QVector<QVariant>& values);
     int fetch(int count, bool notifyRows);
@@ -234,8 +236,8 @@ private:
     void registerWithDatabase();
     void unregisterFromDatabase();
 
-    QVariant fieldValue(const Field& field) const;
-    QVariant fieldOldValue(const Field& field) const;
+    const QVariant& fieldValue(const Field& field) const;
+    const QVariant& fieldOldValue(const Field& field) const;
     void setFieldValue(Field& field, const QVariant& value);
     bool fieldChanged(const Field& field) const;
     void fieldsChanged();
@@ -263,6 +265,9 @@ private:
     std::vector<std::unique_ptr<Field>> allFields_;
     QList<Field*> fields_;
     std::vector<std::unique_ptr<Row>> rows_;
+    static constexpr size_t kSpareRows = 128;
+    std::vector<std::unique_ptr<Row>> spare_;  // rows of a closed result, to read into again
+    std::vector<std::unique_ptr<Row>> batch_;  // rows being read, before they are shown
     int cur_ = -1;
     bool bof_ = true;
     bool eof_ = true;

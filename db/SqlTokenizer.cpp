@@ -17,12 +17,15 @@ bool digit(QChar c) {
 }
 
 // End of a quoted run starting at `i` (the opening quote); doubled quotes are escapes.
-qsizetype quotedEnd(QStringView s, qsizetype i, QChar quote, const char* what) {
+qsizetype quotedEnd(QStringView s, qsizetype i, QChar quote, const char* what,
+                    Unterminated unterminated) {
     const qsizetype n = s.size();
     qsizetype j = i + 1;
     for (;;) {
-        if (j >= n)
+        if (j >= n) {
+            if (unterminated == Unterminated::RunsToEnd) return n;
             throw TranslationError(QStringLiteral("unterminated %1").arg(QLatin1String(what)));
+        }
         if (s[j] == quote) {
             if (j + 1 < n && s[j + 1] == quote) {
                 j += 2;
@@ -57,7 +60,7 @@ qsizetype numberEnd(QStringView s, qsizetype i) {
 }
 
 qsizetype operatorLength(QStringView s, qsizetype i) {
-    static const char* const twoChar[] = {"||", "<=", ">=", "<>", "!=", "^=", ":=", "=>"};
+    static const char* const twoChar[] = {"||", "<=", ">=", "<>", "!=", "^=", ":=", "=>", "::"};
     if (i + 1 < s.size()) {
         for (const char* op : twoChar) {
             if (s[i] == QLatin1Char(op[0]) && s[i + 1] == QLatin1Char(op[1])) return 2;
@@ -68,7 +71,7 @@ qsizetype operatorLength(QStringView s, qsizetype i) {
 
 }  // namespace
 
-Tokens tokenize(QStringView s) {
+Tokens tokenize(QStringView s, Unterminated unterminated) {
     Tokens out;
     out.tokens.reserve(size_t(s.size() / 4 + 4));
     const qsizetype n = s.size();
@@ -91,10 +94,12 @@ Tokens tokenize(QStringView s) {
         }
         if (c == u'/' && i + 1 < n && s[i + 1] == u'*') {
             const qsizetype close = s.indexOf(u"*/", i + 2);
-            if (close < 0) throw TranslationError(QStringLiteral("unterminated comment"));
-            out.comments.push_back({i, close + 2 - i});
+            if (close < 0 && unterminated == Unterminated::Throw)
+                throw TranslationError(QStringLiteral("unterminated comment"));
+            const qsizetype end = close < 0 ? n : close + 2;
+            out.comments.push_back({i, end - i});
             leadComment = true;
-            i = close + 2;
+            i = end;
             continue;
         }
         Token t;
@@ -104,10 +109,10 @@ Tokens tokenize(QStringView s) {
         qsizetype j;
         if (c == u'\'') {
             t.type = TokenType::String;
-            j = quotedEnd(s, i, u'\'', "string");
+            j = quotedEnd(s, i, u'\'', "string", unterminated);
         } else if (c == u'"') {
             t.type = TokenType::QuotedIdent;
-            j = quotedEnd(s, i, u'"', "quoted name");
+            j = quotedEnd(s, i, u'"', "quoted name", unterminated);
         } else if (identStart(c)) {
             t.type = TokenType::Ident;
             j = i + 1;

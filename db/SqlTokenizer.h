@@ -30,10 +30,16 @@ struct Tokens {
     bool trailHasComment = false;
 };
 
+// What an unterminated string, quoted name or comment does: fail, or run to the end of the
+// text (for readers that must take any text, such as the parameter list of a query still
+// being written).
+enum class Unterminated { Throw, RunsToEnd };
+
 // Splits an Oracle statement into tokens: identifiers (with $ and #), "quoted names",
 // 'strings' ('' escapes), numbers, bind variables (:NAME, :1), operators; comments and
-// whitespace become leads. Throws TranslationError on an unterminated string, quoted
-// name or comment.
-Tokens tokenize(QStringView sql);
+// whitespace become leads. "::" is an operator, so the name after it is no bind variable.
+// Throws TranslationError on an unterminated string, quoted name or comment, unless told
+// to let it run to the end.
+Tokens tokenize(QStringView sql, Unterminated unterminated = Unterminated::Throw);
 
 }  // namespace db::sql

@@ -33,8 +33,14 @@ public:
     void Clear() {
         change([&] { lines_.clear(); });
     }
-    // Lines joined with "\n".
-    QString Text() const { return lines_.join(QLatin1Char('\n')); }
+    // Lines joined with "\n"; joined once per change, as a query asks for it at every open.
+    QString Text() const {
+        if (!textKnown_) {
+            text_ = lines_.join(QLatin1Char('\n'));
+            textKnown_ = true;
+        }
+        return text_;
+    }
     void SetText(const QString& text) {
         QString t = text;
         t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -53,10 +59,14 @@ private:
     void change(F&& f) {
         if (before_) before_();
         f();
+        textKnown_ = false;
+        text_.clear();
         if (after_) after_();
     }
 
     QStringList lines_;
+    mutable QString text_;
+    mutable bool textKnown_ = false;
     Hook before_;
     Hook after_;
 };

@@ -22,6 +22,49 @@ UpdateSql::Statement& UpdateSql::slot(UpdateKind kind) {
     return modify_;
 }
 
+void UpdateSql::SetTable(const QString& table, const QStringList& key, const QStringList& columns,
+                         const QString& tag) {
+    table_ = table;
+    key_ = key;
+    columns_ = columns;
+    tag_ = tag;
+}
+
+UpdateSql::Statement& UpdateSql::statement(UpdateKind kind) {
+    Statement& s = slot(kind);
+    if (!table_.isEmpty() && s.sql.Count() == 0) s.sql.SetText(generated(kind));
+    return s;
+}
+
+QString UpdateSql::generated(UpdateKind kind) const {
+    QStringList columns = columns_;
+    if (columns.isEmpty())
+        for (const Field* f : checkedDataSet().Fields()) columns << f->FieldName();
+    const QString tag = tag_.isEmpty() ? QString() : QLatin1Char(' ') + tag_;
+    QStringList keyMatch;
+    for (const QString& k : key_) keyMatch << k + QStringLiteral(" = :OLD_") + k;
+    const QString where = QStringLiteral("\n WHERE ") + keyMatch.join(QStringLiteral(" AND "));
+    switch (kind) {
+        case UpdateKind::Insert: {
+            QStringList values;
+            for (const QString& c : columns) values << QLatin1Char(':') + c;
+            return QStringLiteral("INSERT%1 INTO %2 (%3)\nVALUES (%4)")
+                .arg(tag, table_, columns.join(QStringLiteral(", ")),
+                     values.join(QStringLiteral(", ")));
+        }
+        case UpdateKind::Modify: {
+            QStringList sets;
+            for (const QString& c : columns) sets << c + QStringLiteral(" = :") + c;
+            return QStringLiteral("UPDATE%1 %2 SET %3")
+                       .arg(tag, table_, sets.join(QStringLiteral(", "))) +
+                   where;
+        }
+        case UpdateKind::Delete:
+            return QStringLiteral("DELETE%1 FROM %2").arg(tag, table_) + where;
+    }
+    return {};
+}
+
 Query* UpdateSql::DataSet() const {
     return dataSet_;
 }
@@ -41,7 +84,7 @@ Query& UpdateSql::checkedDataSet() const {
 
 void UpdateSql::SetParams(UpdateKind kind) {
     Query& q = checkedDataSet();
-    db::Params& params = slot(kind).params;
+    db::Params& params = statement(kind).params;
     for (int i = 0; i < params.Count(); ++i) {
         Param& p = params[i];
         const bool old = p.Name().startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
@@ -53,7 +96,7 @@ void UpdateSql::SetParams(UpdateKind kind) {
 
 void UpdateSql::ExecSQL(UpdateKind kind) {
     Query& q = checkedDataSet();
-    Statement& s = slot(kind);
+    Statement& s = statement(kind);
     const QString text = s.sql.Text();
     if (text.trimmed().isEmpty()) throw DatabaseError(QStringLiteral("No SQL statement available"));
     const std::unique_ptr<Cursor> cursor = q.OpenConnection().execute(text, s.params.ToBindList());

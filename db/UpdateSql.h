@@ -29,6 +29,15 @@ public:
     db::Strings& SQL(UpdateKind kind) { return slot(kind).sql; }
     void SetSQL(UpdateKind kind, const QStringList& lines) { slot(kind).sql = lines; }
 
+    // Statements made from a table and its key for the kinds given none, as a table model
+    // does: the insert of every column, the modify of every column where the key holds its
+    // old values, the delete by the old key. The columns are `columns`, else every field of
+    // the dataset when a statement is first needed. `tag` (a program tag) follows each
+    // statement's first keyword.
+    void SetTable(const QString& table, const QStringList& key, const QStringList& columns = {},
+                  const QString& tag = {});
+    const QString& Table() const { return table_; }
+
     Query* DataSet() const;
     void SetDataSet(Query* query);
 
@@ -47,12 +56,19 @@ private:
         db::Strings sql{{}, [this] { params.ParseSQL(sql.Text()); }};
     };
     Statement& slot(UpdateKind kind);
+    // The slot, with its statement made from the table when it has none.
+    Statement& statement(UpdateKind kind);
+    QString generated(UpdateKind kind) const;
     Query& checkedDataSet() const;
 
     Statement insert_;
     Statement modify_;
     Statement delete_;
     QPointer<Query> dataSet_;
+    QString table_;
+    QStringList key_;
+    QStringList columns_;
+    QString tag_;
     qint64 rowsAffected_ = 0;
 };
 

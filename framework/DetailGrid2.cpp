@@ -4,27 +4,23 @@
 
 #include "ui/DBEdit.h"
 
-namespace {
-
-const TDetailGridBase::Generation kGeneration2{
-    QSize(67, 26),          false,           "Grava e insere um novo registro",
-    "Grava e fecha a tela", "Fechar a tela", QKeySequence(Qt::ALT | Qt::Key_Return)};
-
-}  // namespace
-
-TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : TDetailGridBase(parent, kGeneration2) {
+TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : TDetailGridBase(parent, Geracao()) {
     setObjectName(QStringLiteral("F_DetailGrid2"));
-    siLang_F_DetailGrid2.setObjectName(QStringLiteral("siLang_F_DetailGrid2"));
-    siLang_F_DetailGrid2.Text(B_Novo, QT_TR_NOOP("&Novo"));
-    siLang_F_DetailGrid2.Text(Novo1, QT_TR_NOOP("&Novo"));
-    siLang_F_DetailGrid2.Text(B_Sair, QT_TR_NOOP("&Sair"));
-    siLang_F_DetailGrid2.Text(Sair1, QT_TR_NOOP("&Sair"));
-    siLang_F_DetailGrid2.Text(Adiciona1, QT_TR_NOOP("&Adiciona"));
-    siLang_F_DetailGrid2.Text(Exclui1, QT_TR_NOOP("&Exclui"));
 }
 
-void TF_DetailGrid2::ExcluiRegistro(db::Query* query) {
-    excluiRegistro(query, true, 0);
+TDetailGridBase::Generation TF_DetailGrid2::Geracao() {
+    return {.buttonSize = QSize(67, 26),
+            .separators = false,
+            .modifica = QKeySequence(Qt::ALT | Qt::Key_Return),
+            .novo = TEXTO("&Novo"),
+            .novoHint = TEXTO("Grava e insere um novo registro"),
+            .grava = TEXTO("&Grava"),
+            .gravaHint = TEXTO("Grava e fecha a tela"),
+            .sair = TEXTO("&Sair"),
+            .sairHint = TEXTO("Fechar a tela"),
+            .adiciona = TEXTO("&Adiciona"),
+            .modificaItem = TEXTO("&Modifica"),
+            .exclui = TEXTO("&Exclui")};
 }
 
 void TF_DetailGrid2::Grava() {
@@ -44,6 +40,8 @@ void TF_DetailGrid2::FormShow() {
     }
 }
 
+// The questions of this generation were never translated: they read in Portuguese in every
+// language.
 QString TF_DetailGrid2::DeleteQuestion() const {
     return QStringLiteral("Deseja excluir registro?");
 }

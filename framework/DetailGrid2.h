@@ -11,8 +11,6 @@ class TF_DetailGrid2 : public TDetailGridBase {
 public:
     explicit TF_DetailGrid2(QWidget* parent = nullptr);
 
-    // Asks "Deseja excluir registro?" and deletes the current row of `query`.
-    void ExcluiRegistro(db::Query* query);
     // Runs ExecutaOnExit first.
     void Grava() override;
     // When a data-aware edit has the focus: its text reaches the field and its exit handler
@@ -25,5 +23,6 @@ protected:
     QString SaveQuestion() const override;
     void ConfirmTyping() override;
 
-    TsiLang siLang_F_DetailGrid2{this, staticMetaObject.className()};
+private:
+    static Generation Geracao();
 };

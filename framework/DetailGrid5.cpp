@@ -4,34 +4,31 @@
 
 #include "ui/ExitControl.h"
 
-namespace {
-
-const TDetailGridBase::Generation kGeneration5{QSize(70, 26),
-                                               true,
-                                               "Gravar e inserir um registro",
-                                               "Gravar e fechar a tela",
-                                               "Fechar a janela",
-                                               QKeySequence(Qt::Key_Return)};
-
-}  // namespace
-
-TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TDetailGridBase(parent, kGeneration5) {
+TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TDetailGridBase(parent, Geracao()) {
     setObjectName(QStringLiteral("F_DetailGrid5"));
-    siLang_F_DetailGrid5.setObjectName(QStringLiteral("siLang_F_DetailGrid5"));
-    siLang_F_DetailGrid5.Text(B_Novo, QT_TR_NOOP("&Novo"));
-    siLang_F_DetailGrid5.Text(Novo1, QT_TR_NOOP("&Novo"));
-    siLang_F_DetailGrid5.Text(B_Sair, QT_TR_NOOP("&Sair"));
-    siLang_F_DetailGrid5.Text(Sair1, QT_TR_NOOP("&Sair"));
-    siLang_F_DetailGrid5.Text(Adiciona1, QT_TR_NOOP("&Adiciona"));
-    siLang_F_DetailGrid5.Text(Exclui1, QT_TR_NOOP("&Exclui"));
+}
+
+TDetailGridBase::Generation TF_DetailGrid5::Geracao() {
+    return {.buttonSize = QSize(70, 26),
+            .separators = true,
+            .modifica = QKeySequence(Qt::Key_Return),
+            .novo = TEXTO("&Novo"),
+            .novoHint = TEXTO("Gravar e inserir um registro"),
+            .grava = TEXTO("&Grava"),
+            .gravaHint = TEXTO("Gravar e fechar a tela"),
+            .sair = TEXTO("&Sair"),
+            .sairHint = TEXTO("Fechar a janela"),
+            .adiciona = TEXTO("&Adiciona"),
+            .modificaItem = TEXTO("&Modifica"),
+            .exclui = TEXTO("&Exclui")};
 }
 
 QString TF_DetailGrid5::IDS_0() const {
-    return siLang_F_DetailGrid5.Translate(QT_TR_NOOP("Deseja excluir registro?"));
+    return tr("Deseja excluir registro?");
 }
 
 QString TF_DetailGrid5::IDS_1() const {
-    return siLang_F_DetailGrid5.Translate(QT_TR_NOOP("Dados alterados. Deseja gravar o registro?"));
+    return tr("Dados alterados. Deseja gravar o registro?");
 }
 
 void TF_DetailGrid5::ExcluiRegistro(db::Query* query, bool Pergunta, int Retorno) {

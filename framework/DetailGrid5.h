@@ -15,6 +15,7 @@ public:
     // Deletes the current row of `query`, asking first when `Pergunta` (IDS_0), else taking
     // `Retorno` as the answer (6: yes).
     void ExcluiRegistro(db::Query* query, bool Pergunta, int Retorno);
+    using TDetailGridBase::ExcluiRegistro;
     // The control that has the focus is left as the user would leave it (its value reaches
     // the field, its exit check runs); the focus stays there.
     void ExecutaOnExit() override;
@@ -31,5 +32,6 @@ protected:
     QString SaveQuestion() const override { return IDS_1(); }
     void ConfirmTyping() override { ExecutaOnExit(); }
 
-    TsiLang siLang_F_DetailGrid5{this, staticMetaObject.className()};
+private:
+    static Generation Geracao();
 };

@@ -2,15 +2,20 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 
-#include "ui/Abort.h"
-#include "ui/DBGrid.h"
 #include "db/Database.h"
 #include "db/Errors.h"
-#include "ui/Modal.h"
 #include "framework/Restricoes.h"
 #include "session/Consultas.h"
+#include "ui/Abort.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/Modal.h"
 
 namespace {
 
@@ -42,47 +47,41 @@ TDetailGridBase::TDetailGridBase(QWidget* parent, const Generation& g) : TForm(p
     const TFormFrame frame = MakeFormFrame(this, g.buttonSize);
     Panel_ToolBar = frame.ToolStrip;
     ClientArea = frame.ClientArea;
-    if (g.separators) Panel_ToolBar->AddSeparator(QStringLiteral("Template_Separator1"));
-    B_Novo =
-        Panel_ToolBar->AddButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
-                                 QString::fromUtf8(g.novoHint), QStringLiteral("document-new"));
-    B_Grava =
-        Panel_ToolBar->AddButton(QStringLiteral("B_Grava"), QStringLiteral("&Grava"),
-                                 QString::fromUtf8(g.gravaHint), QStringLiteral("document-save"));
-    if (g.separators) Panel_ToolBar->AddSeparator(QStringLiteral("Template_Separator2"));
-    B_Sair =
-        Panel_ToolBar->AddButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                                 QString::fromUtf8(g.sairHint), QStringLiteral("application-exit"));
-
     PopupMenu1 = NewPopupMenu(QStringLiteral("PopupMenu1"));
-    Novo1 = AddMenuItem(PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"),
-                        QKeySequence(Qt::Key_Insert));
-    Grava1 = AddMenuItem(PopupMenu1, QStringLiteral("Grava1"), QStringLiteral("&Grava"),
+    Novo1 = AddMenuItem(PopupMenu1, QStringLiteral("Novo1"), g.novo, QKeySequence(Qt::Key_Insert));
+    Grava1 = AddMenuItem(PopupMenu1, QStringLiteral("Grava1"), g.grava,
                          QKeySequence(Qt::CTRL | Qt::Key_S));
     N1 = AddMenuSeparator(PopupMenu1, QStringLiteral("N1"));
-    Sair1 = AddMenuItem(PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
-                        QKeySequence(Qt::Key_Escape));
+    Sair1 = AddMenuItem(PopupMenu1, QStringLiteral("Sair1"), g.sair, QKeySequence(Qt::Key_Escape));
     SetPopupMenu(PopupMenu1);
 
+    if (g.separators) Panel_ToolBar->AddSeparator(QStringLiteral("Template_Separator1"));
+    B_Novo = Panel_ToolBar->AddButton(Novo1, QStringLiteral("B_Novo"), g.novo, g.novoHint,
+                                      QStringLiteral("document-new"));
+    B_Grava = Panel_ToolBar->AddButton(Grava1, QStringLiteral("B_Grava"), g.grava, g.gravaHint,
+                                       QStringLiteral("document-save"));
+    if (g.separators) Panel_ToolBar->AddSeparator(QStringLiteral("Template_Separator2"));
+    B_Sair = Panel_ToolBar->AddButton(Sair1, QStringLiteral("B_Sair"), g.sair, g.sairHint,
+                                      QStringLiteral("application-exit"));
+
     PopupMenu2 = NewPopupMenu(QStringLiteral("PopupMenu2"));
-    const auto childItem = [this](const char* name, const char* caption, QKeySequence key) {
-        QAction* a = PopupMenu2->addAction(QString::fromUtf8(caption));
+    const auto childItem = [this](const char* name, const TTexto& caption, QKeySequence key) {
+        QAction* a = PopupMenu2->addAction(QString());
+        ui::Traduz(a, caption);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(key);
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         return a;
     };
-    Adiciona1 = childItem("Adiciona1", "&Adiciona", QKeySequence(Qt::Key_Insert));
-    Modifica1 = childItem("Modifica1", "&Modifica", g.modifica);
-    Exclui1 = childItem("Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    Adiciona1 = childItem("Adiciona1", g.adiciona, QKeySequence(Qt::Key_Insert));
+    Modifica1 = childItem("Modifica1", g.modificaItem, g.modifica);
+    Exclui1 = childItem("Exclui1", g.exclui, QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
     SetKeyPreview(true);
-    ui::Connect(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
-    ui::Connect(B_Grava, &QToolButton::clicked, this, [this] { B_GravaClick(); });
-    ui::Connect(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
-    ui::Connect(Novo1, &QAction::triggered, this, [this] { B_Novo->click(); });
-    ui::Connect(Grava1, &QAction::triggered, this, [this] { B_Grava->click(); });
-    ui::Connect(Sair1, &QAction::triggered, this, [this] { B_Sair->click(); });
+    ui::Connect(Novo1, &QAction::triggered, this, [this] { B_NovoClick(); });
+    ui::Connect(Grava1, &QAction::triggered, this, [this] { B_GravaClick(); });
+    ui::Connect(Sair1, &QAction::triggered, this, [this] { B_SairClick(); });
+    Regras = new TFieldRules(this);
 
     // FormCreate
     OnCommit = [](bool) {};
@@ -90,14 +89,44 @@ TDetailGridBase::TDetailGridBase(QWidget* parent, const Generation& g) : TForm(p
 
 TDetailGridBase::~TDetailGridBase() = default;
 
-db::Database& TDetailGridBase::database() const {
+void TDetailGridBase::addRow(const TTexto& label, QWidget* control) {
+    auto* rows = qobject_cast<QFormLayout*>(ClientArea->layout());
+    if (!rows) rows = new QFormLayout(ClientArea);
+    auto* caption = new QLabel(ClientArea);
+    ui::Traduz(caption, label);
+    rows->addRow(caption, control);
+}
+
+TLookupField* TDetailGridBase::CampoPesquisa(const QString& name, const TTexto& label,
+                                             const QString& field,
+                                             TLookupField::Declaracao declaracao) {
+    auto* row = new QWidget(ClientArea);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* code = new TDBEdit(row);
+    code->setObjectName(name);
+    code->Bind(source_, field);
+    auto* button = new QToolButton(row);
+    button->setObjectName(name + QStringLiteral("_Pesquisa"));
+    button->setIcon(QIcon::fromTheme(QStringLiteral("edit-find")));
+    button->setFocusPolicy(Qt::NoFocus);
+    auto* description = new QLabel(row);
+    description->setObjectName(name + QStringLiteral("_Descricao"));
+    line->addWidget(code);
+    line->addWidget(button);
+    line->addWidget(description, 1);
+    addRow(label, row);
+    return new TLookupField(code, button, description, *Regras, std::move(declaracao));
+}
+
+db::Database& TDetailGridBase::database() {
     db::Database* d = MainTable ? MainTable->Database() : nullptr;
     if (!d) throw db::DatabaseError(QStringLiteral("Database 'Data_Base' not found"));
     return *d;
 }
 
 void TDetailGridBase::readRestrictions(db::Query* query) {
-    const TRestricoes r = LeRestricoes(query ? query->Database() : nullptr);
+    const TRestricoes r = LeRestricoes(query ? query->Database() : nullptr, programa_);
     NO_Insert = r.NO_Insert;
     NO_Update = r.NO_Update;
     NO_Delete = r.NO_Delete;
@@ -109,10 +138,7 @@ void TDetailGridBase::NovoRegistro(db::Query* query) {
     MainTable = query;
     SaveObjectsNow = false;
     Novo();
-    struct Leave {
-        TDetailGridBase* form;
-        ~Leave() { form->leaveEditing(); }
-    } leave{this};
+    const auto leave = qScopeGuard([this] { leaveEditing(); });
     ShowModal();
 }
 
@@ -122,10 +148,7 @@ void TDetailGridBase::AlteraRegistro(db::Query* query) {
     SetShowHandlerInstalled(true);  // the controls a view-only opening switched off stay so
     SaveObjectsNow = NO_Update;
     Altera();
-    struct Leave {
-        TDetailGridBase* form;
-        ~Leave() { form->leaveEditing(); }
-    } leave{this};
+    const auto leave = qScopeGuard([this] { leaveEditing(); });
     ShowModal();
 }
 
@@ -166,6 +189,7 @@ void TDetailGridBase::Altera() {
 
 void TDetailGridBase::Grava() {
     if (!MainTable) return;
+    Regras->CheckAll();
     try {
         database().InOwnTransaction([&] {
             MainTable->Post();
@@ -214,7 +238,8 @@ void TDetailGridBase::viewOnly() {
     for (QObject* o : components) {
         if (savedObjects_.size() >= kMaxSavedObjects) break;
         if (auto* button = qobject_cast<TSpeedButton*>(o)) {
-            if (o->objectName() == QLatin1String("B_Sair")) continue;
+            // A command's button follows its menu item.
+            if (button->defaultAction() || o->objectName() == QLatin1String("B_Sair")) continue;
             savedObjects_.push_back({o, SavedObject::Kind::Button, button->isEnabled()});
             button->setEnabled(false);
         } else if (auto* item = qobject_cast<QAction*>(o);

@@ -6,16 +6,23 @@
 // state, shows itself modally and saves through the query's cached updates inside a
 // transaction. A save or delete that starts inside a transaction someone else opened joins
 // it: only the code that started a transaction commits it or rolls it back.
+//
+// A record form is mostly declarations: the owner's data source (SetDataSource), its
+// fields (Campo: a labelled control bound to a field in one call) and their rules
+// (Regras), which are checked as the user leaves a control and again before every save.
 
 #include <QPointer>
 #include <QString>
 #include <functional>
 #include <vector>
 
-#include "ui/Form.h"
-#include "framework/FormFrame.h"
-#include "session/Languages.h"
+#include "db/DataSource.h"
 #include "db/Query.h"
+#include "framework/FormFrame.h"
+#include "framework/LookupField.h"
+#include "ui/FieldDataLink.h"
+#include "ui/FieldRules.h"
+#include "ui/Form.h"
 
 class QAction;
 class QMenu;
@@ -24,14 +31,14 @@ class TDetailGridBase : public TForm {
     Q_OBJECT
 
 public:
-    // What tells the two generations apart on the tool strip and in the child menu.
+    // What tells the two generations apart on the tool strip and in the child menu, and
+    // their texts: each generation has its own words and its own translations.
     struct Generation {
         QSize buttonSize;
         bool separators;  // Template_Separator1 and 2
-        const char* novoHint;
-        const char* gravaHint;
-        const char* sairHint;
         QKeySequence modifica;
+        TTexto novo, novoHint, grava, gravaHint, sair, sairHint;
+        TTexto adiciona, modificaItem, exclui;
     };
 
     ~TDetailGridBase() override;
@@ -47,6 +54,35 @@ public:
     // Runs inside the saving transaction: true for a deletion, false for a save.
     std::function<void(bool Exclusao)> OnCommit;
     int ButtonResult = 0;
+
+    // --- declarations
+    // The program whose rights the form reads (0: its owner's, or the user's general ones).
+    void SetPrograma(int programa) { programa_ = programa; }
+    int Programa() const { return programa_; }
+    // The owner's data source of the query the form edits; its fields bind to it.
+    void SetDataSource(db::DataSource* source) { source_ = source; }
+    db::DataSource* DataSource() const { return source_; }
+    // A control named `name` under the caption `label` in the form's rows.
+    template <class C>
+    C* Controle(const QString& name, const TTexto& label) {
+        auto* control = new C(ClientArea);
+        control->setObjectName(name);
+        addRow(label, control);
+        return control;
+    }
+    // The same, bound to `field`.
+    template <class C>
+    C* Campo(const QString& name, const TTexto& label, const QString& field) {
+        C* control = Controle<C>(name, label);
+        control->Bind(source_, field);
+        return control;
+    }
+    // A code field with its lookup in the form's rows: the data-aware edit `name` bound to
+    // `field`, the search button `name`_Pesquisa and the description `name`_Descricao.
+    TLookupField* CampoPesquisa(const QString& name, const TTexto& label, const QString& field,
+                                TLookupField::Declaracao declaracao);
+    // The rules of the form's fields.
+    TFieldRules* Regras;
 
     TToolStrip* Panel_ToolBar;
     TSpeedButton* B_Novo;
@@ -68,10 +104,13 @@ public:
     void NovoRegistro(db::Query* query);
     // Edits the current row of `query`, or shows it when the user may not change rows.
     void AlteraRegistro(db::Query* query);
+    // Asks the delete question and deletes the current row of `query`.
+    void ExcluiRegistro(db::Query* query) { excluiRegistro(query, true, 0); }
 
     void Novo();
     void Altera();
-    // Posts the row and applies it with OnCommit in one transaction; on failure the query is
+    // Checks the rules, then posts the row and applies it with OnCommit in one
+    // transaction; on failure the query is
     // in edit state again with every value, and the error goes on. Inside an outer
     // transaction the row is confirmed by that transaction's commit.
     virtual void Grava();
@@ -117,12 +156,15 @@ private:
         Kind kind;
         bool state;  // enabled, or read-only for a grid
     };
+    void addRow(const TTexto& label, QWidget* control);
     void readRestrictions(db::Query* query);
     void restoreSavedObjects();
     void viewOnly();
     void leaveEditing();
-    db::Database& database() const;
+    db::Database& database();
 
+    int programa_ = 0;
+    QPointer<db::DataSource> source_;
     std::vector<SavedObject> savedObjects_;
     QList<QPointer<QWidget>> childGrids_;
     QList<QPair<QPointer<QAction>, QKeySequence>> yielded_;

@@ -8,14 +8,16 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 #include <memory>
 
-#include "ui/Modal.h"
 #include "db/Query.h"
 #include "framework/ProcessarContabilizacaoInconsistencia.h"
+#include "ui/Modal.h"
+#include "ui/Texto.h"
 
 TF_Erro* F_Erro = nullptr;
 
@@ -93,10 +95,10 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
     addAction(Copiarinformaestcnicas1);
     addAction(Fechar1);
 
-    siLang.Caption(this, QT_TR_NOOP("Mensagem"));
-    siLang.Text(SpeedButton1, QT_TR_NOOP("&OK"));
-    siLang.Text(Copiarinformaestcnicas1, QT_TR_NOOP("Copiar informações técnicas"));
-    siLang.Text(Fechar1, QT_TR_NOOP("Fechar"));
+    ui::Traduz(this, "windowTitle", TEXTO("Mensagem"));
+    ui::Traduz(SpeedButton1, TEXTO("&OK"));
+    ui::Traduz(Copiarinformaestcnicas1, TEXTO("Copiar informações técnicas"));
+    ui::Traduz(Fechar1, TEXTO("Fechar"));
 
     ui::Connect(SpeedButton1, &QToolButton::clicked, this, &TF_Erro::SpeedButton1Click);
     ui::Connect(Fechar1, &QAction::triggered, this, &TF_Erro::SpeedButton1Click);
@@ -139,17 +141,15 @@ void TF_Erro::mostraMensagem(const QString& raw) {
     {
         db::Query q(this);
         q.SetDatabaseName(QStringLiteral("Data_Base"));
-        q.SetSQL({QStringLiteral("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual")});
+        q.SetSQLText(
+            QStringLiteral(R"(select korva.pkg_erro.mensagem_erro(:1) mensagem from dual)"));
         q.ParamByName(QStringLiteral("1")).SetAsString(raw);
         q.Open();
         mensagem = q.FieldByName(QStringLiteral("MENSAGEM"))->AsString();
     }
     Memo1->setPlainText(mensagem);
     showing_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{showing_};
+    const auto reset = qScopeGuard([this] { showing_ = false; });
     ui::ShowModal(this);
 }
 
@@ -160,18 +160,16 @@ void TF_Erro::processaInconsistencias() {
         q.SetSQLText(sql);
         q.ExecSQL();
     };
-    run(QStringLiteral("BEGIN") +
-        QStringLiteral("  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;") +
-        QStringLiteral("END;"));
+    // Each block is a single line.
+    run(QStringLiteral(
+        R"(BEGIN  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;)"));
     const auto clear = [&] {
-        run(QStringLiteral("BEGIN") +
-            QStringLiteral("  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;") +
-            QStringLiteral("  DELETE KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;") +
-            QStringLiteral("END;"));
+        run(QStringLiteral(
+            R"(BEGIN  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;)"));
     };
     try {
         showing_ = true;
-        auto form = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>();
+        auto form = TF_ProcessarContabilizacaoInconsistencia::Cria();
         F_ProcessarContabilizacaoInconsistencia = form.get();
         form->Q_Inconsistencia->Close();
         form->Q_Inconsistencia->Open();

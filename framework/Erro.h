@@ -9,8 +9,6 @@
 #include <QString>
 #include <exception>
 
-#include "session/Languages.h"
-
 class QAction;
 class QLabel;
 class QMenu;
@@ -48,7 +46,6 @@ private:
     void mostraMensagem(const QString& raw);
     void processaInconsistencias();
 
-    TsiLang siLang{this, staticMetaObject.className()};
     QString sMensagemTecnica;
     bool showing_ = false;
 };

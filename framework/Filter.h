@@ -4,8 +4,10 @@
 // tell them apart overrides their handlers); Enter moves to the next control except in a
 // memo.
 
-#include "ui/Form.h"
 #include "framework/FormFrame.h"
+#include "ui/Form.h"
+
+class QAction;
 
 class TFilter : public TForm {
     Q_OBJECT
@@ -20,7 +22,14 @@ public:
 
     virtual void B_OKClick();
     virtual void B_CancelaClick();
+    // Menu items of a derived dialog for OK and Cancela: each becomes the command its button
+    // triggers, so the button and the item run the handler once and are enabled alike.
+    void SetCommands(QAction* ok, QAction* cancela);
 
 protected:
     bool FormKeyPress(QKeyEvent* event) override;
+
+private:
+    QMetaObject::Connection okClicked_;
+    QMetaObject::Connection cancelaClicked_;
 };

@@ -11,12 +11,13 @@
 #include <memory>
 #include <stdexcept>
 
+#include "db/Formats.h"
+#include "db/StatementEditor.h"
+#include "framework/PesquisaBase.h"
 #include "ui/Abort.h"
 #include "ui/DBMemo.h"
-#include "db/Formats.h"
 #include "ui/Modal.h"
 #include "ui/PageControl.h"
-#include "framework/PesquisaBase.h"
 
 TF_FiltroGlobal* F_FiltroGlobal = nullptr;
 
@@ -39,7 +40,7 @@ QString commaText(const QStringList& items) {
     for (const QString& item : items) {
         const bool quote = item.isEmpty() || item.contains(QLatin1Char(' ')) ||
                            item.contains(QLatin1Char(',')) || item.contains(QLatin1Char('"'));
-        parts << (quote ? QuotedColumn(item) : item);
+        parts << (quote ? db::sql::QuotedName(item) : item);
     }
     return parts.join(QLatin1Char(','));
 }
@@ -92,18 +93,19 @@ QListWidget* newList(QWidget* parent, const char* name, bool sorted) {
     return list;
 }
 
-QLabel* newLabel(QWidget* parent, const char* name, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
+QLabel* newLabel(QWidget* parent, const char* name, const TTexto& caption) {
+    auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
+    ui::Traduz(label, caption);
     return label;
 }
 
-TSpeedButton* newButton(QWidget* parent, const char* name, const QString& caption,
-                        const QString& hint = {}) {
+TSpeedButton* newButton(QWidget* parent, const char* name, const TTexto& caption,
+                        const TTexto& hint = {}) {
     auto* button = new TSpeedButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setText(caption);
-    button->setToolTip(hint);
+    ui::Traduz(button, caption);
+    if (!hint.isEmpty()) ui::Traduz(button, "toolTip", hint);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setAutoRaise(false);
     button->setMinimumSize(QSize(34, 22));
@@ -114,7 +116,7 @@ TSpeedButton* newButton(QWidget* parent, const char* name, const QString& captio
 
 TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent) {
     setObjectName(QStringLiteral("F_FiltroGlobal"));
-    SetCaption(QStringLiteral("Filtro"));
+    SetCaption(TEXTO("Filtro"));
     resize(560, 360);
 
     Query1 = new db::Query(this);
@@ -128,46 +130,42 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent) {
     client->addWidget(PageControl1);
 
     // Criterion page.
-    TabSheet1 =
-        PageControl1->AddPage(QStringLiteral("TabSheet1"), QStringLiteral("Critério de Seleção"));
+    TabSheet1 = PageControl1->AddPage(QStringLiteral("TabSheet1"), TEXTO("Critério de Seleção"));
     auto* criterio = new QGridLayout(TabSheet1);
-    Label1 = newLabel(TabSheet1, "Label1", QStringLiteral("Campos disponíveis"));
+    Label1 = newLabel(TabSheet1, "Label1", TEXTO("Campos disponíveis"));
     ListFieldWhere = newList(TabSheet1, "ListFieldWhere", true);
-    Label2 = newLabel(TabSheet1, "Label2", QStringLiteral("Critério"));
+    Label2 = newLabel(TabSheet1, "Label2", TEXTO("Critério"));
     MemoWhere = new TMemo(TabSheet1);
     MemoWhere->setObjectName(QStringLiteral("MemoWhere"));
-    SpeedButton1 = newButton(TabSheet1, "SpeedButton1", QStringLiteral("&Limpar"));
-    SpeedButton2 = newButton(TabSheet1, "SpeedButton2", QStringLiteral("&Restaurar"));
+    SpeedButton1 = newButton(TabSheet1, "SpeedButton1", TEXTO("&Limpar"));
+    SpeedButton2 = newButton(TabSheet1, "SpeedButton2", TEXTO("&Restaurar"));
     auto* memoButtons = new QHBoxLayout;
     memoButtons->addWidget(SpeedButton1);
     memoButtons->addWidget(SpeedButton2);
     memoButtons->addStretch();
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Operadores"), TabSheet1);
+    GroupBox1 = new QGroupBox(TabSheet1);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    ui::Traduz(GroupBox1, "title", TEXTO("Operadores"));
     auto* operadores = new QGridLayout(GroupBox1);
-    SpeedButton3 =
-        newButton(GroupBox1, "SpeedButton3", QStringLiteral("="), QStringLiteral("Igual"));
-    SpeedButton6 =
-        newButton(GroupBox1, "SpeedButton6", QStringLiteral("<>"), QStringLiteral("Diferente"));
-    SpeedButton14 =
-        newButton(GroupBox1, "SpeedButton14", QStringLiteral("<"), QStringLiteral("Menor"));
-    SpeedButton16 =
-        newButton(GroupBox1, "SpeedButton16", QStringLiteral(">"), QStringLiteral("Maior"));
-    SpeedButton13 = newButton(GroupBox1, "SpeedButton13", QStringLiteral("<="),
-                              QStringLiteral("Menor ou Igual"));
-    SpeedButton15 = newButton(GroupBox1, "SpeedButton15", QStringLiteral(">="),
-                              QStringLiteral("Maior ou Igual"));
-    SpeedButton4 = newButton(GroupBox1, "SpeedButton4", QStringLiteral("("),
-                             QStringLiteral("Abre Parênteses"));
-    SpeedButton5 = newButton(GroupBox1, "SpeedButton5", QStringLiteral(")"),
-                             QStringLiteral("Fecha Parênteses"));
-    SpeedButton9 = newButton(GroupBox1, "SpeedButton9", QStringLiteral("E"));
-    SpeedButton8 = newButton(GroupBox1, "SpeedButton8", QStringLiteral("OU"));
-    SpeedButton7 = newButton(GroupBox1, "SpeedButton7", QStringLiteral("Iniciado por"));
-    SpeedButton11 = newButton(GroupBox1, "SpeedButton11", QStringLiteral("Contendo"));
-    SpeedButton10 = newButton(GroupBox1, "SpeedButton10", QStringLiteral("Finalizado por"));
-    SpeedButton12 = newButton(GroupBox1, "SpeedButton12", QStringLiteral("Período"));
+    SpeedButton3 = newButton(GroupBox1, "SpeedButton3", QStringLiteral("="), TEXTO("Igual"));
+    SpeedButton6 = newButton(GroupBox1, "SpeedButton6", QStringLiteral("<>"), TEXTO("Diferente"));
+    SpeedButton14 = newButton(GroupBox1, "SpeedButton14", QStringLiteral("<"), TEXTO("Menor"));
+    SpeedButton16 = newButton(GroupBox1, "SpeedButton16", QStringLiteral(">"), TEXTO("Maior"));
+    SpeedButton13 =
+        newButton(GroupBox1, "SpeedButton13", QStringLiteral("<="), TEXTO("Menor ou Igual"));
+    SpeedButton15 =
+        newButton(GroupBox1, "SpeedButton15", QStringLiteral(">="), TEXTO("Maior ou Igual"));
+    SpeedButton4 =
+        newButton(GroupBox1, "SpeedButton4", QStringLiteral("("), TEXTO("Abre Parênteses"));
+    SpeedButton5 =
+        newButton(GroupBox1, "SpeedButton5", QStringLiteral(")"), TEXTO("Fecha Parênteses"));
+    SpeedButton9 = newButton(GroupBox1, "SpeedButton9", TEXTO("E"));
+    SpeedButton8 = newButton(GroupBox1, "SpeedButton8", TEXTO("OU"));
+    SpeedButton7 = newButton(GroupBox1, "SpeedButton7", TEXTO("Iniciado por"));
+    SpeedButton11 = newButton(GroupBox1, "SpeedButton11", TEXTO("Contendo"));
+    SpeedButton10 = newButton(GroupBox1, "SpeedButton10", TEXTO("Finalizado por"));
+    SpeedButton12 = newButton(GroupBox1, "SpeedButton12", TEXTO("Período"));
     TSpeedButton* const small[] = {SpeedButton3,  SpeedButton6,  SpeedButton14, SpeedButton16,
                                    SpeedButton13, SpeedButton15, SpeedButton4,  SpeedButton5,
                                    SpeedButton9,  SpeedButton8};
@@ -195,16 +193,17 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent) {
     criterio->setRowStretch(1, 1);
 
     // Ordering page.
-    TabSheet2 = PageControl1->AddPage(QStringLiteral("TabSheet2"), QStringLiteral("Classificação"));
+    TabSheet2 = PageControl1->AddPage(QStringLiteral("TabSheet2"), TEXTO("Classificação"));
     auto* classificacao = new QGridLayout(TabSheet2);
-    Label3 = newLabel(TabSheet2, "Label3", QStringLiteral("Campos disponíveis"));
+    Label3 = newLabel(TabSheet2, "Label3", TEXTO("Campos disponíveis"));
     ListFieldOrder = newList(TabSheet2, "ListFieldOrder", true);
-    Label4 = newLabel(TabSheet2, "Label4", QStringLiteral("Classificar por"));
+    Label4 = newLabel(TabSheet2, "Label4", TEXTO("Classificar por"));
     ListFieldOrderSelect = newList(TabSheet2, "ListFieldOrderSelect", false);
-    B_adiciona = newButton(TabSheet2, "B_adiciona", QStringLiteral("&Adiciona >>"));
-    B_Remove = newButton(TabSheet2, "B_Remove", QStringLiteral("<< &Remove"));
-    ckDesc = new QCheckBox(QStringLiteral("Decrescente"), TabSheet2);
+    B_adiciona = newButton(TabSheet2, "B_adiciona", TEXTO("&Adiciona >>"));
+    B_Remove = newButton(TabSheet2, "B_Remove", TEXTO("<< &Remove"));
+    ckDesc = new QCheckBox(TabSheet2);
     ckDesc->setObjectName(QStringLiteral("ckDesc"));
+    ui::Traduz(ckDesc, TEXTO("Decrescente"));
     auto* moves = new QVBoxLayout;
     moves->addStretch();
     moves->addWidget(B_adiciona);
@@ -224,16 +223,16 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent) {
     appends(SpeedButton8, QStringLiteral(" OR "));
     appends(SpeedButton4, QStringLiteral(" ( "));
     appends(SpeedButton5, QStringLiteral(" ) "));
-    const auto compares = [this](TSpeedButton* button, const QString& op, const QString& title) {
+    const auto compares = [this](TSpeedButton* button, const QString& op, const TTexto& title) {
         ui::Connect(button, &QToolButton::clicked, this,
-                    [this, op, title] { Expressao(op, title); });
+                    [this, op, title] { Expressao(op, title.Traduzido()); });
     };
-    compares(SpeedButton3, QStringLiteral("="), QStringLiteral("Valor igual a"));
-    compares(SpeedButton6, QStringLiteral("<>"), QStringLiteral("Diferente de"));
-    compares(SpeedButton14, QStringLiteral("<"), QStringLiteral("Menor que"));
-    compares(SpeedButton16, QStringLiteral(">"), QStringLiteral("Maior que"));
-    compares(SpeedButton13, QStringLiteral("<="), QStringLiteral("Menor ou igual a"));
-    compares(SpeedButton15, QStringLiteral(">="), QStringLiteral("Maior ou igual a"));
+    compares(SpeedButton3, QStringLiteral("="), TEXTO("Valor igual a"));
+    compares(SpeedButton6, QStringLiteral("<>"), TEXTO("Diferente de"));
+    compares(SpeedButton14, QStringLiteral("<"), TEXTO("Menor que"));
+    compares(SpeedButton16, QStringLiteral(">"), TEXTO("Maior que"));
+    compares(SpeedButton13, QStringLiteral("<="), TEXTO("Menor ou igual a"));
+    compares(SpeedButton15, QStringLiteral(">="), TEXTO("Maior ou igual a"));
     const auto likes = [this](TSpeedButton* button, const QString& before, const QString& after) {
         ui::Connect(button, &QToolButton::clicked, this, [this, button, before, after] {
             ExpressaoLike(button->text(), before, after);
@@ -262,11 +261,7 @@ TF_FiltroGlobal::~TF_FiltroGlobal() {
 QString TF_FiltroGlobal::Filtro(db::Query* query, bool hidden) {
     MTable = query;
     SQLCommand = query->SQLText();
-    ParametersValues.clear();
-    for (int i = 0; i < query->ParamCount(); ++i) {
-        const db::Param& p = query->Params()[i];
-        ParametersValues.append({p.Value(), p.Name(), p.Kind()});
-    }
+    ParametersValues = Parametros(*query);
     ParametersCount = static_cast<int>(ParametersValues.size());
 
     // Columns as the statement spells them, so that a quoted alias finds its column.
@@ -292,8 +287,21 @@ QString TF_FiltroGlobal::Filtro(db::Query* query, bool hidden) {
     return ShowModal() == ui::mrOk ? ResultCommand : query->SQLText();
 }
 
+QList<TParametroFiltro> TF_FiltroGlobal::Parametros(const db::Query& query) {
+    QList<TParametroFiltro> parametros;
+    for (int i = 0; i < query.ParamCount(); ++i) {
+        const db::Param& p = query.Params()[i];
+        parametros.append({p.Value(), p.Name(), p.Kind()});
+    }
+    return parametros;
+}
+
 QString TF_FiltroGlobal::Ordem() const {
     return AjustaOrdem(commaText(itemsOf(ListFieldOrderSelect)));
+}
+
+QString TF_FiltroGlobal::OrdemNormal(const QString& ordem) {
+    return AjustaOrdem(commaText(orderItems(ordem)));
 }
 
 void TF_FiltroGlobal::SetOrdem(const QString& ordem) {
@@ -315,12 +323,11 @@ void TF_FiltroGlobal::Expressao(const QString& operador, const QString& titulo) 
     ui::InputQuery(titulo, selectedColumn(), valor, this);
     const QString column = selectedColumn();
     if (column.isEmpty()) {
-        ui::MessageDlg(QStringLiteral("Selecione um campo disponível!"), ui::Icon::Error,
-                       ui::Button::Ok, this);
+        ui::MessageDlg(tr("Selecione um campo disponível!"), ui::Icon::Error, ui::Button::Ok, this);
         return;
     }
     if (valor.isEmpty()) return;
-    append(QLatin1Char(' ') + QuotedColumn(column) + QLatin1Char(' ') + operador +
+    append(QLatin1Char(' ') + db::sql::QuotedName(column) + QLatin1Char(' ') + operador +
            QLatin1Char(' ') + FormataValor(valor));
 }
 
@@ -332,26 +339,25 @@ void TF_FiltroGlobal::ExpressaoLike(const QString& titulo, const QString& antes,
     ui::InputQuery(titulo, column, valor, this);
     valor = valor.trimmed();
     if (valor.isEmpty()) return;
-    append(QLatin1Char(' ') + QuotedColumn(column) + QStringLiteral(" like ") +
-           QuotedText(antes + valor + depois));
+    append(QLatin1Char(' ') + db::sql::QuotedName(column) + QStringLiteral(" like ") +
+           db::sql::QuotedText(antes + valor + depois));
 }
 
 void TF_FiltroGlobal::periodo() {
     const QString column = selectedColumn();
     if (column.isEmpty()) {
-        ui::MessageDlg(QStringLiteral("Selecione um campo disponível!"), ui::Icon::Error,
-                       ui::Button::Ok, this);
+        ui::MessageDlg(tr("Selecione um campo disponível!"), ui::Icon::Error, ui::Button::Ok, this);
         return;
     }
     QString inicial;
     QString final;
-    ui::InputQuery(QStringLiteral("Valor Inicial"), column, inicial, this);
-    ui::InputQuery(QStringLiteral("Valor Final"), column, final, this);
+    ui::InputQuery(tr("Valor Inicial"), column, inicial, this);
+    ui::InputQuery(tr("Valor Final"), column, final, this);
     // Half a range would leave a broken criterion behind.
     if (inicial.isEmpty() || final.isEmpty()) return;
     const QString de = FormataValor(inicial);
     const QString ate = FormataValor(final);
-    append(QLatin1Char(' ') + QuotedColumn(column) + QStringLiteral(" BETWEEN ") + de +
+    append(QLatin1Char(' ') + db::sql::QuotedName(column) + QStringLiteral(" BETWEEN ") + de +
            QStringLiteral(" AND ") + ate);
 }
 
@@ -359,13 +365,13 @@ QString TF_FiltroGlobal::FormataValor(const QString& valor) {
     switch (kinds_.value(selectedColumn().toLower(), db::FieldKind::Text)) {
         case db::FieldKind::Text:
         case db::FieldKind::Memo:
-            return QuotedText(valor);
+            return db::sql::QuotedText(valor);
         case db::FieldKind::Date:
         case db::FieldKind::DateTime: {
             const QDate date = QDate::fromString(valor.trimmed(), QStringLiteral("d/M/yyyy"));
             if (!date.isValid()) {
-                ui::MessageDlg(QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"),
-                               ui::Icon::Error, ui::Button::Ok, this);
+                ui::MessageDlg(tr("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"), ui::Icon::Error,
+                               ui::Button::Ok, this);
                 ui::Abort();
             }
             return QStringLiteral("TO_DATE('") + db::DateToStr(date) +
@@ -379,57 +385,43 @@ QString TF_FiltroGlobal::FormataValor(const QString& valor) {
 QString TF_FiltroGlobal::AjustaOrdem(const QString& commaText) {
     QStringList columns;
     for (const QString& item : orderItems(commaText)) {
-        columns << (endsWithDesc(item) ? QuotedColumn(withoutDesc(item)) + kDesc
-                                       : QuotedColumn(item));
+        columns << (endsWithDesc(item) ? db::sql::QuotedName(withoutDesc(item)) + kDesc
+                                       : db::sql::QuotedName(item));
     }
     return columns.join(QStringLiteral(", "));
 }
 
 void TF_FiltroGlobal::B_OKClick() {
-    const QString memo = MemoWhere->toPlainText().trimmed();
-    const QString extra = CONDICAO_EXTRA.trimmed();
-    QString condicao;
-    if (!memo.isEmpty() && !extra.isEmpty())
-        condicao =
-            QStringLiteral("(") + memo + QStringLiteral(") AND (") + extra + QStringLiteral(")");
-    else if (!memo.isEmpty())
-        condicao = QStringLiteral("(") + memo + QStringLiteral(")");
-    else if (!extra.isEmpty())
-        condicao = QStringLiteral("(") + extra + QStringLiteral(")");
+    ResultCommand = Comando(*Query1, SQL_MAINTABLE, MemoWhere->toPlainText(), CONDICAO_EXTRA,
+                            Ordem(), ParametersValues, this);
+    SetModalResult(ui::mrOk);
+}
 
-    QString ordem;
-    if (ListFieldOrderSelect->count() > 0)
-        ordem = QStringLiteral("/* Clausula ORDER BY */ order by ") +
-                AjustaOrdem(commaText(itemsOf(ListFieldOrderSelect)).trimmed());
-
-    const QString base = QStringLiteral("SELECT * FROM ( ") + SQL_MAINTABLE + QStringLiteral(") X");
-    const QString teste =
-        base +
-        (condicao.isEmpty() ? QStringLiteral(" where 1 = 0")
-                            : QStringLiteral(" where ") + condicao + QStringLiteral(" and 1 = 0")) +
-        ordem;
+QString TF_FiltroGlobal::Comando(db::Query& teste, const QString& base, const QString& criterio,
+                                 const QString& extra, const QString& ordem,
+                                 const QList<TParametroFiltro>& parametros, QWidget* parent) {
+    using db::sql::StatementEditor;
+    const QString condicao = StatementEditor::Combined(criterio.trimmed(), extra.trimmed());
+    const QString ordenacao = StatementEditor::FilterOrdering(ordem);
     try {
-        Query1->Close();
-        Query1->SetSQLText(teste);
-        for (const TParametroFiltro& p : ParametersValues) {
-            db::Param& param = Query1->ParamByName(p.Nome);
+        teste.Close();
+        teste.SetSQLText(StatementEditor::FilterTrial(base, condicao, ordenacao));
+        for (const TParametroFiltro& p : parametros) {
+            db::Param& param = teste.ParamByName(p.Nome);
             param.SetValue(p.Valor);
             param.SetKind(p.Tipo);
         }
-        Query1->Open();
-        Query1->Close();
+        teste.Open();
+        teste.Close();
     } catch (...) {
-        Query1->Close();
-        ui::MessageDlg(QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não "
-                                      "possui erros.\r") +
+        teste.Close();
+        ui::MessageDlg(tr("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui "
+                          "erros.\r") +
                            ui::ExceptionMessage(std::current_exception()),
-                       ui::Icon::Error, ui::Button::Ok, this);
+                       ui::Icon::Error, ui::Button::Ok, parent);
         ui::Abort();
     }
-
-    ResultCommand =
-        base + (condicao.isEmpty() ? QString() : QStringLiteral(" where ") + condicao) + ordem;
-    SetModalResult(ui::mrOk);
+    return StatementEditor::Filtered(base, condicao, ordenacao);
 }
 
 void TF_FiltroGlobal::B_CancelaClick() {

@@ -84,6 +84,18 @@ public:
     QString Ordem() const;
     void SetOrdem(const QString& ordem);
 
+    // What OK does, without the builder: the statement for `base` restricted by `criterio`
+    // and `extra` and ordered by `ordem` (as Ordem writes it), first tried on `teste` with
+    // `parametros`. A criterion the database refuses shows the filter error over `parent`
+    // and stops silently.
+    static QString Comando(db::Query& teste, const QString& base, const QString& criterio,
+                           const QString& extra, const QString& ordem,
+                           const QList<TParametroFiltro>& parametros, QWidget* parent);
+    // The parameters of `query`, as a filtered statement takes them over.
+    static QList<TParametroFiltro> Parametros(const db::Query& query);
+    // `ordem` as Ordem gives it back after SetOrdem.
+    static QString OrdemNormal(const QString& ordem);
+
     // An operator button: asks a value and appends the comparison with the selected column.
     void Expressao(const QString& operador, const QString& titulo);
     // A pattern button: `antes` and `depois` are what surrounds the value ("%" or nothing).

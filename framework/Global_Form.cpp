@@ -12,7 +12,7 @@ void ProcessPendingMessages() {
 }
 
 TF_Global_Form::TF_Global_Form(QWidget* parent) : TForm(parent) {
-    globalform::Monta(this, "F_Global_Form", QSize(400, 212));
+    globalform::Monta(this, "F_Global_Form", TEXTO("<Inserir um Título>"), QSize(400, 212));
 }
 
 void TF_Global_Form::B_SairClick() {
@@ -21,7 +21,8 @@ void TF_Global_Form::B_SairClick() {
 
 TF_Single_Form::TF_Single_Form(QWidget* parent) : TF_Global_Form(parent) {
     setObjectName(QStringLiteral("F_Single_Form"));
-    globalform::MontaSair(this, QStringLiteral("Cerra la pantalla"), QStringLiteral("&Salir"));
+    // The hint and the menu item read in Spanish in Portuguese too, as they always have.
+    globalform::MontaSair(this, TEXTO("&Sair"), TEXTO("Cerra la pantalla"), TEXTO("&Salir"));
 }
 
 void TF_Single_Form::B_SairClick() {
@@ -29,7 +30,7 @@ void TF_Single_Form::B_SairClick() {
 }
 
 void TF_Single_Form::Sair1Click() {
-    B_Sair->click();
+    Sair1->trigger();
 }
 
 bool TF_Single_Form::FormKeyPress(QKeyEvent* event) {

@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QToolButton>
 
-#include "ui/Form.h"
 #include "framework/FormFrame.h"
+#include "ui/Form.h"
 #include "ui/Modal.h"
 
 class QAction;
@@ -50,9 +50,9 @@ namespace globalform {
 
 // The name, the title to be replaced, the place, the size and the tool strip.
 template <class F>
-void Monta(F* form, const char* name, QSize size) {
+void Monta(F* form, const char* name, const TTexto& caption, QSize size) {
     form->setObjectName(QString::fromLatin1(name));
-    form->SetCaption(QStringLiteral("<Inserir um Título>"));
+    form->SetCaption(caption);
     form->SetPosition(TPosition::ScreenCenter);
     form->resize(size);
     const TFormFrame frame = MakeFormFrame(form, QSize(70, 26));
@@ -60,18 +60,17 @@ void Monta(F* form, const char* name, QSize size) {
     form->ClientArea = frame.ClientArea;
 }
 
-// The Sair button, and Esc through the form's menu.
+// The Sair command: the menu item Sair1 (Esc) and the button B_Sair as its face.
 template <class F>
-void MontaSair(F* form, const QString& hint, const QString& menuCaption) {
-    form->B_Sair = form->Panel_ToolBar->AddButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                                                  hint, QStringLiteral("application-exit"));
+void MontaSair(F* form, const TTexto& caption, const TTexto& hint, const TTexto& menuCaption) {
     form->PopupMenu3 = form->NewPopupMenu(QStringLiteral("PopupMenu3"));
     form->Sair1 = form->AddMenuItem(form->PopupMenu3, QStringLiteral("Sair1"), menuCaption,
                                     QKeySequence(Qt::Key_Escape));
     form->SetPopupMenu(form->PopupMenu3);
+    form->B_Sair = form->Panel_ToolBar->AddButton(form->Sair1, QStringLiteral("B_Sair"), caption,
+                                                  hint, QStringLiteral("application-exit"));
     form->SetKeyPreview(true);
-    ui::Connect(form->B_Sair, &QToolButton::clicked, form, [form] { form->B_SairClick(); });
-    ui::Connect(form->Sair1, &QAction::triggered, form, [form] { form->Sair1Click(); });
+    ui::Connect(form->Sair1, &QAction::triggered, form, [form] { form->B_SairClick(); });
     ProcessPendingMessages();
 }
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "ui/DBGrid.h"
 #include "db/Field.h"
-#include "ui/GridViews.h"
 #include "report/ReportBand.h"
 #include "report/ReportItems.h"
+#include "ui/DBGrid.h"
+#include "ui/GridViews.h"
 
 using namespace report;
 
@@ -89,7 +89,8 @@ void mostra(Listing*& global, Grid* grid, const QString& caption) {
     global = listing.get();
     const auto forget = qScopeGuard([&global] { global = nullptr; });
     listing->CriaRelatorio(grid);
-    listing->QRLabel1->SetCaption(QStringLiteral("Listagem ") + caption);
+    listing->QRLabel1->SetCaption(QCoreApplication::translate("TF_Listagem", "Listagem ") +
+                                  caption);
     listing->Preview(QApplication::activeWindow());
 }
 

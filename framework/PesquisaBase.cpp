@@ -5,10 +5,9 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "db/StatementEditor.h"
 #include "ui/Abort.h"
-#include "db/Errors.h"
 #include "ui/Modal.h"
-#include "db/SqlTokenizer.h"
 
 TWaitCursor::TWaitCursor() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -19,40 +18,16 @@ TWaitCursor::~TWaitCursor() {
 }
 
 QString ColumnAlias(const db::Query& query, const QString& fieldName) {
-    const QString sql = query.SQLText();
-    try {
-        for (const db::sql::Token& t : db::sql::tokenize(sql).tokens) {
-            if (t.type != db::sql::TokenType::QuotedIdent) continue;
-            QString name = sql.mid(t.start + 1, t.length - 2);
-            name.replace(QLatin1String("\"\""), QLatin1String("\""));
-            if (name.compare(fieldName, Qt::CaseInsensitive) == 0) return name;
-        }
-    } catch (const db::DatabaseError&) {
-        // A statement the tokenizer cannot read has no alias to offer.
-    }
-    return fieldName;
+    return db::sql::SpelledName(query.SQLText(), fieldName);
 }
 
 void LabelColumns(db::Query& query) {
     for (db::Field* f : query.Fields()) f->SetDisplayLabel(ColumnAlias(query, f->FieldName()));
 }
 
-QString QuotedColumn(const QString& name) {
-    QString inner = name;
-    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
-}
-
-QString QuotedText(const QString& text) {
-    QString inner = text;
-    inner.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + inner + QLatin1Char('\'');
-}
-
-TPesquisaBase::TPesquisaBase(QWidget* parent, const QString& searchCaption,
-                             const QString& enterItem)
+TPesquisaBase::TPesquisaBase(QWidget* parent, const TTexto& searchCaption, const QString& enterItem)
     : TForm(parent) {
-    SetCaption(QStringLiteral("Pesquisa "));
+    SetCaption(TEXTO("Pesquisa "));
     resize(560, 380);
     Query = new db::Query(this);
     Query->setObjectName(QStringLiteral("Query"));
@@ -65,12 +40,11 @@ TPesquisaBase::TPesquisaBase(QWidget* parent, const QString& searchCaption,
 
     const TFormFrame frame = MakeFormFrame(this, QSize(70, 26));
     Panel_ToolBar = frame.ToolStrip;
-    B_OK = Panel_ToolBar->AddButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(),
+    B_OK = Panel_ToolBar->AddButton(QStringLiteral("B_OK"), TEXTO("&OK"), {},
                                     QStringLiteral("dialog-ok"));
-    B_Cancela = Panel_ToolBar->AddButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"),
-                                         QString(), QStringLiteral("dialog-cancel"));
-    B_Tabela = Panel_ToolBar->AddButton(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"),
-                                        QString(), QString());
+    B_Cancela = Panel_ToolBar->AddButton(QStringLiteral("B_Cancela"), TEXTO("&Cancela"), {},
+                                         QStringLiteral("dialog-cancel"));
+    B_Tabela = Panel_ToolBar->AddButton(QStringLiteral("B_Tabela"), TEXTO("&Tabela"), {}, {});
     B_Tabela->hide();
 
     auto* column = new QVBoxLayout(frame.ClientArea);
@@ -87,16 +61,18 @@ TPesquisaBase::TPesquisaBase(QWidget* parent, const QString& searchCaption,
 
     PopupMenu1 = NewPopupMenu(QStringLiteral("PopupMenu1"));
     const QList<QKeySequence> enter{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
-    OK1 = PopupMenu1->addAction(QStringLiteral("OK"));
+    OK1 = PopupMenu1->addAction(QString());
+    ui::Traduz(OK1, TEXTO("OK"));
     OK1->setObjectName(QStringLiteral("OK1"));
     OK1->setShortcuts(enter);
     OK1->setShortcutContext(Qt::WidgetShortcut);
     DBGrid1->addAction(OK1);
-    Cancela1 = AddMenuItem(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
+    Cancela1 = AddMenuItem(PopupMenu1, QStringLiteral("Cancela1"), TEXTO("Cancela"),
                            QKeySequence(Qt::Key_Escape));
     Pesquisar1 = AddMenuItem(PopupMenu1, QStringLiteral("Pesquisar1"), searchCaption,
                              QKeySequence(Qt::Key_F3));
-    enterSearch_ = PopupMenu1->addAction(searchCaption);
+    enterSearch_ = PopupMenu1->addAction(QString());
+    ui::Traduz(enterSearch_, searchCaption);
     enterSearch_->setObjectName(enterItem);
     enterSearch_->setShortcuts(enter);
     enterSearch_->setShortcutContext(Qt::WidgetWithChildrenShortcut);

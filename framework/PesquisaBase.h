@@ -9,11 +9,11 @@
 #include <QString>
 #include <QVariant>
 
-#include "ui/DBGrid.h"
 #include "db/DataSource.h"
-#include "ui/Form.h"
-#include "framework/FormFrame.h"
 #include "db/Query.h"
+#include "framework/FormFrame.h"
+#include "ui/DBGrid.h"
+#include "ui/Form.h"
 
 class QAction;
 class QMenu;
@@ -48,7 +48,7 @@ public:
 protected:
     // `searchCaption`: the F3 item's caption; `enterItem`: the name of the item that runs the
     // search with Enter in the search panel.
-    TPesquisaBase(QWidget* parent, const QString& searchCaption, const QString& enterItem);
+    TPesquisaBase(QWidget* parent, const TTexto& searchCaption, const QString& enterItem);
 
     // Shows the dialog modally and gives the choice; Query is closed afterwards.
     QVariant ShowAndChoose();
@@ -78,7 +78,3 @@ public:
 QString ColumnAlias(const db::Query& query, const QString& fieldName);
 // Every column of an open query is titled with its alias.
 void LabelColumns(db::Query& query);
-// A column name as the statements quote it: in double quotes, inner double quotes doubled.
-QString QuotedColumn(const QString& name);
-// A text as an SQL string literal: in single quotes, every single quote doubled.
-QString QuotedText(const QString& text);

@@ -1,6 +1,7 @@
 #include "framework/PesquisaGlobal.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,13 +9,14 @@
 #include <memory>
 #include <vector>
 
+#include "db/StatementEditor.h"
 #include "ui/Abort.h"
 #include "ui/Modal.h"
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
-    : TPesquisaBase(parent, QStringLiteral("&Pesquisar"), QStringLiteral("Pesquisar2")) {
+    : TPesquisaBase(parent, TEXTO("&Pesquisar"), QStringLiteral("Pesquisar2")) {
     setObjectName(QStringLiteral("F_PesquisaGlobal"));
     SetPosition(TPosition::ScreenCenter);
     Pesquisar2 = EnterSearchItem();
@@ -24,26 +26,28 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
     Word_Search = new QLineEdit(QStringLiteral("%"), Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     row->addWidget(Word_Search, 1);
-    Label1 = new QLabel(QStringLiteral("Modo de Pesquisa:"), Panel1);
+    Label1 = new QLabel(Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
+    ui::Traduz(Label1, TEXTO("Modo de Pesquisa:"));
     row->addWidget(Label1);
-    const auto radio = [&](const char* name, const char* caption, const char* hint) {
-        auto* b = new QRadioButton(QString::fromUtf8(caption), Panel1);
+    const auto radio = [&](const char* name, const TTexto& caption, const TTexto& hint) {
+        auto* b = new QRadioButton(Panel1);
         b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(QString::fromUtf8(hint));
+        ui::Traduz(b, caption);
+        ui::Traduz(b, "toolTip", hint);
         row->addWidget(b);
         return b;
     };
-    RadioButton1 =
-        radio("RadioButton1", "Conteúdo", "Considera o conteúdo do campo para executar a pesquisa");
-    RadioButton2 = radio("RadioButton2", "Iniciado por",
-                         "Considera o início do campo para executar a pesquisa");
-    RadioButton3 = radio("RadioButton3", "Finalizado por",
-                         "Considera o final do campo para executar a pesquisa");
+    RadioButton1 = radio("RadioButton1", TEXTO("Conteúdo"),
+                         TEXTO("Considera o conteúdo do campo para executar a pesquisa"));
+    RadioButton2 = radio("RadioButton2", TEXTO("Iniciado por"),
+                         TEXTO("Considera o início do campo para executar a pesquisa"));
+    RadioButton3 = radio("RadioButton3", TEXTO("Finalizado por"),
+                         TEXTO("Considera o final do campo para executar a pesquisa"));
     RadioButton1->setChecked(true);
     B_Pesquisa = new TSpeedButton(Panel1);
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
-    B_Pesquisa->setText(QStringLiteral("&Pesquisar"));
+    ui::Traduz(B_Pesquisa, TEXTO("&Pesquisar"));
     B_Pesquisa->SetGlyph(QStringLiteral("edit-find"));
     row->addWidget(B_Pesquisa);
 
@@ -110,36 +114,8 @@ void OrdenaConsulta(TDBGrid* grid, db::Field* column) {
         kept.push_back({p.Name(), p.Kind(), p.Value(), p.Bound()});
     }
     const QStringList oldLines = q->SQL().Lines();
-    const QString old = q->SQLText();
-
-    const qsizetype where = old.indexOf(QLatin1String("where"), 0, Qt::CaseInsensitive);
-    const qsizetype orderBy = old.indexOf(QLatin1String("order by"), 0, Qt::CaseInsensitive);
-    const auto withoutFinalBreak = [](QString s) {
-        if (s.endsWith(QLatin1Char('\n'))) s.chop(1);
-        return s;
-    };
-    QString head = old;
-    QString condition;
-    QString ordering;
-    if (where >= 0) {
-        head = old.left(where);
-        const qsizetype from = where + 6;  // after "where "
-        condition =
-            withoutFinalBreak(orderBy > where ? old.mid(from, orderBy - from) : old.mid(from));
-    } else if (orderBy >= 0) {
-        head = old.left(orderBy);
-    }
-    if (orderBy >= 0) ordering = withoutFinalBreak(old.mid(orderBy + 9));  // after "order by "
-
-    const QString quoted = QuotedColumn(ColumnAlias(*q, column->FieldName()));
-    QString text = head;
-    if (!condition.trimmed().isEmpty()) text += QStringLiteral(" where ") + condition.trimmed();
-    const QString ascending = QStringLiteral(" ASC /* ORDER ASC */");
-    const QString descending = QStringLiteral(" DESC /* ORDER DESC */");
-    const bool wasAscending =
-        old.contains(QStringLiteral(" order by ") + quoted + ascending, Qt::CaseInsensitive);
-    if (ordering.trimmed() != quoted)
-        text += QStringLiteral(" order by ") + quoted + (wasAscending ? descending : ascending);
+    const QString text =
+        db::sql::StatementEditor(q->SQLText()).Reordered(ColumnAlias(*q, column->FieldName()));
 
     const auto restoreParams = [&] {
         for (const KeptParam& k : kept) {
@@ -156,7 +132,8 @@ void OrdenaConsulta(TDBGrid* grid, db::Field* column) {
     try {
         q->Open();
     } catch (...) {
-        ui::MessageDlg(QStringLiteral("Erro no filtro!"), ui::Icon::Error, ui::Button::Ok, grid);
+        ui::MessageDlg(QCoreApplication::translate("TF_PesquisaGlobal", "Erro no filtro!"),
+                       ui::Icon::Error, ui::Button::Ok, grid);
         q->Close();
         q->SetSQL(oldLines);
         restoreParams();

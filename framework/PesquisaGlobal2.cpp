@@ -1,7 +1,6 @@
 #include "framework/PesquisaGlobal2.h"
 
 #include <QAction>
-#include <QLayout>
 #include <QLineEdit>
 
 #include "ui/Abort.h"
@@ -10,20 +9,11 @@
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
-    : TPesquisaColunas(
-          parent,
-          {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-           QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-           QStringLiteral(">="), QStringLiteral("<>")},
-          QStringLiteral("&Pesquisar"), QStringLiteral("Pesquisar2")) {
+    : TPesquisaColunas(parent, TPainelPesquisa::Operadores::ContendoPrimeiro, true,
+                       TEXTO("&Pesquisar"), QStringLiteral("Pesquisar2")) {
     setObjectName(QStringLiteral("F_PesquisaGlobal2"));
     SetPosition(TPosition::ScreenCenter);
     Pesquisar2 = EnterSearchItem();
-    B_Pesquisa = new TSpeedButton(Panel1);
-    B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
-    B_Pesquisa->setText(QStringLiteral("&Pesquisar"));
-    B_Pesquisa->SetGlyph(QStringLiteral("edit-find"));
-    Panel1->layout()->addWidget(B_Pesquisa);
     ui::Connect(B_Pesquisa, &QToolButton::clicked, this, &TF_PesquisaGlobal2::B_PesquisaClick);
 }
 

@@ -13,7 +13,6 @@ public:
     explicit TF_PesquisaGlobal2(QWidget* parent = nullptr);
     ~TF_PesquisaGlobal2() override;
 
-    TSpeedButton* B_Pesquisa;
     QAction* Pesquisar2;
 
     // `searchColumn` is 1-based in the statement's columns, `searchOperator` 1-based in

@@ -10,17 +10,13 @@
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
-    : TPesquisaColunas(
-          parent,
-          {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-           QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-           QStringLiteral(">="), QStringLiteral("<>")},
-          QStringLiteral("&Localizar"), QStringLiteral("Localizar1")) {
+    : TPesquisaColunas(parent, TPainelPesquisa::Operadores::IniciadoPrimeiro, false,
+                       TEXTO("&Localizar"), QStringLiteral("Localizar1")) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
     Localizar1 = EnterSearchItem();
-    B_Localiza = Panel_ToolBar->AddButton(
-        QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-        QStringLiteral("Localiza um registro"), QStringLiteral("edit-find"), 0);
+    B_Localiza =
+        Panel_ToolBar->AddButton(QStringLiteral("B_Localiza"), TEXTO("&Localizar"),
+                                 TEXTO("Localiza um registro"), QStringLiteral("edit-find"), 0);
     B_Localiza->setEnabled(false);
     // The key of the row, never shown nor searched.
     DBGrid1->SetColumnVisible(QStringLiteral("ROWID"), false);
@@ -35,10 +31,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString& statement, int resultField, int
                                   int searchOperator, TPesquisaStyle style,
                                   const QString& orderColumn) {
     Prepare(statement, resultField, searchColumn, searchOperator, style, orderColumn);
-    if (style == pgWordSearch) {
-        const int rowid = ComboBox1->findText(QStringLiteral("ROWID"), Qt::MatchFixedString);
-        if (rowid >= 0) ComboBox1->removeItem(rowid);
-    }
+    if (style == pgWordSearch) PainelPesquisa->RemoveColuna(QStringLiteral("ROWID"));
     return ShowAndChoose();
 }
 

@@ -6,18 +6,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPrintDialog>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "ui/Modal.h"
-#include "ui/NumEdit.h"
 #include "report/Report.h"
 #include "report/ReportDocument.h"
-#include "report/ReportOutput.h"
 #include "report/ReportViewer.h"
+#include "ui/Modal.h"
+#include "ui/NumEdit.h"
 #include "ui/ToolStrip.h"
 
 using report::ReportViewer;
@@ -26,16 +24,10 @@ TF_Preview* F_Preview = nullptr;
 
 namespace {
 
-struct ZoomItem {
-    const char* caption;
-    ReportViewer::ZoomSetting setting;
-    int percent;
-};
-
-const ZoomItem kZoom[] = {
-    {"Largura da Página", ReportViewer::ZoomSetting::PageWidth, 0},
-    {"Página Inteira", ReportViewer::ZoomSetting::WholePage, 0},
-    {"Tamanho Normal", ReportViewer::ZoomSetting::Percentage, 100},
+const ReportViewer::ZoomChoice kZoom[] = {
+    {QT_TRANSLATE_NOOP("TF_Preview", "Largura da Página"), ReportViewer::ZoomSetting::PageWidth},
+    {QT_TRANSLATE_NOOP("TF_Preview", "Página Inteira"), ReportViewer::ZoomSetting::WholePage},
+    {QT_TRANSLATE_NOOP("TF_Preview", "Tamanho Normal"), ReportViewer::ZoomSetting::Percentage, 100},
     {"10%", ReportViewer::ZoomSetting::Percentage, 10},
     {"25%", ReportViewer::ZoomSetting::Percentage, 25},
     {"50%", ReportViewer::ZoomSetting::Percentage, 50},
@@ -53,18 +45,19 @@ QFrame* panel(QWidget* parent, const char* name) {
     return p;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption) {
-    auto* l = new QLabel(caption, parent);
+QLabel* label(QWidget* parent, const char* name, const TTexto& caption) {
+    auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
+    ui::Traduz(l, caption);
     return l;
 }
 
-TSpeedButton* button(QWidget* parent, const char* name, const QString& caption, const QString& hint,
+TSpeedButton* button(QWidget* parent, const char* name, const TTexto& caption, const TTexto& hint,
                      QStyle::StandardPixmap glyph, QSize size) {
     auto* b = new TSpeedButton(parent);
     b->setObjectName(QLatin1String(name));
-    b->setText(caption);
-    b->setToolTip(hint);
+    ui::Traduz(b, caption);
+    ui::Traduz(b, "toolTip", hint);
     b->setIcon(parent->style()->standardIcon(glyph));
     b->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     b->setFixedSize(size);
@@ -89,16 +82,11 @@ QHBoxLayout* group(QFrame* frame, QLabel* title) {
 
 TF_Preview::TF_Preview(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("F_Preview"));
-    SetCaption(QStringLiteral("Visualização"));
+    SetCaption(TEXTO("Visualização"));
     SetPosition(TPosition::ScreenCenter);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     resize(979, 692);
     setWindowState(windowState() | Qt::WindowMaximized);
-
-    AskPrinter = [](QWidget* p, QPrinter& printer) {
-        QPrintDialog dialog(&printer, p);
-        return dialog.exec() == QDialog::Accepted;
-    };
 
     ppViewer1 = new ReportViewer(this);
     ppViewer1->setObjectName(QStringLiteral("ppViewer1"));
@@ -121,11 +109,11 @@ TF_Preview::TF_Preview(QWidget* parent) : TForm(parent) {
     tools->setContentsMargins(2, 2, 2, 2);
     tools->setSpacing(2);
     const QSize big(65, 50);
-    B_Imprime = button(ToolBar1, "B_Imprime", QStringLiteral("&Imprime"),
-                       QStringLiteral("Imprimir o relatório"), QStyle::SP_DesktopIcon, big);
+    B_Imprime = button(ToolBar1, "B_Imprime", TEXTO("&Imprime"), TEXTO("Imprimir o relatório"),
+                       QStyle::SP_DesktopIcon, big);
     ToolButton7 = panel(ToolBar1, "ToolButton7");
     ToolButton7->setFrameShape(QFrame::VLine);
-    B_Sair = button(ToolBar1, "B_Sair", QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"),
+    B_Sair = button(ToolBar1, "B_Sair", TEXTO("&Sair"), TEXTO("Fechar a janela"),
                     QStyle::SP_DialogCloseButton, big);
     Panel4 = panel(ToolBar1, "Panel4");
     tools->addWidget(B_Imprime);
@@ -137,37 +125,39 @@ TF_Preview::TF_Preview(QWidget* parent) : TForm(parent) {
     auto* groups = new QHBoxLayout(Panel4);
     groups->setContentsMargins(8, 0, 0, 0);
     Panel2 = panel(Panel4, "Panel2");
-    Label2 = label(Panel2, "Label2", QStringLiteral("Paginação"));
+    Label2 = label(Panel2, "Label2", TEXTO("Paginação"));
     QHBoxLayout* paging = group(Panel2, Label2);
     const QSize small(26, 24);
-    SpeedButton3 = button(Panel2, "SpeedButton3", QString(), QStringLiteral("Primeira página"),
+    SpeedButton3 = button(Panel2, "SpeedButton3", {}, TEXTO("Primeira página"),
                           QStyle::SP_MediaSkipBackward, small);
-    SpeedButton4 = button(Panel2, "SpeedButton4", QString(), QStringLiteral("Página anterior"),
+    SpeedButton4 = button(Panel2, "SpeedButton4", {}, TEXTO("Página anterior"),
                           QStyle::SP_MediaSeekBackward, small);
     NumEdit1 = new TNumEdit(Panel2);
     NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
-    NumEdit1->setToolTip(QStringLiteral("Ir para a página ..."));
+    ui::Traduz(NumEdit1, "toolTip", TEXTO("Ir para a página ..."));
     NumEdit1->SetAlignment(Qt::AlignCenter);
     NumEdit1->SetDecimals(0);
     NumEdit1->SetShowSeparator(true);
     NumEdit1->SetValue(1);
     NumEdit1->setFixedWidth(60);
-    SpeedButton5 = button(Panel2, "SpeedButton5", QString(), QStringLiteral("Próxima página"),
+    SpeedButton5 = button(Panel2, "SpeedButton5", {}, TEXTO("Próxima página"),
                           QStyle::SP_MediaSeekForward, small);
-    SpeedButton6 = button(Panel2, "SpeedButton6", QString(), QStringLiteral("Última página"),
+    SpeedButton6 = button(Panel2, "SpeedButton6", {}, TEXTO("Última página"),
                           QStyle::SP_MediaSkipForward, small);
     for (QWidget* w : {static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(SpeedButton4),
                        static_cast<QWidget*>(NumEdit1), static_cast<QWidget*>(SpeedButton5),
                        static_cast<QWidget*>(SpeedButton6)})
         paging->addWidget(w);
     Panel3 = panel(Panel4, "Panel3");
-    Label3 = label(Panel3, "Label3", QStringLiteral("Zoom"));
+    Label3 = label(Panel3, "Label3", TEXTO("Zoom"));
     QHBoxLayout* zoom = group(Panel3, Label3);
     AdrockComboBox1 = new QComboBox(Panel3);
     AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
-    AdrockComboBox1->setToolTip(QStringLiteral("Zoom"));
+    ui::Traduz(AdrockComboBox1, "toolTip", TEXTO("Zoom"));
     AdrockComboBox1->setEditable(false);
-    for (const ZoomItem& z : kZoom) AdrockComboBox1->addItem(QString::fromUtf8(z.caption));
+    QList<TTexto> zooms;
+    for (const auto& z : kZoom) zooms << TTexto("TF_Preview", z.caption);
+    ui::TraduzItens(AdrockComboBox1, zooms);
     zoom->addWidget(AdrockComboBox1);
     groups->addWidget(Panel2);
     groups->addWidget(Panel3);
@@ -180,16 +170,15 @@ TF_Preview::TF_Preview(QWidget* parent) : TForm(parent) {
     layout->addWidget(Panel1);
 
     PopupMenu1 = NewPopupMenu(QStringLiteral("PopupMenu1"));
-    Imprime1 = AddMenuItem(PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("Imprime"),
+    Imprime1 = AddMenuItem(PopupMenu1, QStringLiteral("Imprime1"), TEXTO("Imprime"),
                            QKeySequence(Qt::CTRL | Qt::Key_P));
     N1 = AddMenuSeparator(PopupMenu1, QStringLiteral("N1"));
-    Irparapgina1 =
-        AddMenuItem(PopupMenu1, QStringLiteral("Irparapgina1"),
-                    QStringLiteral("Ir para página ..."), QKeySequence(Qt::CTRL | Qt::Key_G));
-    Zoom1 = AddMenuItem(PopupMenu1, QStringLiteral("Zoom1"), QStringLiteral("Zoom"),
+    Irparapgina1 = AddMenuItem(PopupMenu1, QStringLiteral("Irparapgina1"),
+                               TEXTO("Ir para página ..."), QKeySequence(Qt::CTRL | Qt::Key_G));
+    Zoom1 = AddMenuItem(PopupMenu1, QStringLiteral("Zoom1"), TEXTO("Zoom"),
                         QKeySequence(Qt::CTRL | Qt::Key_Z));
     N3 = AddMenuSeparator(PopupMenu1, QStringLiteral("N3"));
-    Sair1 = AddMenuItem(PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("Sair"),
+    Sair1 = AddMenuItem(PopupMenu1, QStringLiteral("Sair1"), TEXTO("Sair"),
                         QKeySequence(Qt::Key_Escape));
     SetPopupMenu(PopupMenu1);
 
@@ -271,80 +260,23 @@ void TF_Preview::NumEdit1Exit() {
 }
 
 void TF_Preview::NumEdit1KeyDown(int& key, Qt::KeyboardModifiers shift) {
-    QScrollBar* v = ppViewer1->verticalScrollBar();
-    QScrollBar* h = ppViewer1->horizontalScrollBar();
-    const bool ctrl = shift & Qt::ControlModifier;
-    switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            NumEdit1Exit();
-            break;
-        case Qt::Key_PageUp:
-            if (v->value() != 0) {
-                v->setValue(v->value() - kPageSteps * v->singleStep());
-            } else if (ppViewer1->absolutePageNo() > 1) {
-                ppViewer1->priorPage();
-                v->setValue(v->maximum());
-            }
-            break;
-        case Qt::Key_PageDown:
-            if (v->value() != v->maximum()) {
-                v->setValue(v->value() + kPageSteps * v->singleStep());
-            } else if (ppViewer1->absolutePageNo() < ppViewer1->pageCount()) {
-                ppViewer1->nextPage();
-                v->setValue(0);
-            }
-            break;
-        case Qt::Key_End:
-            if (ctrl)
-                ppViewer1->lastPage();
-            else
-                v->setValue(v->maximum());
-            break;
-        case Qt::Key_Home:
-            if (ctrl)
-                ppViewer1->firstPage();
-            else
-                v->setValue(0);
-            break;
-        case Qt::Key_Left:
-            h->setValue(h->value() - h->singleStep());
-            break;
-        case Qt::Key_Right:
-            h->setValue(h->value() + h->singleStep());
-            break;
-        case Qt::Key_Up:
-            v->setValue(v->value() - v->singleStep());
-            break;
-        case Qt::Key_Down:
-            v->setValue(v->value() + v->singleStep());
-            break;
-        default:
-            return;
-    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        NumEdit1Exit();
+    else if (!ppViewer1->scrollByKey(key, shift,
+                                     kPageSteps * ppViewer1->verticalScrollBar()->singleStep()))
+        return;
     key = 0;
 }
 
 void TF_Preview::AdrockComboBox1Change() {
     const int index = AdrockComboBox1->currentIndex();
-    if (index >= 0 && index < static_cast<int>(std::size(kZoom))) {
-        const ZoomItem& z = kZoom[index];
-        if (z.setting == ReportViewer::ZoomSetting::Percentage)
-            ppViewer1->setZoomPercentage(z.percent);
-        else
-            ppViewer1->setZoomSetting(z.setting);
-    }
+    if (index >= 0 && index < static_cast<int>(std::size(kZoom))) ppViewer1->setZoom(kZoom[index]);
     NumEdit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_Preview::B_ImprimeClick() {
     NumEdit1Enter();
-    if (!document_) return;
-    QPrinter printer(QPrinter::HighResolution);
-    report::preparePrinter(printer, document_->pageSetup());
-    printer.setDocName(document_->title().isEmpty() ? Caption() : document_->title());
-    if (!AskPrinter || !AskPrinter(this, printer)) return;
-    ppViewer1->print(printer);
+    printViewed(*ppViewer1, Caption(), this);
 }
 
 void TF_Preview::B_SairClick() {

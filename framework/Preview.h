@@ -9,10 +9,9 @@
 // page after; Home/End scroll to the top/bottom, with Ctrl to the first/last page; the arrow
 // keys scroll by one step.
 
-#include <QPrinter>
-#include <functional>
 #include <memory>
 
+#include "report/PreviewPrinter.h"
 #include "ui/Form.h"
 
 class QComboBox;
@@ -27,7 +26,7 @@ class Report;
 class ReportViewer;
 }  // namespace report
 
-class TF_Preview : public TForm {
+class TF_Preview : public TForm, public report::PreviewPrinter {
     Q_OBJECT
 
 public:
@@ -65,9 +64,6 @@ public:
     void Execute(report::Report* report);
     // The report has been produced in this showing.
     bool ReportExecuted() const { return Executed; }
-
-    // Lets the user set up the printer; false cancels. By default the print dialog.
-    std::function<bool(QWidget* parent, QPrinter& printer)> AskPrinter;
 
     void NumEdit1Enter();
     void NumEdit1Exit();

@@ -1,73 +1,20 @@
 #include "framework/ProcessarContabilizacaoInconsistencia.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAction>
-#include <QCoreApplication>
-#include <QFrame>
 #include <QHeaderView>
-#include <QMenu>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPrinter>
-#include <QShortcut>
-#include <QStyle>
 #include <QTextDocument>
-#include <QTextEdit>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "db/Formats.h"
-#include "ui/Modal.h"
 #include "session/Sessao.h"
+#include "ui/Modal.h"
 
 TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia = nullptr;
 
 namespace {
-
-const QColor kNavy(0, 0, 128);
-
-QToolButton* toolButton(QToolBar* bar, const char* name, QStyle::StandardPixmap glyph) {
-    auto* b = new QToolButton(bar);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoRaise(true);
-    b->setFixedSize(70, 26);
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setIcon(bar->style()->standardIcon(glyph));
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, kNavy);
-    b->setPalette(p);
-    bar->addWidget(b);
-    return b;
-}
-
-QFrame* whitePanel(QWidget* parent, const char* name, int height) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setFixedHeight(height);
-    f->setAutoFillBackground(true);
-    QPalette p = f->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    f->setPalette(p);
-    return f;
-}
-
-// The grid's columns, in order, with their titles.
-struct Column {
-    const char* field;
-    const char* title;
-};
-constexpr Column kColumns[] = {
-    {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Empresa")},
-    {"DATA", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Data")},
-    {"CHAVE", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Chave")},
-    {"ESPECIE", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Espécie")},
-    {"DOCUMENTO", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Documento")},
-    {"DESCRICAO", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Descrição")},
-};
 
 QString html(const QString& text) {
     return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
@@ -76,73 +23,28 @@ QString html(const QString& text) {
 }  // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
-    : QDialog(parent) {
+    : TF_Single_Form5(parent) {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(885, 560);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    Panel_ToolBar = whitePanel(this, "Panel_ToolBar", 37);
-    auto* strip = new QVBoxLayout(Panel_ToolBar);
-    strip->setContentsMargins(0, 0, 0, 0);
-    strip->setSpacing(0);
-    Panel_TopToolBar = whitePanel(Panel_ToolBar, "Panel_TopToolBar", 5);
-    ToolBar1 = new QToolBar(Panel_ToolBar);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setFixedHeight(30);
-    ToolBar1->setStyleSheet(QStringLiteral("QToolBar { background: white; border: none; }"));
-    Panel_Separator_1 = new QWidget(ToolBar1);
-    Panel_Separator_1->setObjectName(QStringLiteral("Panel_Separator_1"));
-    Panel_Separator_1->setFixedWidth(8);
-    ToolBar1->addWidget(Panel_Separator_1);
-    B_Imprime = toolButton(ToolBar1, "B_Imprime", QStyle::SP_FileIcon);
-    B_Sair = toolButton(ToolBar1, "B_Sair", QStyle::SP_DialogCloseButton);
-    Bevel_Panel = new QFrame(Panel_ToolBar);
-    Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
-    Bevel_Panel->setFrameShape(QFrame::HLine);
-    Bevel_Panel->setFrameShadow(QFrame::Sunken);
-    Bevel_Panel->setFixedHeight(2);
-    strip->addWidget(Panel_TopToolBar);
-    strip->addWidget(ToolBar1);
-    strip->addWidget(Bevel_Panel);
-    layout->addWidget(Panel_ToolBar);
-
-    PopupMenu3 = new QMenu(this);
-    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = PopupMenu3->addAction(QString());
-    Sair1->setObjectName(QStringLiteral("Sair1"));
-    Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
-    Sair1->setShortcutContext(Qt::WindowShortcut);
-    addAction(Sair1);
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    ui::Connect(this, &QWidget::customContextMenuRequested, this,
-                [this](const QPoint& at) { PopupMenu3->popup(mapToGlobal(at)); });
+    SetCaption(TEXTO("Inconsistências Contábeis"));
+    B_Imprime = Panel_ToolBar->AddButton(QStringLiteral("B_Imprime"), TEXTO("&Imprime"),
+                                         TEXTO("Imprimir o relatório"),
+                                         QStringLiteral("document-print"), 1);
 
     Q_Inconsistencia = new db::Query(this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
     Q_Inconsistencia->SetDatabaseName(QStringLiteral("Data_Base"));
-    Q_Inconsistencia->SetSQL(
-        {QStringLiteral("select i.*, substr(i.descricao_erro, 1, 250) descricao"),
-         QStringLiteral("  from korva_fis.inconsistencia_contabilizacao i"),
-         QStringLiteral(" order by i.data, i.especie")});
-    Q_Inconsistencia->AfterOpen = [](db::Query& q) {
-        // Only the grid's columns, in the grid's order.
-        for (db::Field* f : q.Fields()) {
-            bool shown = false;
-            for (const Column& c : kColumns)
-                shown = shown || f->FieldName() == QLatin1String(c.field);
-            f->SetVisible(shown);
-        }
-    };
+    Q_Inconsistencia->SetSQLText(
+        QStringLiteral(R"(select i.*, substr(i.descricao_erro, 1, 250) descricao
+  from korva_fis.inconsistencia_contabilizacao i
+ order by i.data, i.especie)"));
     DS_Inconsistencia = new db::DataSource(this);
     DS_Inconsistencia->setObjectName(QStringLiteral("DS_Inconsistencia"));
     DS_Inconsistencia->SetDataSet(Q_Inconsistencia);
 
-    cxGrid1 = new QWidget(this);
+    cxGrid1 = new QWidget(ClientArea);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     auto* gridLayout = new QVBoxLayout(cxGrid1);
     gridLayout->setContentsMargins(4, 4, 4, 4);
@@ -152,83 +54,41 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1DBTableView1->SetReadOnly(true);
     cxGrid1DBTableView1->SetRowSelect(true);
     cxGrid1DBTableView1->SetFooterVisible(true);
+    cxGrid1DBTableView1->SetColumns({{QStringLiteral("CODIGO_EMPRESA"), TEXTO("Empresa")},
+                                     {QStringLiteral("DATA"), TEXTO("Data")},
+                                     {QStringLiteral("CHAVE"), TEXTO("Chave")},
+                                     {QStringLiteral("ESPECIE"), TEXTO("Espécie")},
+                                     {QStringLiteral("DOCUMENTO"), TEXTO("Documento")},
+                                     {QStringLiteral("DESCRICAO"), TEXTO("Descrição")}});
     cxGrid1DBTableView1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     cxGrid1DBTableView1->horizontalHeader()->setStretchLastSection(true);
     gridLayout->addWidget(cxGrid1DBTableView1);
-    layout->addWidget(cxGrid1, 1);
-
-    siLang.Caption(this, QT_TR_NOOP("Inconsistências Contábeis"));
-    siLang.Text(B_Imprime, QT_TR_NOOP("&Imprime"));
-    siLang.Hint(B_Imprime, QT_TR_NOOP("Imprimir o relatório"));
-    siLang.Text(B_Sair, QT_TR_NOOP("&Sair"));
-    siLang.Hint(B_Sair, QT_TR_NOOP("Fechar a tela"));
-    siLang.Text(Sair1, QT_TR_NOOP("&Sair"));
-    for (const Column& c : kColumns) {
-        siLang.Custom(
-            [this, field = QString::fromLatin1(c.field)](const QString& title) {
-                if (db::Field* f = Q_Inconsistencia->FindField(field)) f->SetDisplayLabel(title);
-            },
-            c.title);
-    }
+    Q_Inconsistencia->AfterOpen = [this](db::Query& q) {
+        // Only the grid's columns: the listing of the view prints its hidden ones too.
+        for (db::Field* f : q.Fields()) f->SetVisible(cxGrid1DBTableView1->ColumnOf(f) != nullptr);
+    };
+    auto* client = new QVBoxLayout(ClientArea);
+    client->setContentsMargins(0, 0, 0, 0);
+    client->addWidget(cxGrid1);
 
     ui::Connect(B_Imprime, &QToolButton::clicked, this,
                 &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
-    ui::Connect(B_Sair, &QToolButton::clicked, this,
-                &TF_ProcessarContabilizacaoInconsistencia::B_SairClick);
-    ui::Connect(Sair1, &QAction::triggered, this,
-                &TF_ProcessarContabilizacaoInconsistencia::Sair1Click);
-    enterMovesFocus();
-
-    FormCreate();
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;
 
+std::unique_ptr<TF_ProcessarContabilizacaoInconsistencia>
+TF_ProcessarContabilizacaoInconsistencia::Cria() {
+    auto form = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>();
+    form->FormCreate();
+    return form;
+}
+
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
-    // Lets the window that raised the error repaint before the list is built.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     sEmpresaContabil = NomeEmpresa(EmpresaAtual());
     sPeriodoContabil =
         db::DateToStr(DataServidor()) + QStringLiteral(" a ") + db::DateToStr(DataServidor());
     Q_Inconsistencia->Open();
-    // The titles are set on the fields, which exist once the query is open.
-    siLang.Retranslate();
-}
-
-void TF_ProcessarContabilizacaoInconsistencia::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // Not when a minimised window is restored: the user's column order stays.
-    if (!event->spontaneous()) ui::Guarded(this, [this] { FormShow(); });
-}
-
-void TF_ProcessarContabilizacaoInconsistencia::FormShow() {
-    QHeaderView* header = cxGrid1DBTableView1->horizontalHeader();
-    for (int visual = 0; visual < int(std::size(kColumns)); ++visual) {
-        const int column = cxGrid1DBTableView1->QueryModel()->ColumnForField(
-            Q_Inconsistencia->FindField(QString::fromLatin1(kColumns[visual].field)));
-        if (column >= 0) header->moveSection(header->visualIndex(column), visual);
-    }
-}
-
-// Enter moves to the next control, except in a multi-line text, where it breaks the line
-// (such a control takes the key before the shortcut sees it).
-void TF_ProcessarContabilizacaoInconsistencia::enterMovesFocus() {
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto* shortcut = new QShortcut(key, this);
-        ui::Connect(shortcut, &QShortcut::activated, this, [this] {
-            QWidget* focus = focusWidget();
-            if (qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus)) return;
-            focusNextChild();
-        });
-    }
-}
-
-void TF_ProcessarContabilizacaoInconsistencia::B_SairClick() {
-    close();
-}
-
-void TF_ProcessarContabilizacaoInconsistencia::Sair1Click() {
-    B_Sair->click();
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint() {
@@ -238,13 +98,16 @@ void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint() {
 
 std::unique_ptr<QTextDocument> TF_ProcessarContabilizacaoInconsistencia::Relatorio() {
     QString body;
-    body += QStringLiteral("<h3>Relação Inconsistências Contabilização</h3>");
-    body += QStringLiteral("<p><b>Empresa:</b> %1<br><b>Período:</b> %2</p>")
-                .arg(html(pplbEmpresa), html(pplbPeriodo));
+    body += QStringLiteral("<h3>%1</h3>").arg(html(tr("Relação Inconsistências Contabilização")));
+    body +=
+        QStringLiteral("<p><b>%1</b> %2<br><b>%3</b> %4</p>")
+            .arg(html(tr("Empresa:")), html(pplbEmpresa), html(tr("Período:")), html(pplbPeriodo));
     body += QStringLiteral(
-        "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\">"
-        "<thead><tr><th>Empresa</th><th>Espécie</th><th>Documento</th><th>Descrição</th>"
-        "<th>Data</th><th>Chave</th></tr></thead>");
+        R"(<table width="100%" cellspacing="0" cellpadding="3" border="1"><thead><tr>)");
+    for (const QString& title :
+         {tr("Empresa"), tr("Espécie"), tr("Documento"), tr("Descrição"), tr("Data"), tr("Chave")})
+        body += QStringLiteral("<th>%1</th>").arg(html(title));
+    body += QStringLiteral("</tr></thead>");
     db::Query& q = *Q_Inconsistencia;
     if (q.Active()) {
         const db::Bookmark at = q.GetBookmark();
@@ -292,10 +155,8 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& printer) {
         const QRectF line(0, body.height() + footer * 0.3, body.width(), footer * 0.6);
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("Korva - Sistemas Corporativos - RB"));
-        painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter,
-                         QStringLiteral("Emissão: ") + emissao);
-        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("Pag.: %1").arg(p + 1));
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter, tr("Emissão: ") + emissao);
+        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, tr("Pag.: %1").arg(p + 1));
     }
     painter.end();
 }

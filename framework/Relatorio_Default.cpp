@@ -1,5 +1,6 @@
 #include "framework/Relatorio_Default.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "report/ReportBand.h"
@@ -38,12 +39,14 @@ struct Rodape {
 
 template <class R>
 void criaRodape(R* r, const Rodape& at) {
-    r->QRLabel5 =
-        label(r->QRBand4, "QRLabel5", QStringLiteral("Emissão:"), at.emissao, at.top, 14.82, 4.50);
+    r->QRLabel5 = label(r->QRBand4, "QRLabel5",
+                        QCoreApplication::translate("TF_Relatorio_Default", "Emissão:"), at.emissao,
+                        at.top, 14.82, 4.50);
     r->QRSysData1 = item<SysData>(r->QRBand4, "QRSysData1", at.data, at.top, at.dataWidth, 4.50);
     r->QRSysData1->SetKind(SysData::Data::DateTime);
-    r->QRLabel6 =
-        label(r->QRBand4, "QRLabel6", QStringLiteral("Página:"), at.pagina, at.top, 11.91, 4.50);
+    r->QRLabel6 = label(r->QRBand4, "QRLabel6",
+                        QCoreApplication::translate("TF_Relatorio_Default", "Página:"), at.pagina,
+                        at.top, 11.91, 4.50);
     r->QRSysData2 =
         item<SysData>(r->QRBand4, "QRSysData2", at.numero, at.top, at.numeroWidth, 4.50);
     r->QRSysData2->SetKind(SysData::Data::PageNumber);
@@ -99,8 +102,7 @@ TF_Relatorio_Default::TF_Relatorio_Default(QObject* parent) : Report(parent) {
     QRImage1 = item<Image>(QRBand2, "QRImage1", 0.53, 0.53, 38.63, 12.44);
     QRImage1->SetStretch(true);
     QRImage1->SetPicture(LogotipoPadrao());
-    QRLabel1 = label(QRBand2, "QRLabel1", QStringLiteral("Título do Relatório"), 149.49, 5.29,
-                     40.48, 6.35);
+    QRLabel1 = label(QRBand2, "QRLabel1", tr("Título do Relatório"), 149.49, 5.29, 40.48, 6.35);
     QRLabel1->SetAlignment(Qt::AlignRight);
     QRLabel1->SetAlignToBand(true);
     QRLabel1->SetAutoStretch(true);
@@ -127,7 +129,7 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(QObject* parent) : Report(parent) {
     setObjectName(QStringLiteral("F_Relatorio_Default5"));
     setUpPage(*this);
     SetPrintIfEmpty(true);
-    SetReportTitle(QStringLiteral("Visualização"));
+    SetReportTitle(tr("Visualização"));
 
     QRBand2 = AddBand(BandType::PageHeader, 14.82, QStringLiteral("QRBand2"));
     QRBand4 = AddBand(BandType::PageFooter, 8.73, QStringLiteral("QRBand4"));
@@ -137,8 +139,7 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(QObject* parent) : Report(parent) {
     QRLabel4->SetAlignToBand(true);
     criaRodape(this, {2.12, 102.66, 118.00, 17.99, 165.10, 177.80, 12.17});
 
-    QRLabel1 = label(QRBand2, "QRLabel1", QStringLiteral("Título do Relatório"), 148.43, 6.88,
-                     41.54, 6.09);
+    QRLabel1 = label(QRBand2, "QRLabel1", tr("Título do Relatório"), 148.43, 6.88, 41.54, 6.09);
     QRLabel1->SetAlignment(Qt::AlignRight);
     QRLabel1->SetAlignToBand(true);
     QRLabel1->SetFont(font("Arial", 14));

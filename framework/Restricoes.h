@@ -1,6 +1,6 @@
 #pragma once
 
-// The user's restrictions for the running program, as the list and record forms read them
+// The user's restrictions for a screen's program, as the list and record forms read them
 // every time they open.
 
 namespace db {
@@ -13,5 +13,7 @@ struct TRestricoes {
     bool NO_Delete = false;
 };
 
-// Reads the restrictions through `database`, or the session "Data_Base" when null.
-TRestricoes LeRestricoes(db::Database* database = nullptr);
+// Reads the restrictions of program `programa` (0: the user's general ones) through
+// `database`, or the session "Data_Base" when null. The session's running program becomes
+// `programa` first: the rights never depend on which statement ran last.
+TRestricoes LeRestricoes(db::Database* database, int programa);

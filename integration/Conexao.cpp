@@ -3,9 +3,12 @@
 #include <QRegularExpression>
 #include <memory>
 
-#include "integration/ErroIntegracao.h"
 #include "db/Errors.h"
 #include "db/InstallationSettings.h"
+#include "db/Query.h"
+#include "db/RecursoIntegracao.h"
+#include "integration/ErroIntegracao.h"
+#include "integration/HttpClient.h"
 
 namespace integration {
 
@@ -42,13 +45,6 @@ void AbreTudo(db::Query& consulta) {
     consulta.First();
 }
 
-void AplicaAoGravar(db::Query& consulta, db::UpdateSql& atualizacao) {
-    consulta.SetCachedUpdates(true);
-    consulta.SetUpdateObject(&atualizacao);
-    atualizacao.SetDataSet(&consulta);
-    consulta.AfterPost = [](db::Query& q) { q.ApplyUpdates(); };
-}
-
 // Names in statement text that cannot be bound: a role name and its password.
 QString NomeDoPapel(const QString& nome) {
     static const QRegularExpression simples(QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]*$"));
@@ -66,12 +62,6 @@ QString SenhaDoPapel(const QString& senha) {
     return QLatin1Char('"') + senha + QLatin1Char('"');
 }
 
-// The log session, with the settings read once when it opens.
-class SessaoLog : public db::Database {
-public:
-    const LimitesHttp limites = LimitesHttp::fromSettings();
-};
-
 db::Database* SessaoDoModulo(db::Database* sessao) {
     if (!sessao) sessao = db::Database::find(QStringLiteral("Data_Base"));
     if (!sessao) throw ErroIntegracao(QStringLiteral("Data Base Não Conectado"));
@@ -80,7 +70,81 @@ db::Database* SessaoDoModulo(db::Database* sessao) {
 
 }  // namespace
 
-db::Database& TConexao::SessaoDeLog(db::Database& sessao) {
+// The log session with what every publication uses on it, kept while it stays open: the
+// settings read when it opened, the HTTP client (and its connection to the service) and the
+// statements, each prepared once.
+class SessaoLog : public db::Database {
+public:
+    // `modulo` is the module session: the log session lives as its child.
+    explicit SessaoLog(db::Database& modulo);
+
+    const LimitesHttp limites = LimitesHttp::fromSettings();
+    HttpClient Http{limites};
+    // The API's row.
+    db::Query TDadosAPI;
+    // The resource a service path belongs to.
+    db::Query TIntegracaoRecurso;
+    // A new attempt supersedes the pending attempts of the same record, kind and resource.
+    db::Query ResolvePendentes;
+    // The attempt itself.
+    db::Query TIntegracaoLog;
+    // The resource's outcome, when the attempt superseded nothing.
+    db::Query MarcaRecurso;
+    // On the module session: the resources configured, and the log's identifiers (a
+    // sequence's value is never handed out twice, even after the caller rolls back).
+    db::RecursoIntegracao Recursos;
+    db::Query SequenciaLog;
+};
+
+SessaoLog::SessaoLog(db::Database& modulo) : Recursos(&modulo) {
+    const auto prepara = [this](db::Query& q, const char* nome, const char* sql) {
+        q.setObjectName(QLatin1String(nome));
+        q.SetDatabase(this);
+        q.SetSQLText(QString::fromUtf8(sql));
+    };
+    prepara(TDadosAPI, "TDadosAPI", R"(select id_integracao_api, nome, url, usuario, senha
+  from korva_mat.integracao_api
+ where upper(nome) = upper(:nome))");
+    // The resource is named after the service when no configured API maps the service to one.
+    prepara(TIntegracaoRecurso, "TIntegracaoRecurso", R"(select r.id_integracao_recurso
+  from korva_mat.integracao_recurso r
+ where instr(upper(r.stored_procedure), upper(:servico)) > 0
+   and upper(r.nome_recurso) = upper(nvl(
+       (select ir.nome_recurso
+          from korva_mat.integracao_recurso ir
+         where ir.id_integracao_recurso =
+               (select min(s.id_integracao_recurso)
+                  from korva_mat.integracao_api ia, korva_mat.integracao_recurso s
+                 where upper(s.stored_procedure) = upper(:servico)
+                   and s.id_integracao_api = ia.id_integracao_api
+                   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'
+                   and ia.url is not null)),
+       :servico))
+ order by r.id_integracao_recurso)");
+    prepara(ResolvePendentes, "ResolvePendentes", R"(update korva_mat.integracao_log
+   set resolve_integracao = 0,
+       id_resolve_integracao = :id_integracao_log
+ where id_integracao_recurso = :id_integracao_recurso
+   and id_integracao_log < :id_integracao_log
+   and identificador = :identificador
+   and chave = :chave
+   and resolve_integracao = 1)");
+    prepara(TIntegracaoLog, "TIntegracaoLog", R"(insert into korva_mat.integracao_log
+  (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave, situacao,
+   json_envio, json_retorno, mensagem_retorno, resolve_integracao)
+values
+  (:id_integracao_log, :id_integracao_recurso, sysdate, :identificador, :chave, :situacao,
+   :json_envio, :json_retorno, :mensagem_retorno, :resolve_integracao))");
+    prepara(MarcaRecurso, "MarcaRecurso", R"(update korva_mat.integracao_recurso
+   set ponteiro_integracao = sysdate, ultima_mensagem = :ultima_mensagem
+ where id_integracao_recurso = :id_integracao_recurso)");
+    SequenciaLog.setObjectName(QStringLiteral("SequenciaLog"));
+    SequenciaLog.SetDatabase(&modulo);
+    SequenciaLog.SetSQLText(QStringLiteral("SELECT ") + kSequenciaLog +
+                            QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
+}
+
+SessaoLog& TConexao::SessaoDeLog(db::Database& sessao) {
     QStringList parametros;
     for (const QString& chave : {QStringLiteral("SERVER NAME"), QStringLiteral("USER NAME"),
                                  QStringLiteral("PASSWORD"), QStringLiteral("DEFAULT COMPANY")})
@@ -90,7 +154,7 @@ db::Database& TConexao::SessaoDeLog(db::Database& sessao) {
     if (aberta && aberta->Connected() && aberta->Params() == parametros) return *aberta;
     std::unique_ptr<db::Database> antiga(aberta);  // the module session now points elsewhere
 
-    auto nova = std::make_unique<SessaoLog>();
+    auto nova = std::make_unique<SessaoLog>(sessao);
     nova->SetAliasName(QStringLiteral("Conexao_WebHooks"));
     nova->setObjectName(QStringLiteral("Conexao"));
     nova->SetParams(parametros);
@@ -102,63 +166,7 @@ db::Database& TConexao::SessaoDeLog(db::Database& sessao) {
 }
 
 TConexao::TConexao(db::Database* sessao)
-    : sessao_(SessaoDoModulo(sessao)),
-      Conexao(SessaoDeLog(*sessao_)),
-      Http(static_cast<SessaoLog&>(Conexao).limites) {
-    TDadosAPI.setObjectName(QStringLiteral("TDadosAPI"));
-    TIntegracaoRecurso.setObjectName(QStringLiteral("TIntegracaoRecurso"));
-    TIntegracaoLog.setObjectName(QStringLiteral("TIntegracaoLog"));
-
-    TDadosAPI.SetDatabase(&Conexao);
-    TDadosAPI.SetSQL({QStringLiteral("select id_integracao_api, nome, url, usuario, senha"),
-                      QStringLiteral("  from korva_mat.integracao_api"),
-                      QStringLiteral(" where upper(nome) = upper(:nome)")});
-
-    TIntegracaoRecurso.SetDatabase(&Conexao);
-    TIntegracaoRecurso.SetSQL(
-        {QStringLiteral(
-             "select id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure,"),
-         QStringLiteral(
-             "       frequencia, id_job, resolve_automatico, ponteiro_integracao, ultima_mensagem"),
-         QStringLiteral("  from korva_mat.integracao_recurso"),
-         QStringLiteral(" where upper(nome_recurso) = upper(:nome_recurso)"),
-         QStringLiteral("   and instr(upper(stored_procedure), upper(:servico)) > 0"),
-         QStringLiteral(" order by id_integracao_recurso")});
-    UpdIntegracaoRecurso.SetModifySQL(
-        {QStringLiteral("update korva_mat.integracao_recurso"),
-         QStringLiteral("   set ponteiro_integracao = sysdate, ultima_mensagem = :ultima_mensagem"),
-         QStringLiteral(" where id_integracao_recurso = :old_id_integracao_recurso")});
-    AplicaAoGravar(TIntegracaoRecurso, UpdIntegracaoRecurso);
-
-    TIntegracaoLog.SetDatabase(&Conexao);
-    TIntegracaoLog.SetSQL(
-        {QStringLiteral("select id_integracao_log, id_integracao_recurso, timestamp_log, "
-                        "identificador, chave,"),
-         QStringLiteral(
-             "       situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao,"),
-         QStringLiteral("       id_resolve_integracao"),
-         QStringLiteral("  from korva_mat.integracao_log"),
-         QStringLiteral(" where id_integracao_recurso = :id_integracao_recurso"),
-         QStringLiteral("   and id_integracao_log < :id_integracao_log"),
-         QStringLiteral("   and identificador = :identificador"),
-         QStringLiteral("   and chave = :chave"), QStringLiteral("   and resolve_integracao = 1"),
-         QStringLiteral(" order by id_integracao_log")});
-    UpdIntegracaoLog.SetModifySQL(
-        {QStringLiteral("update korva_mat.integracao_log"),
-         QStringLiteral("   set resolve_integracao = :resolve_integracao,"),
-         QStringLiteral("       id_resolve_integracao = :id_resolve_integracao"),
-         QStringLiteral(" where id_integracao_log = :old_id_integracao_log")});
-    UpdIntegracaoLog.SetInsertSQL(
-        {QStringLiteral("insert into korva_mat.integracao_log"),
-         QStringLiteral("  (id_integracao_log, id_integracao_recurso, timestamp_log, "
-                        "identificador, chave, situacao,"),
-         QStringLiteral("   json_envio, json_retorno, mensagem_retorno, resolve_integracao)"),
-         QStringLiteral("values"),
-         QStringLiteral("  (:id_integracao_log, :id_integracao_recurso, sysdate, :identificador, "
-                        ":chave, :situacao,"),
-         QStringLiteral("   :json_envio, :json_retorno, :mensagem_retorno, :resolve_integracao)")});
-    AplicaAoGravar(TIntegracaoLog, UpdIntegracaoLog);
-}
+    : sessao_(SessaoDoModulo(sessao)), log_(SessaoDeLog(*sessao_)), Conexao(log_) {}
 
 TConexao::~TConexao() = default;
 
@@ -172,42 +180,16 @@ void TConexao::HabilitaRole(db::Database& conexao) {
 }
 
 bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso) {
-    db::Query consulta;
-    consulta.SetDatabase(sessao_);
-    consulta.SetSQL(
-        {QStringLiteral("select 1"),
-         QStringLiteral("  from korva_mat.integracao_api ia, korva_mat.integracao_recurso ir"),
-         QStringLiteral(" where upper(ir.nome_recurso) = upper(:NomeRecurso)"),
-         QStringLiteral("   and ir.id_integracao_api = ia.id_integracao_api"),
-         QStringLiteral("   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'"),
-         QStringLiteral("   and ia.url is not null")});
-    consulta.ParamByName(QStringLiteral("NomeRecurso")).SetAsString(ANomeRecurso);
-    consulta.ParamByName(QStringLiteral("nomeApi")).SetAsString(ANomeApi);
-    consulta.Open();
-    const bool habilitado = !consulta.IsEmpty();
-    consulta.Close();
-    return habilitado;
+    return ServicoConfigurado(ANomeApi, ANomeRecurso).has_value();
 }
 
 QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso) {
-    db::Query consulta;
-    consulta.SetDatabase(sessao_);
-    consulta.SetSQL(
-        {QStringLiteral("select ir.stored_procedure"),
-         QStringLiteral("  from korva_mat.integracao_api ia, korva_mat.integracao_recurso ir"),
-         QStringLiteral(" where upper(ir.nome_recurso) = upper(:NomeRecurso)"),
-         QStringLiteral("   and ir.id_integracao_api = ia.id_integracao_api"),
-         QStringLiteral("   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'"),
-         QStringLiteral("   and ia.url is not null"),
-         QStringLiteral(" order by ir.id_integracao_recurso")});
-    consulta.ParamByName(QStringLiteral("NomeRecurso")).SetAsString(ANomeRecurso);
-    consulta.ParamByName(QStringLiteral("nomeApi")).SetAsString(ANomeApi);
-    consulta.Open();
-    const QString servico =
-        consulta.IsEmpty() ? ANomeRecurso
-                           : consulta.FieldByName(QStringLiteral("stored_procedure"))->AsString();
-    consulta.Close();
-    return servico;
+    return ServicoConfigurado(ANomeApi, ANomeRecurso).value_or(ANomeRecurso);
+}
+
+std::optional<QString> TConexao::ServicoConfigurado(const QString& ANomeApi,
+                                                    const QString& ANomeRecurso) {
+    return log_.Recursos.Servico(ANomeApi, ANomeRecurso);
 }
 
 QString TConexao::RetornaOperacao(const QString& AOperacao) {
@@ -235,15 +217,16 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     const Operacao operacao = OperacaoDaLetra(AOperacao);
 
     QString url, usuario, senha;
-    TDadosAPI.ParamByName(QStringLiteral("nome")).SetAsString(ANomeApi);
-    AbreTudo(TDadosAPI);
-    if (!TDadosAPI.IsEmpty()) {
-        url = TDadosAPI.FieldByName(QStringLiteral("url"))->AsString();
+    db::Query& api = log_.TDadosAPI;
+    api.ParamByName(QStringLiteral("nome")).SetAsString(ANomeApi);
+    AbreTudo(api);
+    if (!api.IsEmpty()) {
+        url = api.FieldByName(QStringLiteral("url"))->AsString();
         if (url.endsWith(QLatin1Char('/'))) url.chop(1);
-        usuario = TDadosAPI.FieldByName(QStringLiteral("usuario"))->AsString().trimmed();
-        senha = TDadosAPI.FieldByName(QStringLiteral("senha"))->AsString().trimmed();
+        usuario = api.FieldByName(QStringLiteral("usuario"))->AsString().trimmed();
+        senha = api.FieldByName(QStringLiteral("senha"))->AsString().trimmed();
     }
-    TDadosAPI.Close();
+    api.Close();
     if (url.isEmpty()) return DocumentoErro(QStringLiteral("URL API não informado."));
     const QString endereco = url + QLatin1Char('/') + AServico;
 
@@ -254,13 +237,13 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     try {
         switch (operacao) {
             case Operacao::Insert:
-                resposta = Http.envia(MetodoHttp::Post, endereco, corpo, usuario, senha);
+                resposta = log_.Http.envia(MetodoHttp::Post, endereco, corpo, usuario, senha);
                 break;
             case Operacao::Update:
-                resposta = Http.envia(MetodoHttp::Put, endereco, corpo, usuario, senha);
+                resposta = log_.Http.envia(MetodoHttp::Put, endereco, corpo, usuario, senha);
                 break;
             case Operacao::Delete:
-                resposta = Http.envia(MetodoHttp::Delete, endereco, corpo, usuario, senha);
+                resposta = log_.Http.envia(MetodoHttp::Delete, endereco, corpo, usuario, senha);
                 break;
             case Operacao::Query:
             case Operacao::Patch:
@@ -347,109 +330,66 @@ QString TConexao::Identificador(const QString& metodoLog) {
 // Taken on the module session: the engine hands out a sequence value outside any
 // transaction, so an identifier is never used twice, even after the caller rolls back.
 qint64 TConexao::ProximoLog() {
+    db::Query& consulta = log_.SequenciaLog;
     try {
-        db::Query consulta;
-        consulta.SetDatabase(sessao_);
-        consulta.SetSQLText(QStringLiteral("SELECT ") + kSequenciaLog +
-                            QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
         consulta.Open();
-        const qint64 valor = consulta.FieldByName(QStringLiteral("SEQUENCIAL"))->AsInteger();
+        const qint64 valor = consulta.Fields().at(0)->AsInteger();
         consulta.Close();
         return valor;
     } catch (const std::exception&) {
+        consulta.Close();
         throw ErroIntegracao(QStringLiteral("Sequence ") + kSequenciaLog +
                              QStringLiteral(" não existe!"));
     }
 }
 
-QString TConexao::NomeRecursoDoServico(const QString& servico, const QString& nomeApi) {
-    db::Query consulta;
-    consulta.SetDatabase(&Conexao);
-    consulta.SetSQL(
-        {QStringLiteral("select ir.nome_recurso"),
-         QStringLiteral("  from korva_mat.integracao_api ia, korva_mat.integracao_recurso ir"),
-         QStringLiteral(" where upper(ir.stored_procedure) = upper(:servico)"),
-         QStringLiteral("   and ir.id_integracao_api = ia.id_integracao_api"),
-         QStringLiteral("   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'"),
-         QStringLiteral("   and ia.url is not null"),
-         QStringLiteral(" order by ir.id_integracao_recurso")});
-    consulta.ParamByName(QStringLiteral("servico")).SetAsString(servico);
-    consulta.ParamByName(QStringLiteral("nomeApi")).SetAsString(nomeApi);
-    AbreTudo(consulta);
-    const QString nome = consulta.IsEmpty()
-                             ? servico
-                             : consulta.FieldByName(QStringLiteral("nome_recurso"))->AsString();
-    consulta.Close();
-    return nome;
-}
-
 void TConexao::GravaLog(const QString& servico, const QString& metodoLog, const QString& mensagem,
                         const QString& nomeApi, const QString& retorno, const QString& envio,
                         const QString& chave, int status) {
+    db::Query& recurso = log_.TIntegracaoRecurso;
+    recurso.ParamByName(QStringLiteral("servico")).SetAsString(servico);
+    recurso.ParamByName(QStringLiteral("nomeApi")).SetAsString(nomeApi);
+    AbreTudo(recurso);
+    const bool semRecurso = recurso.IsEmpty();
+    const qint64 idRecurso = semRecurso ? 0 : recurso.Fields().at(0)->AsInteger();
+    recurso.Close();
+    if (semRecurso) return;
+    const qint64 id = ProximoLog();
     const QString identificador = Identificador(metodoLog);
     const Situacao situacao = SituacaoDoStatus(status);
 
-    TIntegracaoRecurso.ParamByName(QStringLiteral("nome_recurso"))
-        .SetAsString(NomeRecursoDoServico(servico, nomeApi));
-    TIntegracaoRecurso.ParamByName(QStringLiteral("servico")).SetAsString(servico);
-    AbreTudo(TIntegracaoRecurso);
-    if (TIntegracaoRecurso.IsEmpty()) {
-        TIntegracaoRecurso.Close();
-        return;
-    }
-    const qint64 idRecurso =
-        TIntegracaoRecurso.FieldByName(QStringLiteral("id_integracao_recurso"))->AsInteger();
-    const qint64 id = ProximoLog();
-
     // The attempt, the earlier attempts it resolves and the resource's outcome are written
-    // together, committed on the log session whatever the caller's transaction does.
-    try {
-        Conexao.InOwnTransaction([&] {
-            TIntegracaoLog.ParamByName(QStringLiteral("id_integracao_recurso"))
-                .SetAsInteger(idRecurso);
-            TIntegracaoLog.ParamByName(QStringLiteral("id_integracao_log")).SetAsInteger(id);
-            TIntegracaoLog.ParamByName(QStringLiteral("identificador")).SetAsString(identificador);
-            TIntegracaoLog.ParamByName(QStringLiteral("chave")).SetAsString(chave);
-            AbreTudo(TIntegracaoLog);
-            const bool haviaPendentes = !TIntegracaoLog.IsEmpty();
-            while (!TIntegracaoLog.Eof()) {
-                TIntegracaoLog.Edit();
-                TIntegracaoLog.FieldByName(QStringLiteral("id_resolve_integracao"))
-                    ->SetAsInteger(id);
-                TIntegracaoLog.FieldByName(QStringLiteral("resolve_integracao"))->SetAsInteger(0);
-                TIntegracaoLog.Post();
-                TIntegracaoLog.Next();
-            }
+    // in one transaction, committed on the log session whatever the caller's transaction does.
+    Conexao.InOwnTransaction([&] {
+        db::Query& resolve = log_.ResolvePendentes;
+        resolve.ParamByName(QStringLiteral("id_integracao_log")).SetAsInteger(id);
+        resolve.ParamByName(QStringLiteral("id_integracao_recurso")).SetAsInteger(idRecurso);
+        resolve.ParamByName(QStringLiteral("identificador")).SetAsString(identificador);
+        resolve.ParamByName(QStringLiteral("chave")).SetAsString(chave);
+        resolve.ExecSQL();
+        const bool haviaPendentes = resolve.RowsAffected() > 0;
 
-            TIntegracaoLog.Append();
-            TIntegracaoLog.FieldByName(QStringLiteral("id_integracao_log"))->SetAsInteger(id);
-            TIntegracaoLog.FieldByName(QStringLiteral("id_integracao_recurso"))
-                ->SetAsInteger(idRecurso);
-            TIntegracaoLog.FieldByName(QStringLiteral("identificador"))->SetAsString(identificador);
-            TIntegracaoLog.FieldByName(QStringLiteral("chave"))->SetAsString(chave);
-            TIntegracaoLog.FieldByName(QStringLiteral("situacao"))->SetAsString(situacao.situacao);
-            TIntegracaoLog.FieldByName(QStringLiteral("json_envio"))->SetAsString(envio);
-            TIntegracaoLog.FieldByName(QStringLiteral("json_retorno"))->SetAsString(retorno);
-            TIntegracaoLog.FieldByName(QStringLiteral("mensagem_retorno"))
-                ->SetAsString(mensagem.isEmpty() ? retorno : mensagem);
-            TIntegracaoLog.FieldByName(QStringLiteral("resolve_integracao"))
-                ->SetAsInteger(situacao.resolve);
-            TIntegracaoLog.Post();
-            TIntegracaoLog.Close();
+        db::Query& linha = log_.TIntegracaoLog;
+        linha.ParamByName(QStringLiteral("id_integracao_log")).SetAsInteger(id);
+        linha.ParamByName(QStringLiteral("id_integracao_recurso")).SetAsInteger(idRecurso);
+        linha.ParamByName(QStringLiteral("identificador")).SetAsString(identificador);
+        linha.ParamByName(QStringLiteral("chave")).SetAsString(chave);
+        linha.ParamByName(QStringLiteral("situacao")).SetAsString(situacao.situacao);
+        linha.ParamByName(QStringLiteral("json_envio")).SetAsString(envio);
+        linha.ParamByName(QStringLiteral("json_retorno")).SetAsString(retorno);
+        linha.ParamByName(QStringLiteral("mensagem_retorno"))
+            .SetAsString(mensagem.isEmpty() ? retorno : mensagem);
+        linha.ParamByName(QStringLiteral("resolve_integracao")).SetAsInteger(situacao.resolve);
+        linha.ExecSQL();
 
-            if (!haviaPendentes) {
-                TIntegracaoRecurso.Edit();
-                TIntegracaoRecurso.FieldByName(QStringLiteral("ultima_mensagem"))
-                    ->SetAsString(situacao.ultimaMensagem);
-                TIntegracaoRecurso.Post();
-            }
-            TIntegracaoRecurso.Close();
-        });
-    } catch (...) {
-        TIntegracaoLog.Close();
-        TIntegracaoRecurso.Close();
-        throw;
-    }
+        if (!haviaPendentes) {
+            db::Query& marca = log_.MarcaRecurso;
+            marca.ParamByName(QStringLiteral("ultima_mensagem"))
+                .SetAsString(situacao.ultimaMensagem);
+            marca.ParamByName(QStringLiteral("id_integracao_recurso")).SetAsInteger(idRecurso);
+            marca.ExecSQL();
+        }
+    });
 }
 
 }  // namespace integration

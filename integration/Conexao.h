@@ -2,13 +2,13 @@
 
 #include <QString>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "db/Database.h"
-#include "integration/HttpClient.h"
-#include "db/Query.h"
-#include "db/UpdateSql.h"
 
 namespace integration {
+
+class SessaoLog;
 
 // The connection to the integration API: reads the API and resource configuration, sends
 // one JSON document, interprets the reply and records every attempt in the integration
@@ -17,7 +17,8 @@ namespace integration {
 // The log goes through a session of its own (`Conexao`, opened from the module session's
 // parameters, auto-commit), so its rows stay even when the caller's save transaction,
 // open on the module session meanwhile, rolls back. That session is kept open under the
-// module session between publications: opening one costs several times a publication.
+// module session between publications, with its prepared statements and its HTTP client:
+// opening one costs several times a publication.
 class TConexao {
 public:
     // `sessao` is the module session (the Database of alias "Data_Base" when null). Opens
@@ -32,6 +33,8 @@ public:
     bool RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso);
     // The service path of that resource; ANomeRecurso itself when there is none.
     QString RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso);
+    // Both in one reading: the service path of that resource, nothing when there is none.
+    std::optional<QString> ServicoConfigurado(const QString& ANomeApi, const QString& ANomeRecurso);
     // "delete" for D, "insert" for I, "update" for anything else.
     static QString RetornaOperacao(const QString& AOperacao);
 
@@ -56,22 +59,16 @@ private:
     static Situacao SituacaoDoStatus(int status);
     static QString Identificador(const QString& metodoLog);
 
-    static db::Database& SessaoDeLog(db::Database& sessao);
+    static SessaoLog& SessaoDeLog(db::Database& sessao);
     static void HabilitaRole(db::Database& conexao);
     qint64 ProximoLog();
-    QString NomeRecursoDoServico(const QString& servico, const QString& nomeApi);
     void GravaLog(const QString& servico, const QString& metodoLog, const QString& mensagem,
                   const QString& nomeApi, const QString& retorno, const QString& envio,
                   const QString& chave, int status);
 
     db::Database* sessao_;
+    SessaoLog& log_;
     db::Database& Conexao;
-    db::Query TDadosAPI;
-    db::Query TIntegracaoRecurso;
-    db::UpdateSql UpdIntegracaoRecurso;
-    db::Query TIntegracaoLog;
-    db::UpdateSql UpdIntegracaoLog;
-    HttpClient Http;
 };
 
 }  // namespace integration

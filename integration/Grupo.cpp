@@ -1,40 +1,21 @@
 #include "integration/Grupo.h"
 
-#include "db/Database.h"
-#include "integration/Publicacao.h"
-
 namespace integration {
 
-TGrupo::TGrupo(db::Database* sessao) : sessao_(sessao) {
-    QGrupo.setObjectName(QStringLiteral("TGrupo"));
-    if (sessao_)
-        QGrupo.SetDatabase(sessao_);
-    else
-        QGrupo.SetDatabaseName(QStringLiteral("Data_Base"));
-    QGrupo.SetSQL({QStringLiteral("select codigo_familia \"codigo_familia\","),
-                   QStringLiteral("       codigo_grupo \"codigo_grupo\","),
-                   QStringLiteral("       nome \"descricao\""),
-                   QStringLiteral("  from korva_mat.grupo"),
-                   QStringLiteral(" where codigo_grupo = :codigo_grupo"),
-                   QStringLiteral("   and codigo_familia = :codigo_familia")});
-}
+TGrupo::TGrupo(db::Database* sessao)
+    : TPublicacao(sessao, QStringLiteral("TGrupo"), QStringLiteral("Grupos"),
+                  QStringLiteral("Grupo não foi encontrado, Verifique."),
+                  QStringLiteral(R"(select codigo_familia "codigo_familia",
+       codigo_grupo "codigo_grupo",
+       nome "descricao"
+  from korva_mat.grupo
+ where codigo_grupo = :codigo_grupo
+   and codigo_familia = :codigo_familia)")) {}
 
 QString TGrupo::Post_Grupo(const QString& ACodigo_Familia, const QString& ACodigo_Grupo,
                            const QString& AOperacao, const QString& AJsonRetorno) {
-    const Publicacao grupos{QStringLiteral("Grupos"), QStringLiteral("Grupos"),
-                            QStringLiteral("Grupo não foi encontrado, Verifique.")};
-    return Publica(
-        sessao_, grupos,
-        [&]() -> db::Query& {
-            QGrupo.Close();
-            QGrupo.ParamByName(QStringLiteral("codigo_grupo"))
-                .SetAsInteger(NumeroOuZero(ACodigo_Grupo));
-            QGrupo.ParamByName(QStringLiteral("codigo_familia"))
-                .SetAsInteger(NumeroOuZero(ACodigo_Familia));
-            QGrupo.Open();
-            return QGrupo;
-        },
-        ACodigo_Grupo, AOperacao, AJsonRetorno);
+    return Publica({{"codigo_grupo", ACodigo_Grupo}, {"codigo_familia", ACodigo_Familia}},
+                   ACodigo_Grupo, AOperacao, AJsonRetorno);
 }
 
 }  // namespace integration

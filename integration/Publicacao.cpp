@@ -2,14 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "integration/Conexao.h"
 #include "integration/ErroIntegracao.h"
 #include "integration/JsonRegistro.h"
-#include "db/Query.h"
-#include "integration/Conexao.h"
 
 namespace integration {
 
 namespace {
+
+qint64 NumeroOuZero(const QString& texto) {
+    bool ok = false;
+    const qint64 n = texto.trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
 
 // The identifier is written into the document as a number: only a whole number may go
 // there, never the text itself, which could break the document or add pairs to it.
@@ -25,38 +30,44 @@ qint64 IdIntegracao(const QString& texto) {
 
 }  // namespace
 
-qint64 NumeroOuZero(const QString& texto) {
-    bool ok = false;
-    const qint64 n = texto.trimmed().toLongLong(&ok);
-    return ok ? n : 0;
+TPublicacao::TPublicacao(db::Database* sessao, const QString& consulta, QString recurso,
+                         QString naoEncontrado, const QString& sql)
+    : sessao_(sessao), recurso_(std::move(recurso)), naoEncontrado_(std::move(naoEncontrado)) {
+    Registro.setObjectName(consulta);
+    if (sessao_)
+        Registro.SetDatabase(sessao_);
+    else
+        Registro.SetDatabaseName(QStringLiteral("Data_Base"));
+    Registro.SetSQLText(sql);
 }
 
-QString Publica(db::Database* sessao, const Publicacao& publicacao,
-                const std::function<db::Query&()>& abreRegistro, const QString& idIntegracao,
-                const QString& AOperacao, const QString& AJsonRetorno) {
+QString TPublicacao::Publica(std::initializer_list<std::pair<const char*, QString>> chave,
+                             const QString& idIntegracao, const QString& AOperacao,
+                             const QString& AJsonRetorno) {
     try {
-        TConexao conexao(sessao);
-        if (!conexao.RecursoHabilitado(kApiWebHooks, publicacao.recurso))
-            return QStringLiteral("OK");
+        TConexao conexao(sessao_);
+        // Whether the resource is configured and its service path come from one reading.
+        const std::optional<QString> servico = conexao.ServicoConfigurado(kApiWebHooks, recurso_);
+        if (!servico) return QStringLiteral("OK");
 
-        db::Query& registro = abreRegistro();
-        if (registro.IsEmpty()) {
-            registro.Close();
-            throw ErroIntegracao(publicacao.naoEncontrado);
+        Registro.Close();
+        for (const auto& [nome, texto] : chave)
+            Registro.ParamByName(QLatin1String(nome)).SetAsInteger(NumeroOuZero(texto));
+        Registro.Open();
+        if (Registro.IsEmpty()) {
+            Registro.Close();
+            throw ErroIntegracao(naoEncontrado_);
         }
-        const QString operacao = TConexao::RetornaOperacao(AOperacao);
-        const QString servico = conexao.RetornaNomeServico(kApiWebHooks, publicacao.recurso);
-
         nlohmann::ordered_json documento;
-        documento["documento"] = publicacao.documento.toStdString();
-        documento["operacao"] = operacao.toStdString();
+        documento["documento"] = recurso_.toStdString();
+        documento["operacao"] = TConexao::RetornaOperacao(AOperacao).toStdString();
         documento["id_integracao"] = IdIntegracao(idIntegracao);
-        documento["dados"] = RegistroJson(registro);
-        registro.Close();
+        documento["dados"] = RegistroJson(Registro);
+        Registro.Close();
 
         // Always a POST: the document itself says whether the record is new or changed.
         int status = 0;
-        return conexao.RequestJson(kApiWebHooks, QStringLiteral("I"), servico, idIntegracao,
+        return conexao.RequestJson(kApiWebHooks, QStringLiteral("I"), *servico, idIntegracao,
                                    documento, status, AOperacao, AJsonRetorno);
     } catch (const std::exception& erro) {
         return MensagemDoErro(erro);

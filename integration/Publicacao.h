@@ -1,33 +1,51 @@
 #pragma once
 
 #include <QString>
-#include <functional>
+#include <initializer_list>
+#include <utility>
+
+#include "db/Query.h"
 
 namespace db {
 class Database;
-class Query;
-}  // namespace db
+}
 
 namespace integration {
-
-// What differs between the registry publishers.
-struct Publicacao {
-    QString recurso;        // resource of the API
-    QString documento;      // "documento" of the JSON sent
-    QString naoEncontrado;  // message when the record is not in the session
-};
 
 // The API every registry is published to.
 inline const QString kApiWebHooks = QStringLiteral("BriventoWebhooks");
 
-// One publication: nothing when the resource is not configured ("OK"); otherwise reads the
-// record through `abreRegistro` (which gives its open query), builds the document and
-// sends it by POST. Every error becomes the result's text; nothing is thrown.
-QString Publica(db::Database* sessao, const Publicacao& publicacao,
-                const std::function<db::Query&()>& abreRegistro, const QString& idIntegracao,
-                const QString& AOperacao, const QString& AJsonRetorno);
+// What the registry publishers share. A publisher reads one record through its query on the
+// module session (inside the caller's open transaction, so the row being saved is seen) and
+// sends it as the document named after its resource; it declares the resource, the
+// statement and the message for a record that is not there, and its operation gives only
+// the record's key. Created for one publication by a save, which checks the result.
+class TPublicacao {
+public:
+    TPublicacao(const TPublicacao&) = delete;
+    TPublicacao& operator=(const TPublicacao&) = delete;
 
-// A code given as text, as the record's query takes it: 0 when it is not a number.
-qint64 NumeroOuZero(const QString& texto);
+protected:
+    // `sessao` is the module session (the Database of alias "Data_Base" when null);
+    // `consulta` names the record's query.
+    TPublicacao(db::Database* sessao, const QString& consulta, QString recurso,
+                QString naoEncontrado, const QString& sql);
+    ~TPublicacao() = default;
+
+    // One publication: "OK" and nothing sent when the resource is not configured; otherwise
+    // the record is read with the key parameters (codes given as text, 0 when not a number),
+    // the document is built and sent by POST. AOperacao "I" for a new record, "U" for a
+    // changed one; AJsonRetorno "N" asks for "OK" or the error's text. Never throws.
+    QString Publica(std::initializer_list<std::pair<const char*, QString>> chave,
+                    const QString& idIntegracao, const QString& AOperacao,
+                    const QString& AJsonRetorno);
+
+    db::Query Registro;
+
+private:
+    db::Database* sessao_;
+    QString recurso_;
+    QString naoEncontrado_;
+};
 
 }  // namespace integration

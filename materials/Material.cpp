@@ -3,205 +3,154 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "db/Database.h"
+#include "framework/PesquisaBase.h"
+#include "materials/Motivo_Bloqueio.h"
+#include "session/Consultas.h"
+#include "session/Sessao.h"
 #include "ui/Abort.h"
 #include "ui/DBGrid.h"
 #include "ui/DBRadioGroup.h"
-#include "db/Database.h"
-#include "framework/DetailGridBase.h"
 #include "ui/Modal.h"
-#include "framework/PesquisaBase.h"
-#include "session/Consultas.h"
-#include "session/Sessao.h"
-#include "materials/Motivo_Bloqueio.h"
 
 TF_Material* F_Material = nullptr;
 
 namespace {
 
-const QString kTag = QStringLiteral("/*PRG# 1731*/");
-
 // One row per material; in "Produtos" one row per product of the material.
-const QStringList kListSql{
-    QStringLiteral("SELECT /*PRG# 1731*/ M.*,"),
-    QStringLiteral("       P.DATA_CRIACAO DATA_CRIACAO_PRODUTO, P.USUARIO_CRIACAO "
-                   "USUARIO_CRIACAO_PRODUTO,"),
-    QStringLiteral("       P.DATA_ALTERACAO DATA_ALTERACAO_PRODUTO, P.USUARIO_ALTERACAO "
-                   "USUARIO_ALTERACAO_PRODUTO,"),
-    QStringLiteral("       P.CODIGO_PRODUTO, to_number(korva.so_numero(P.codigo_produto)) "
-                   "CODIGO_PRODUTO_NUMERO,"),
-    QStringLiteral("       P.CODIGO_BARRA_PRODUTO, P.DESCRICAO_PRODUTO, P.PRODUTO_MATERIAL, "
-                   "P.NOME_PRODUTO, P.INDICE_MISTURA,"),
-    QStringLiteral("       LE.DESCRICAO DESCRICAO_LAYOUT_EXP,"),
-    QStringLiteral("       CF.CODIGO_CLASSIFICACAO CLASSIFICACAO_FISCAL_PRODUTO,"),
-    QStringLiteral("       M.SITUACAO TIPO,"),
-    QStringLiteral("       TD.CODIGO_TIPO_DEVOLUCAO, TD.DESCRICAO DESCRICAO_TIPO_DEVOLUCAO,"),
-    QStringLiteral("       GI.CODIGO_GRUPO_ICMS, GI.DESCRICAO,"),
-    QStringLiteral("       EFD.CODIGO_TIPO_EFD, EFD.DESCRICAO DESC_TIPO_EFD,"),
-    QStringLiteral("       GE.CODIGO_GENERO, SUBSTR(GE.DESCRICAO, 1, 150) DESC_GENERO,"),
-    QStringLiteral("       CIN.CODIGO_CLASSIFICACAO, SUBSTR(CIN.DESCRICAO, 1, 150) "
-                   "DESC_CLASSIFICACAO,"),
-    QStringLiteral("       GP.DESCRICAO DESCRICAO_GRUPO_PICKING"),
-    QStringLiteral("  FROM KORVA_MAT.V_MATERIAL M"),
-    QStringLiteral("  JOIN KORVA_MAT.GRUPO_USUARIO GU ON GU.CODIGO_FAMILIA = M.CODIGO_FAMILIA"),
-    QStringLiteral("   AND GU.CODIGO_GRUPO = M.CODIGO_GRUPO AND GU.USUARIO = TRIM(USER) "
-                   "AND GU.MANUTENCAO = 1"),
-    QStringLiteral("  LEFT JOIN KORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL"),
-    QStringLiteral("   AND (M.TIPO_MATERIAL = 'P' OR P.CODIGO_PRODUTO = (SELECT "
-                   "MIN(P2.CODIGO_PRODUTO) FROM KORVA_VEN.PRODUTO P2"),
-    QStringLiteral("        WHERE P2.CODIGO_MATERIAL = M.CODIGO_MATERIAL))"),
-    QStringLiteral("  LEFT JOIN KORVA_VEN.LAYOUT_EXP LE ON LE.ID_LAYOUT_EXP = M.ID_LAYOUT_EXP"),
-    QStringLiteral("  LEFT JOIN KORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL "
-                   "= P.ID_CLASSIFICACAO_FISCAL"),
-    QStringLiteral("  LEFT JOIN KORVA_MAT.TIPO_DEVOLUCAO TD ON TD.ID_TIPO_DEVOLUCAO = "
-                   "M.TIPO_DEVOLUCAO_DEFAULT"),
-    QStringLiteral("  LEFT JOIN KORVA_VEN.GRUPO_ICMS GI ON GI.SEQUENCIAL_GRUPO_ICMS = "
-                   "M.SEQUENCIAL_GRUPO_ICMS"),
-    QStringLiteral("  LEFT JOIN KORVA_FIS.TIPO_ITEM_EFD EFD ON EFD.ID_TIPO_ITEM_EFD = "
-                   "M.ID_TIPO_ITEM_EFD"),
-    QStringLiteral("  LEFT JOIN KORVA_FIS.GENERO_ITEM GE ON GE.ID_GENERO_ITEM = M.ID_GENERO_ITEM"),
-    QStringLiteral("  LEFT JOIN KORVA_FIS.CLASSIFICACAO_ITEM_NFE CIN ON "
-                   "CIN.ID_CLASSIFICACAO_ITEM_NFE = M.ID_CLASSIFICACAO_ITEM_NFE"),
-    QStringLiteral("  LEFT JOIN KORVA_VEN.GRUPO_PICKING GP ON GP.ID_GRUPO_PICKING = "
-                   "M.ID_GRUPO_PICKING"),
-    QStringLiteral(" WHERE M.TIPO_MATERIAL = :tipo_material"),
-    QStringLiteral("   AND M.SITUACAO = :SITUACAO"),
-};
+const char* const kListSql = R"(SELECT /*PRG# 1731*/ M.*,
+       P.DATA_CRIACAO DATA_CRIACAO_PRODUTO, P.USUARIO_CRIACAO USUARIO_CRIACAO_PRODUTO,
+       P.DATA_ALTERACAO DATA_ALTERACAO_PRODUTO, P.USUARIO_ALTERACAO USUARIO_ALTERACAO_PRODUTO,
+       P.CODIGO_PRODUTO, to_number(korva.so_numero(P.codigo_produto)) CODIGO_PRODUTO_NUMERO,
+       P.CODIGO_BARRA_PRODUTO, P.DESCRICAO_PRODUTO, P.PRODUTO_MATERIAL, P.NOME_PRODUTO, P.INDICE_MISTURA,
+       LE.DESCRICAO DESCRICAO_LAYOUT_EXP,
+       CF.CODIGO_CLASSIFICACAO CLASSIFICACAO_FISCAL_PRODUTO,
+       M.SITUACAO TIPO,
+       TD.CODIGO_TIPO_DEVOLUCAO, TD.DESCRICAO DESCRICAO_TIPO_DEVOLUCAO,
+       GI.CODIGO_GRUPO_ICMS, GI.DESCRICAO,
+       EFD.CODIGO_TIPO_EFD, EFD.DESCRICAO DESC_TIPO_EFD,
+       GE.CODIGO_GENERO, SUBSTR(GE.DESCRICAO, 1, 150) DESC_GENERO,
+       CIN.CODIGO_CLASSIFICACAO, SUBSTR(CIN.DESCRICAO, 1, 150) DESC_CLASSIFICACAO,
+       GP.DESCRICAO DESCRICAO_GRUPO_PICKING
+  FROM KORVA_MAT.V_MATERIAL M
+  JOIN KORVA_MAT.GRUPO_USUARIO GU ON GU.CODIGO_FAMILIA = M.CODIGO_FAMILIA
+   AND GU.CODIGO_GRUPO = M.CODIGO_GRUPO AND GU.USUARIO = TRIM(USER) AND GU.MANUTENCAO = 1
+  LEFT JOIN KORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+   AND (M.TIPO_MATERIAL = 'P' OR P.CODIGO_PRODUTO = (SELECT MIN(P2.CODIGO_PRODUTO) FROM KORVA_VEN.PRODUTO P2
+        WHERE P2.CODIGO_MATERIAL = M.CODIGO_MATERIAL))
+  LEFT JOIN KORVA_VEN.LAYOUT_EXP LE ON LE.ID_LAYOUT_EXP = M.ID_LAYOUT_EXP
+  LEFT JOIN KORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL
+  LEFT JOIN KORVA_MAT.TIPO_DEVOLUCAO TD ON TD.ID_TIPO_DEVOLUCAO = M.TIPO_DEVOLUCAO_DEFAULT
+  LEFT JOIN KORVA_VEN.GRUPO_ICMS GI ON GI.SEQUENCIAL_GRUPO_ICMS = M.SEQUENCIAL_GRUPO_ICMS
+  LEFT JOIN KORVA_FIS.TIPO_ITEM_EFD EFD ON EFD.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD
+  LEFT JOIN KORVA_FIS.GENERO_ITEM GE ON GE.ID_GENERO_ITEM = M.ID_GENERO_ITEM
+  LEFT JOIN KORVA_FIS.CLASSIFICACAO_ITEM_NFE CIN ON CIN.ID_CLASSIFICACAO_ITEM_NFE = M.ID_CLASSIFICACAO_ITEM_NFE
+  LEFT JOIN KORVA_VEN.GRUPO_PICKING GP ON GP.ID_GRUPO_PICKING = M.ID_GRUPO_PICKING
+ WHERE M.TIPO_MATERIAL = :tipo_material
+   AND M.SITUACAO = :SITUACAO)";
 
-const QStringList kEscolhasMateriais{
-    QStringLiteral("Código Material"),
-    QStringLiteral("Material"),
-    QStringLiteral("Código Familia"),
-    QStringLiteral("Familia"),
-    QStringLiteral("Código Grupo"),
-    QStringLiteral("Grupo"),
-    QStringLiteral("NCM"),
-    QStringLiteral("Almoxarifado"),
-    QStringLiteral("Marca"),
-    QStringLiteral("Unidade Medida"),
-    QStringLiteral("XYZ"),
-    QStringLiteral("Classificacao Fiscal"),
-    QStringLiteral("Data Criação"),
-    QStringLiteral("Usuário Criação"),
-    QStringLiteral("Data Alteração"),
-    QStringLiteral("Usuário Alteração"),
-};
-const QStringList kEscolhasProdutos{
-    QStringLiteral("Código Produto"),
-    QStringLiteral("Produto"),
-    QStringLiteral("Código Familia"),
-    QStringLiteral("Familia"),
-    QStringLiteral("Código Grupo"),
-    QStringLiteral("Grupo"),
-    QStringLiteral("NCM"),
-    QStringLiteral("Código Barra Produto"),
-    QStringLiteral("Classificação Fiscal Produto"),
-    QStringLiteral("Data Criação"),
-    QStringLiteral("Usuário Criação"),
-    QStringLiteral("Data Alteração"),
-    QStringLiteral("Usuário Alteração"),
-};
-const QStringList kEscolhasServicos{
-    QStringLiteral("Código Serviço"),
-    QStringLiteral("Serviço"),
-    QStringLiteral("Código Familia"),
-    QStringLiteral("Familia"),
-    QStringLiteral("Código Grupo"),
-    QStringLiteral("Grupo"),
-    QStringLiteral("NCM"),
-};
-
-// Search choice -> column, per kind; the last entry is what any other choice gives.
-using Colunas = QList<QPair<QString, QString>>;
-const Colunas kColunasMateriais{
-    {QStringLiteral("Código Material"), QStringLiteral("codigo_material")},
-    {QStringLiteral("Material"), QStringLiteral("nome")},
-    {QStringLiteral("Código Familia"), QStringLiteral("codigo_familia")},
-    {QStringLiteral("Familia"), QStringLiteral("familia")},
-    {QStringLiteral("Código Grupo"), QStringLiteral("codigo_grupo")},
-    {QStringLiteral("Grupo"), QStringLiteral("grupo")},
-    {QStringLiteral("NCM"), QStringLiteral("codigo_ncm")},
-    {QStringLiteral("Almoxarifado"), QStringLiteral("nome_almoxarifado")},
-    {QStringLiteral("Marca"), QStringLiteral("descricao_marca")},
-    {QStringLiteral("Unidade Medida"), QStringLiteral("unidade_medida")},
-    {QStringLiteral("XYZ"), QStringLiteral("XYZ")},
-    {QStringLiteral("Classificacao Fiscal"), QStringLiteral("codigo_classificacao_fiscal")},
-    {QStringLiteral("Data Criação"), QStringLiteral("data_criacao")},
-    {QStringLiteral("Usuário Criação"), QStringLiteral("usuario_criacao")},
-    {QStringLiteral("Data Alteração"), QStringLiteral("data_alteracao")},
-    {QString(), QStringLiteral("usuario_alteracao")},
-};
-const Colunas kColunasServicos{
-    {QStringLiteral("Código Serviço"), QStringLiteral("codigo_material")},
-    {QStringLiteral("Serviço"), QStringLiteral("nome")},
-    {QStringLiteral("Código Familia"), QStringLiteral("codigo_familia")},
-    {QStringLiteral("Familia"), QStringLiteral("familia")},
-    {QStringLiteral("Código Grupo"), QStringLiteral("codigo_grupo")},
-    {QStringLiteral("NCM"), QStringLiteral("codigo_ncm")},
-    {QString(), QStringLiteral("grupo")},
-};
-const Colunas kColunasProdutos{
-    {QStringLiteral("Código Produto"), QStringLiteral("codigo_produto")},
-    {QStringLiteral("Produto"), QStringLiteral("descricao_produto")},
-    {QStringLiteral("Código Familia"), QStringLiteral("codigo_familia")},
-    {QStringLiteral("Familia"), QStringLiteral("familia")},
-    {QStringLiteral("Código Grupo"), QStringLiteral("codigo_grupo")},
-    {QStringLiteral("Grupo"), QStringLiteral("grupo")},
-    {QStringLiteral("NCM"), QStringLiteral("codigo_ncm")},
-    {QStringLiteral("Código Barra Produto"), QStringLiteral("codigo_barra_produto")},
-    {QStringLiteral("Classificação Fiscal Produto"),
-     QStringLiteral("Classificacao_Fiscal_Produto")},
-    {QStringLiteral("Data Criação"), QStringLiteral("data_criacao_produto")},
-    {QStringLiteral("Usuário Criação"), QStringLiteral("usuario_criacao_produto")},
-    {QStringLiteral("Data Alteração"), QStringLiteral("data_alteracao_produto")},
-    {QString(), QStringLiteral("usuario_alteracao_produto")},
-};
-
-const QStringList kOperadores{
-    QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-    QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
-    QStringLiteral(">"),        QStringLiteral(">="),       QStringLiteral("<>"),
-};
+// The history row of a block or an unblock; the one statement of the form without its tag.
+const char* const kBloquearSql = R"(INSERT INTO KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL
+  (ID_HISTORICO_BLOQUEIO_MATERIAL, CODIGO_MATERIAL, DATA, MOTIVO, TIPO, USUARIO, ID_MOTIVO_BLOQUEIO_MATERIAL)
+SELECT KORVA_MAT.SQ_HISTORICO_BLOQUEIO_MATERIAL.NEXTVAL, :CODIGO_MATERIAL, SYSDATE, M.DESCRICAO, M.TIPO, USER,
+       M.ID_MOTIVO_BLOQUEIO_MATERIAL
+  FROM KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL M
+ WHERE M.ID_MOTIVO_BLOQUEIO_MATERIAL = :ID_MOTIVO_BLOQUEIO_MATERIAL)";
 
 // Grid columns 10 to 13 (the material's audit) and 14 to 17 (the product's), 1-based.
 constexpr int kAuditoriaMaterial = 9;
 constexpr int kAuditoriaProduto = 13;
 
-QRadioButton* radio(QWidget* parent, QLayout* layout, const char* name, const QString& caption) {
-    auto* r = new QRadioButton(caption, parent);
+QRadioButton* radio(QWidget* parent, QLayout* layout, const char* name, const TTexto& caption) {
+    auto* r = new QRadioButton(parent);
     r->setObjectName(QString::fromLatin1(name));
+    ui::Traduz(r, caption);
     layout->addWidget(r);
     return r;
 }
 
 }  // namespace
 
+// What a search may choose for each kind: the label in ComboBox1 and the column it
+// searches, then the column searched for any other label.
+const TColunasPesquisa& TF_Material::Escolhas(const QString& tipo) {
+    static const TColunasPesquisa materiais{
+        {
+            {TEXTO("Código Material"), QStringLiteral("codigo_material")},
+            {TEXTO("Material"), QStringLiteral("nome")},
+            {TEXTO("Código Familia"), QStringLiteral("codigo_familia")},
+            {TEXTO("Familia"), QStringLiteral("familia")},
+            {TEXTO("Código Grupo"), QStringLiteral("codigo_grupo")},
+            {TEXTO("Grupo"), QStringLiteral("grupo")},
+            {TEXTO("NCM"), QStringLiteral("codigo_ncm")},
+            {TEXTO("Almoxarifado"), QStringLiteral("nome_almoxarifado")},
+            {TEXTO("Marca"), QStringLiteral("descricao_marca")},
+            {TEXTO("Unidade Medida"), QStringLiteral("unidade_medida")},
+            {TEXTO("XYZ"), QStringLiteral("XYZ")},
+            {TEXTO("Classificacao Fiscal"), QStringLiteral("codigo_classificacao_fiscal")},
+            {TEXTO("Data Criação"), QStringLiteral("data_criacao")},
+            {TEXTO("Usuário Criação"), QStringLiteral("usuario_criacao")},
+            {TEXTO("Data Alteração"), QStringLiteral("data_alteracao")},
+            {TEXTO("Usuário Alteração"), QStringLiteral("usuario_alteracao")},
+        },
+        QStringLiteral("usuario_alteracao"),
+    };
+    static const TColunasPesquisa produtos{
+        {
+            {TEXTO("Código Produto"), QStringLiteral("codigo_produto")},
+            {TEXTO("Produto"), QStringLiteral("descricao_produto")},
+            {TEXTO("Código Familia"), QStringLiteral("codigo_familia")},
+            {TEXTO("Familia"), QStringLiteral("familia")},
+            {TEXTO("Código Grupo"), QStringLiteral("codigo_grupo")},
+            {TEXTO("Grupo"), QStringLiteral("grupo")},
+            {TEXTO("NCM"), QStringLiteral("codigo_ncm")},
+            {TEXTO("Código Barra Produto"), QStringLiteral("codigo_barra_produto")},
+            {TEXTO("Classificação Fiscal Produto"), QStringLiteral("Classificacao_Fiscal_Produto")},
+            {TEXTO("Data Criação"), QStringLiteral("data_criacao_produto")},
+            {TEXTO("Usuário Criação"), QStringLiteral("usuario_criacao_produto")},
+            {TEXTO("Data Alteração"), QStringLiteral("data_alteracao_produto")},
+            {TEXTO("Usuário Alteração"), QStringLiteral("usuario_alteracao_produto")},
+        },
+        QStringLiteral("usuario_alteracao_produto"),
+    };
+    static const TColunasPesquisa servicos{
+        {
+            {TEXTO("Código Serviço"), QStringLiteral("codigo_material")},
+            {TEXTO("Serviço"), QStringLiteral("nome")},
+            {TEXTO("Código Familia"), QStringLiteral("codigo_familia")},
+            {TEXTO("Familia"), QStringLiteral("familia")},
+            {TEXTO("Código Grupo"), QStringLiteral("codigo_grupo")},
+            {TEXTO("Grupo"), QStringLiteral("grupo")},
+            {TEXTO("NCM"), QStringLiteral("codigo_ncm")},
+        },
+        QStringLiteral("grupo"),
+    };
+
+    if (tipo == QLatin1String("S")) return servicos;
+    if (tipo == QLatin1String("P")) return produtos;
+    return materiais;
+}
+
 TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
     setObjectName(QStringLiteral("F_Material"));
-    siLang.Caption(this, QT_TR_NOOP("Suprimentos"));
+    SetCaption(TEXTO("Suprimentos"));
     resize(980, 600);
     Permisses1->setVisible(false);
 
-    Q_Material = new db::Query(this);
-    Q_Material->setObjectName(QStringLiteral("Q_Material"));
-    Q_Material->SetDatabaseName(QStringLiteral("Data_Base"));
-    Q_Material->SetSQL(kListSql);
-    Q_Material->SetCachedUpdates(true);
-    Upd_Material = new db::UpdateSql(this);
-    Upd_Material->setObjectName(QStringLiteral("Upd_Material"));
-    Q_Material->SetUpdateObject(Upd_Material);
-    DS_Material = new db::DataSource(this);
-    DS_Material->setObjectName(QStringLiteral("DS_Material"));
-    DS_Material->SetDataSet(Q_Material);
+    SetPrograma(1731);
+    const TRegistro lista =
+        DeclaraLista({.entidade = QStringLiteral("Material"), .sql = QString::fromUtf8(kListSql)});
+    Q_Material = lista.Query;
+    Upd_Material = lista.Update;
+    DS_Material = lista.Source;
     TB_Unidade_Medida = new db::Table(this);
     TB_Unidade_Medida->setObjectName(QStringLiteral("TB_Unidade_Medida"));
     TB_Unidade_Medida->SetDatabaseName(QStringLiteral("Data_Base"));
@@ -209,129 +158,87 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
     DS_Unidade_Medida = new db::DataSource(this);
     DS_Unidade_Medida->setObjectName(QStringLiteral("DS_Unidade_Medida"));
     DS_Unidade_Medida->SetDataSet(TB_Unidade_Medida);
-    Q_Bloquear = new db::Query(this);
-    Q_Bloquear->setObjectName(QStringLiteral("Q_Bloquear"));
-    Q_Bloquear->SetDatabaseName(QStringLiteral("Data_Base"));
-    Q_Bloquear->SetSQL(
-        {QStringLiteral("INSERT INTO KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL"),
-         QStringLiteral("  (ID_HISTORICO_BLOQUEIO_MATERIAL, CODIGO_MATERIAL, DATA, MOTIVO, TIPO, "
-                        "USUARIO, ID_MOTIVO_BLOQUEIO_MATERIAL)"),
-         QStringLiteral("SELECT KORVA_MAT.SQ_HISTORICO_BLOQUEIO_MATERIAL.NEXTVAL, "
-                        ":CODIGO_MATERIAL, SYSDATE, M.DESCRICAO, M.TIPO, USER,"),
-         QStringLiteral("       M.ID_MOTIVO_BLOQUEIO_MATERIAL"),
-         QStringLiteral("  FROM KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL M"),
-         QStringLiteral(" WHERE M.ID_MOTIVO_BLOQUEIO_MATERIAL = :ID_MOTIVO_BLOQUEIO_MATERIAL")});
-    Q_VerificaEstoqueAlmoxarifado = new db::Query(this);
-    Q_VerificaEstoqueAlmoxarifado->setObjectName(QStringLiteral("Q_VerificaEstoqueAlmoxarifado"));
-    Q_VerificaEstoqueAlmoxarifado->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_Bloquear =
+        NovaConsulta(this, QStringLiteral("Q_Bloquear"), QString::fromUtf8(kBloquearSql), 0);
+    Q_VerificaEstoqueAlmoxarifado =
+        NovaConsulta(this, QStringLiteral("Q_VerificaEstoqueAlmoxarifado"), QString(), Programa());
 
-    // Tool strip additions.
+    // Commands of the list: each menu item with its button on the tool strip.
+    Bloquear1 = AddMenuItem(PopupMenu1, QStringLiteral("Bloquear1"), TEXTO("&Bloquear"),
+                            QKeySequence(Qt::CTRL | Qt::Key_B));
+    Copiar1 = AddMenuItem(PopupMenu1, QStringLiteral("Copiar1"), TEXTO("&Copiar"),
+                          QKeySequence(Qt::CTRL | Qt::Key_C));
     ToolButton7 = Panel_ToolBar->AddSeparator(QStringLiteral("ToolButton7"), 8);
-    b_bloquear = Panel_ToolBar->AddButton(QStringLiteral("b_bloquear"), tr("&Bloquear"),
-                                          tr("Bloquear /Desbloquear Materiais"),
-                                          QStringLiteral("changes-prevent"), 9);
+    b_bloquear = Panel_ToolBar->AddButton(
+        Bloquear1, QStringLiteral("b_bloquear"), TEXTO("&Bloquear"),
+        TEXTO("Bloquear /Desbloquear Materiais"), QStringLiteral("changes-prevent"), 9);
     ToolButton8 = Panel_ToolBar->AddSeparator(QStringLiteral("ToolButton8"), 10);
     SpeedButton1 =
-        Panel_ToolBar->AddButton(QStringLiteral("SpeedButton1"), tr("&Copiar"),
-                                 tr("Copiar Materiais"), QStringLiteral("edit-copy"), 11);
-    B_Print->setEnabled(true);
+        Panel_ToolBar->AddButton(Copiar1, QStringLiteral("SpeedButton1"), TEXTO("&Copiar"),
+                                 TEXTO("Copiar Materiais"), QStringLiteral("edit-copy"), 11);
     // A hidden item: out of the menu but on the window, since an invisible action's
     // shortcut never fires.
-    MudarFoco1 = new QAction(tr("Alterar Foco"), this);
+    MudarFoco1 = new QAction(this);
     MudarFoco1->setObjectName(QStringLiteral("MudarFoco1"));
+    ui::Traduz(MudarFoco1, TEXTO("Alterar Foco"));
     MudarFoco1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
     addAction(MudarFoco1);
-    Bloquear1 = AddMenuItem(PopupMenu1, QStringLiteral("Bloquear1"), tr("&Bloquear"),
-                            QKeySequence(Qt::CTRL | Qt::Key_B));
-    Copiar1 = AddMenuItem(PopupMenu1, QStringLiteral("Copiar1"), tr("&Copiar"),
-                          QKeySequence(Qt::CTRL | Qt::Key_C));
 
     // Kind, search and situation above the grid.
     auto* top = new QHBoxLayout;
     GroupBox1 = new QGroupBox(ClientArea);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* kinds = new QVBoxLayout(GroupBox1);
-    RadioButton1 = radio(GroupBox1, kinds, "RadioButton1", tr("Materiais"));
-    RadioButton2 = radio(GroupBox1, kinds, "RadioButton2", tr("Produtos"));
-    RadioButton3 = radio(GroupBox1, kinds, "RadioButton3", tr("Serviços"));
+    RadioButton1 = radio(GroupBox1, kinds, "RadioButton1", TEXTO("Materiais"));
+    RadioButton2 = radio(GroupBox1, kinds, "RadioButton2", TEXTO("Produtos"));
+    RadioButton3 = radio(GroupBox1, kinds, "RadioButton3", TEXTO("Serviços"));
     RadioButton1->setChecked(true);
     top->addWidget(GroupBox1);
 
     GroupBox2 = new QGroupBox(ClientArea);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    auto* search = new QGridLayout(GroupBox2);
-    ComboBox1 = new QComboBox(GroupBox2);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems(kEscolhasMateriais);
-    ComboBox2 = new QComboBox(GroupBox2);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(kOperadores);
-    Word_Search = new QLineEdit(GroupBox2);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    const auto label = [&](const QString& caption, QWidget* buddy, int column) {
-        auto* l = new QLabel(caption, GroupBox2);
-        l->setBuddy(buddy);
-        search->addWidget(l, 0, column);
-        search->addWidget(buddy, 1, column);
-    };
-    label(tr("&Campo"), ComboBox1, 0);
-    label(tr("&Operador"), ComboBox2, 1);
-    label(tr("Co&nteúdo"), Word_Search, 2);
-    search->setColumnStretch(2, 1);
-    auto* cases = new QHBoxLayout;
-    RadioMaiuscula = radio(GroupBox2, cases, "RadioMaiuscula", tr("&Maiúsculas"));
-    RadioMinuscula = radio(GroupBox2, cases, "RadioMinuscula", tr("Mi&núsculas"));
-    RadioIdentico = radio(GroupBox2, cases, "RadioIdentico", tr("&Idêntico"));
-    RadioMaiuscula->setChecked(true);
-    search->addLayout(cases, 2, 0, 1, 3);
-    B_Pesquisa = new TSpeedButton(GroupBox2);
-    B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
-    B_Pesquisa->setText(tr("&Pesquisar"));
-    B_Pesquisa->SetGlyph(QStringLiteral("edit-find"));
-    search->addWidget(B_Pesquisa, 1, 3);
+    PainelPesquisa = new TPainelPesquisa(GroupBox2, TPainelPesquisa::Forma::Rotulada,
+                                         TPainelPesquisa::Operadores::ContendoPrimeiro, true);
+    PainelPesquisa->setObjectName(QStringLiteral("PainelPesquisa"));
+    PainelPesquisa->SetColunas(Escolhas(QStringLiteral("M")));
+    (new QVBoxLayout(GroupBox2))->addWidget(PainelPesquisa);
+    static_cast<TControlesPesquisa&>(*this) = *PainelPesquisa;
     top->addWidget(GroupBox2, 1);
 
     rgAtivosBloqueados = new TRadioGroup(ClientArea);
     rgAtivosBloqueados->setObjectName(QStringLiteral("rgAtivosBloqueados"));
-    rgAtivosBloqueados->SetItems({tr("Ativos"), tr("Bloqueados")});
+    rgAtivosBloqueados->SetItems({TEXTO("Ativos"), TEXTO("Bloqueados")});
     rgAtivosBloqueados->SetColumns(2);
     rgAtivosBloqueados->SetItemIndex(0);
     top->addWidget(rgAtivosBloqueados);
 
-    DBGrid1 = new TDBGrid(ClientArea);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->SetReadOnly(true);
-    DBGrid1->SetRowSelect(true);
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    const auto centred = [](const char* field, const QString& title, int width) {
-        return TColumn{QString::fromLatin1(field), title, width, {}, true, Qt::AlignHCenter};
-    };
-    DBGrid1->SetColumns({
-        centred("CODIGO_MATERIAL", tr("Material"), 70),
-        centred("NOME", tr("Nome"), 280),
-        centred("CODIGO_UNIDADE_MEDIDA", tr("Und"), 40),
-        centred("DESCRICAO_IDENTIFICACAO", tr("Identificação"), 110),
-        centred("FAMILIA", tr("Família"), 140),
-        centred("GRUPO", tr("Grupo"), 140),
-        centred("CODIGO_NCM", tr("NCM"), 80),
-        centred("CODIGO_ALMOXARIFADO", tr("Depósito"), 60),
-        centred("NOME_ALMOXARIFADO", tr("Almoxarifado"), 140),
-        centred("DATA_CRIACAO", tr("Data Criação"), 120),
-        centred("USUARIO_CRIACAO", tr("Usuário Criação"), 100),
-        centred("DATA_ALTERACAO", tr("Data Alteração"), 120),
-        centred("USUARIO_ALTERACAO", tr("Usuário Alteração"), 100),
-        centred("DATA_CRIACAO_PRODUTO", tr("Data Criação"), 120),
-        centred("USUARIO_CRIACAO_PRODUTO", tr("Usuário Criação"), 100),
-        centred("DATA_ALTERACAO_PRODUTO", tr("Data Alteração"), 120),
-        centred("USUARIO_ALTERACAO_PRODUTO", tr("Usuário Alteração"), 100),
-    });
-    for (int i = kAuditoriaProduto; i < kAuditoriaProduto + 4; ++i)
-        DBGrid1->SetColumnVisible(DBGrid1->Columns().at(i).FieldName, false);
-    DBGrid1->SetDataSource(DS_Material);
-
     auto* layout = new QVBoxLayout(ClientArea);
     layout->addLayout(top);
-    layout->addWidget(DBGrid1, 1);
+    const auto centred = [](const char* field, const TTexto& title, int width) {
+        return TColumn{QString::fromLatin1(field), title, width, {}, true, Qt::AlignHCenter};
+    };
+    DBGrid1 = NovaGrade({
+        centred("CODIGO_MATERIAL", TEXTO("Material"), 70),
+        centred("NOME", TEXTO("Nome"), 280),
+        centred("CODIGO_UNIDADE_MEDIDA", TEXTO("Und"), 40),
+        centred("DESCRICAO_IDENTIFICACAO", TEXTO("Identificação"), 110),
+        centred("FAMILIA", TEXTO("Família"), 140),
+        centred("GRUPO", TEXTO("Grupo"), 140),
+        centred("CODIGO_NCM", TEXTO("NCM"), 80),
+        centred("CODIGO_ALMOXARIFADO", TEXTO("Depósito"), 60),
+        centred("NOME_ALMOXARIFADO", TEXTO("Almoxarifado"), 140),
+        centred("DATA_CRIACAO", TEXTO("Data Criação"), 120),
+        centred("USUARIO_CRIACAO", TEXTO("Usuário Criação"), 100),
+        centred("DATA_ALTERACAO", TEXTO("Data Alteração"), 120),
+        centred("USUARIO_ALTERACAO", TEXTO("Usuário Alteração"), 100),
+        centred("DATA_CRIACAO_PRODUTO", TEXTO("Data Criação"), 120),
+        centred("USUARIO_CRIACAO_PRODUTO", TEXTO("Usuário Criação"), 100),
+        centred("DATA_ALTERACAO_PRODUTO", TEXTO("Data Alteração"), 120),
+        centred("USUARIO_ALTERACAO_PRODUTO", TEXTO("Usuário Alteração"), 100),
+    });
+    DBGrid1->SetRowSelect(true);
+    for (int i = kAuditoriaProduto; i < kAuditoriaProduto + 4; ++i)
+        DBGrid1->SetColumnVisible(DBGrid1->Columns().at(i).FieldName, false);
 
     // Handlers.
     ui::Connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
@@ -340,17 +247,12 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
     rgAtivosBloqueados->OnClick = [this](QWidget*) { rgAtivosBloqueadosClick(); };
     ui::Connect(B_Pesquisa, &QToolButton::clicked, this, [this] { B_PesquisaClick(); });
     Word_Search->installEventFilter(this);
-    ui::Connect(b_bloquear, &QToolButton::clicked, this, [this] { b_bloquearClick(); });
-    ui::Connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    ui::Connect(Bloquear1, &QAction::triggered, this, [this] { b_bloquear->click(); });
-    ui::Connect(Copiar1, &QAction::triggered, this, [this] { SpeedButton1->click(); });
+    ui::Connect(Bloquear1, &QAction::triggered, this, [this] { b_bloquearClick(); });
+    ui::Connect(Copiar1, &QAction::triggered, this, [this] { SpeedButton1Click(); });
     ui::Connect(MudarFoco1, &QAction::triggered, this, [this] { MudarFoco1Click(); });
-    ui::Connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-                [this](const QPoint& at) { PopupMenu1->popup(DBGrid1->mapToGlobal(at)); });
     // Always ascending. The base's toggle followed by a plain sort ends the same way, so the
     // plain sort alone spares a second run of the statement.
     DBGrid1->OnTitleClick = [this](db::Field* column) { OrdenaGrade(DBGrid1, column); };
-    DBGrid1->OnDblClick = [this](QWidget*) { DBGrid1DblClick(); };
     DBGrid1->OnRowTextColor = [this](int row) {
         return DBGrid1->RowValue(row, QStringLiteral("TIPO")).toString() == QLatin1String("B")
                    ? QColor(Qt::red)
@@ -358,32 +260,10 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
     };
     Q_Material->AfterOpen = [this](db::Query&) { Q_MaterialAfterOpen(); };
     Q_Material->AfterScroll = [this](db::Query&) { Q_MaterialAfterScroll(); };
-
-    // A registry the configuration hands to another screen is not prepared at all.
-    if (BuscaConfiguracao(QStringLiteral("ATIVA_CAD_PRODUTO_SUPRIMENTO")).toInt() == 1) {
-        ui::MessageDlg(
-            tr("É necessário configurar o sistema para ativar a utilização deste cadastro! "
-               "Desative o parâmetro \"Ativa Cadastro Produto/Suprimento\" nas Configurações "
-               "do Sistema!\" "),
-            ui::Icon::Error, ui::Button::Ok, this);
-        vAtivaCadProdutoSuprimento = false;
-        SetShowHandlerInstalled(false);
-        return;
-    }
-    TB_Unidade_Medida->Open();
-    MainTable = Q_Material;
 }
 
 TF_Material::~TF_Material() {
     if (F_Material == this) F_Material = nullptr;
-    if (!vAtivaCadProdutoSuprimento) return;
-    FormDestroy();
-    delete F_Material_Detalhe.data();
-}
-
-void TF_Material::showEvent(QShowEvent* event) {
-    TF_EntryGrid2::showEvent(event);
-    if (!vAtivaCadProdutoSuprimento) QTimer::singleShot(0, this, [this] { Close(); });
 }
 
 bool TF_Material::eventFilter(QObject* watched, QEvent* event) {
@@ -412,6 +292,7 @@ void TF_Material::FormShow() {
     // A list that cannot be prepared is no window to work in: it closes, as one that never
     // showed, and the error goes on to the user.
     try {
+        if (!configurada_ && !ConfereConfiguracao()) return;
         prepara();
     } catch (...) {
         QTimer::singleShot(0, this, [this] { Close(); });
@@ -419,14 +300,31 @@ void TF_Material::FormShow() {
     }
 }
 
+bool TF_Material::ConfereConfiguracao() {
+    configurada_ = true;
+    // A registry the configuration hands to another screen is not prepared at all.
+    if (BuscaConfiguracao(QStringLiteral("ATIVA_CAD_PRODUTO_SUPRIMENTO")).toInt() == 1) {
+        vAtivaCadProdutoSuprimento = false;
+        SetShowHandlerInstalled(false);
+        ui::MessageDlg(
+            tr("É necessário configurar o sistema para ativar a utilização deste cadastro! "
+               "Desative o parâmetro \"Ativa Cadastro Produto/Suprimento\" nas Configurações "
+               "do Sistema!\" "),
+            ui::Icon::Error, ui::Button::Ok, this);
+        QTimer::singleShot(0, this, [this] { Close(); });
+        return false;
+    }
+    TB_Unidade_Medida->Open();
+    return true;
+}
+
 void TF_Material::prepara() {
-    ComboBox1->setCurrentText(tr("Material"));
-    ComboBox2->setCurrentText(tr("Contendo"));
+    ComboBox1->setCurrentIndex(ComboBox1->findData(QStringLiteral("Material")));
+    PainelPesquisa->EscolheOperador(QStringLiteral("Contendo"));
     bindAndOpen(QStringLiteral("M"), Situacao());
     TF_EntryGrid2::FormShow();
     auto q = AbreConsulta(QStringLiteral(
-        "select /*PRG# 1731*/ ramo_atividade from korva_fis.empresa where codigo_empresa = "
-        "KORVA.PKG_KORVA.Get_Empresa "));
+        R"(select /*PRG# 1731*/ ramo_atividade from korva_fis.empresa where codigo_empresa = KORVA.PKG_KORVA.Get_Empresa )"));
     v_RamoAtividade = q->IsEmpty() ? QString() : q->Fields().at(0)->AsString();
 }
 
@@ -453,17 +351,15 @@ void TF_Material::MudaQueries() {
     bindAndOpen(TipoMaterial(), Situacao());
 }
 
-void TF_Material::kindChosen(const QString& primeiraColuna, const QString& titulo,
-                             const QStringList& escolhas) {
+void TF_Material::kindChosen(const QString& primeiraColuna, const TTexto& titulo) {
     // Columns hidden by name stay hidden.
     QList<TColumn> columns = DBGrid1->Columns();
     columns[0].FieldName = primeiraColuna;
     columns[0].Title = titulo;
     DBGrid1->SetColumns(columns);
     MudaQueries();
-    ComboBox1->clear();
-    ComboBox1->addItems(escolhas);
     const QString tipo = TipoMaterial();
+    PainelPesquisa->SetColunas(Escolhas(tipo));
     const auto show = [&](int first, bool visible) {
         for (int i = first; i < first + 4; ++i)
             DBGrid1->SetColumnVisible(DBGrid1->Columns().at(i).FieldName, visible);
@@ -478,21 +374,21 @@ void TF_Material::kindChosen(const QString& primeiraColuna, const QString& titul
         show(kAuditoriaMaterial, false);
     }
     ComboBox1->setCurrentIndex(1);
-    ComboBox2->setCurrentText(tr("Contendo"));
+    PainelPesquisa->EscolheOperador(QStringLiteral("Contendo"));
 }
 
 void TF_Material::RadioButton1Click() {
-    kindChosen(QStringLiteral("CODIGO_MATERIAL"), tr("Material"), kEscolhasMateriais);
+    kindChosen(QStringLiteral("CODIGO_MATERIAL"), TEXTO("Material"));
 }
 
 void TF_Material::RadioButton2Click() {
     kindChosen(v_RamoAtividade == QLatin1String("FRIG") ? QStringLiteral("CODIGO_PRODUTO_NUMERO")
                                                         : QStringLiteral("CODIGO_PRODUTO"),
-               tr("Produto"), kEscolhasProdutos);
+               TEXTO("Produto"));
 }
 
 void TF_Material::RadioButton3Click() {
-    kindChosen(QStringLiteral("CODIGO_MATERIAL"), tr("Serviço"), kEscolhasServicos);
+    kindChosen(QStringLiteral("CODIGO_MATERIAL"), TEXTO("Serviço"));
 }
 
 void TF_Material::rgAtivosBloqueadosClick() {
@@ -501,24 +397,12 @@ void TF_Material::rgAtivosBloqueadosClick() {
 }
 
 QString TF_Material::NomeCampo(const QString& escolha) const {
-    const QString tipo = Q_Material->ParamByName(QStringLiteral("tipo_material")).AsString();
-    const Colunas& colunas = tipo == QLatin1String("S")   ? kColunasServicos
-                             : tipo == QLatin1String("P") ? kColunasProdutos
-                                                          : kColunasMateriais;
-    for (const auto& [choice, column] : colunas)
-        if (choice == escolha) return column;
-    return colunas.last().second;
+    return Escolhas(Q_Material->ParamByName(QStringLiteral("tipo_material")).AsString())
+        .Coluna(escolha);
 }
 
 QString TF_Material::Predicado(const QString& operador, const QString& valor) {
-    const QString v = valor.trimmed();
-    if (operador == QLatin1String("Contendo"))
-        return QStringLiteral("LIKE ") + QuotedText(QLatin1Char('%') + v + QLatin1Char('%'));
-    if (operador == QLatin1String("Iniciado"))
-        return QStringLiteral("LIKE ") + QuotedText(v + QLatin1Char('%'));
-    if (operador == QLatin1String("Finalizado"))
-        return QStringLiteral("LIKE ") + QuotedText(QLatin1Char('%') + v);
-    return operador + QLatin1Char(' ') + QuotedText(v);
+    return db::sql::Predicado(operador, valor);
 }
 
 void TF_Material::B_PesquisaClick() {
@@ -528,33 +412,10 @@ void TF_Material::B_PesquisaClick() {
         AplicaFiltro(QString());
         return;
     }
-    const QString valor = RadioMaiuscula->isChecked()   ? texto.toUpper()
-                          : RadioMinuscula->isChecked() ? texto.toLower()
-                                                        : texto;
-    AplicaFiltro(NomeCampo(ComboBox1->currentText()) + QLatin1Char(' ') +
-                 Predicado(ComboBox2->currentText(), valor));
-}
-
-void TF_Material::DBGrid1DblClick() {
-    if (B_Altera->isEnabled()) B_Altera->click();
-}
-
-void TF_Material::B_NovoClick() {
-    if (F_Material_Detalhe) F_Material_Detalhe->NovoRegistro(Q_Material);
-}
-
-void TF_Material::B_AlteraClick() {
-    TF_EntryGrid2::B_AlteraClick();
-    if (F_Material_Detalhe) F_Material_Detalhe->AlteraRegistro(Q_Material);
-}
-
-void TF_Material::B_ExcluiClick() {
-    TF_EntryGrid2::B_ExcluiClick();
-}
-
-void TF_Material::B_PrintClick() {
-    Grid = DBGrid1;
-    TF_EntryGrid2::B_PrintClick();
+    // Only the value takes the letter case: the column is compared as stored.
+    AplicaFiltro(
+        NomeCampo(ComboBox1->currentText()) + QLatin1Char(' ') +
+        Predicado(PainelPesquisa->Operador(), db::sql::InCase(texto, PainelPesquisa->Caixa())));
 }
 
 void TF_Material::Q_MaterialAfterOpen() {
@@ -580,8 +441,8 @@ void TF_Material::Q_MaterialAfterScroll() {
     const db::Field* tipo = Q_Material->Active() && !Q_Material->IsEmpty()
                                 ? Q_Material->FindField(QStringLiteral("TIPO"))
                                 : nullptr;
-    b_bloquear->setText(tipo && tipo->AsString() == QLatin1String("B") ? tr("Des&bloquear")
-                                                                       : tr("&Bloquear"));
+    ui::Traduz(b_bloquear, tipo && tipo->AsString() == QLatin1String("B") ? TEXTO("Des&bloquear")
+                                                                          : TEXTO("&Bloquear"));
 }
 
 void TF_Material::relocate(const QVariant& material, const QVariant& produto) {

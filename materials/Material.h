@@ -8,22 +8,19 @@
 #include <QPointer>
 #include <QString>
 
-#include "framework/EntryGrid2.h"
 #include "db/DataSource.h"
-#include "session/Languages.h"
 #include "db/Query.h"
 #include "db/Table.h"
 #include "db/UpdateSql.h"
+#include "framework/EntryGrid2.h"
+#include "framework/PainelPesquisa.h"
 
-class QComboBox;
 class QGroupBox;
-class QLineEdit;
 class QRadioButton;
 class TDBGrid;
-class TDetailGridBase;
 class TRadioGroup;
 
-class TF_Material : public TF_EntryGrid2 {
+class TF_Material : public TF_EntryGrid2, public TControlesPesquisa {
     Q_OBJECT
 
 public:
@@ -48,13 +45,7 @@ public:
     QRadioButton* RadioButton2;
     QRadioButton* RadioButton3;
     QGroupBox* GroupBox2;
-    QComboBox* ComboBox1;
-    QComboBox* ComboBox2;
-    QLineEdit* Word_Search;
-    QRadioButton* RadioMaiuscula;
-    QRadioButton* RadioMinuscula;
-    QRadioButton* RadioIdentico;
-    TSpeedButton* B_Pesquisa;
+    TPainelPesquisa* PainelPesquisa;  // the search, inside GroupBox2
     TRadioGroup* rgAtivosBloqueados;
     TDBGrid* DBGrid1;
     QFrame* ToolButton7;
@@ -64,9 +55,6 @@ public:
     QAction* MudarFoco1;
     QAction* Bloquear1;
     QAction* Copiar1;
-
-    // The record form this window hands its rows to; none until it exists.
-    QPointer<TDetailGridBase> F_Material_Detalhe;
 
     // "M", "P" or "S" by the checked kind.
     QString TipoMaterial() const;
@@ -84,31 +72,28 @@ public:
     void RadioButton3Click();
     void rgAtivosBloqueadosClick();
     void B_PesquisaClick();
-    void DBGrid1DblClick();
-    void B_NovoClick() override;
-    void B_AlteraClick() override;
-    void B_ExcluiClick() override;
-    void B_PrintClick() override;
     void b_bloquearClick();
     void SpeedButton1Click();
     void MudarFoco1Click();
 
 protected:
     void FormShow() override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The configuration is read when the window is first shown: false (after the message,
+    // with the window closing) when it hands the registry to another screen.
+    bool ConfereConfiguracao();
     void prepara();
     void Q_MaterialAfterOpen();
     void Q_MaterialAfterScroll();
-    void kindChosen(const QString& primeiraColuna, const QString& titulo,
-                    const QStringList& escolhas);
+    void kindChosen(const QString& primeiraColuna, const TTexto& titulo);
+    static const TColunasPesquisa& Escolhas(const QString& tipo);
     void bindAndOpen(const QString& tipo, const QString& situacao);
     void bloqueia(qint64 codigoMaterial, qint64 motivo);
     void relocate(const QVariant& material, const QVariant& produto);
 
-    TsiLang siLang{this, staticMetaObject.className()};
+    bool configurada_ = false;
 };
 
 extern TF_Material* F_Material;

@@ -7,21 +7,20 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "ui/Abort.h"
-#include "framework/PesquisaGlobal5.h"
-#include "ui/Modal.h"
+#include "db/StatementEditor.h"
 #include "framework/PesquisaBase.h"
-#include "session/Consultas.h"
+#include "ui/Modal.h"
 
 TF_Motivo_Bloqueio::TF_Motivo_Bloqueio(QWidget* parent) : TFilter(parent) {
     setObjectName(QStringLiteral("F_Motivo_Bloqueio"));
-    SetCaption(tr("Informe o motivo..."));
+    SetCaption(TEXTO("Informe o motivo..."));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     resize(420, 120);
     auto* row = new QHBoxLayout(ClientArea);
-    Label1 = new QLabel(tr("Motivo"), ClientArea);
+    Label1 = new QLabel(ClientArea);
     Label1->setObjectName(QStringLiteral("Label1"));
+    ui::Traduz(Label1, TEXTO("Motivo"));
     edtMotivo = new TNumEdit(ClientArea);
     edtMotivo->setObjectName(QStringLiteral("edtMotivo"));
     edtMotivo->SetDecimals(0);
@@ -39,21 +38,32 @@ TF_Motivo_Bloqueio::TF_Motivo_Bloqueio(QWidget* parent) : TFilter(parent) {
     row->addWidget(txtMotivo, 1);
 
     PopupMenu1 = NewPopupMenu(QStringLiteral("PopupMenu1"));
-    OK1 = AddMenuItem(PopupMenu1, QStringLiteral("OK1"), tr("&OK"), QKeySequence(Qt::Key_Return));
-    Cancela1 = AddMenuItem(PopupMenu1, QStringLiteral("Cancela1"), tr("&Cancela"),
+    OK1 =
+        AddMenuItem(PopupMenu1, QStringLiteral("OK1"), TEXTO("&OK"), QKeySequence(Qt::Key_Return));
+    Cancela1 = AddMenuItem(PopupMenu1, QStringLiteral("Cancela1"), TEXTO("&Cancela"),
                            QKeySequence(Qt::Key_Escape));
     SetPopupMenu(PopupMenu1);
-    ui::Connect(OK1, &QAction::triggered, this, [this] { B_OK->click(); });
-    ui::Connect(Cancela1, &QAction::triggered, this, [this] { B_Cancela->click(); });
-    ui::Connect(btnMotivo, &QToolButton::clicked, this, [this] { btnMotivoClick(); });
+    SetCommands(OK1, Cancela1);
 
-    edtMotivo->OnExit = [this](QWidget*) { ValidaMotivo(); };
-    edtMotivo->OnKeyDown = [this](QWidget*, int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_F3) {
-            key = 0;
-            btnMotivoClick();
-        }
+    Regras = new TFieldRules(this);
+    Regras->Required(edtMotivo,
+                     TEXTO("Atenção! É obrigatório informar o motivo. Por favor verifique!"));
+    const auto condicao = [this] {
+        return QStringLiteral("ATIVO = 1 AND TIPO = ") + db::sql::QuotedText(tipoMotivo);
     };
+    Motivo_ = new TLookupField(
+        edtMotivo, btnMotivo, txtMotivo, *Regras,
+        {.pesquisa =
+             [this] {
+                 return QStringLiteral(
+                            R"(SELECT MBM.ID_MOTIVO_BLOQUEIO_MATERIAL "Código", MBM.DESCRICAO "Descrição" FROM KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL MBM WHERE MBM.ATIVO = 1 AND MBM.TIPO = )") +
+                        db::sql::QuotedText(tipoMotivo);
+             },
+         .tabela = QStringLiteral("KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL"),
+         .chave = QStringLiteral("ID_MOTIVO_BLOQUEIO_MATERIAL"),
+         .descricao = QStringLiteral("DESCRICAO"),
+         .condicao = condicao,
+         .mensagem = TEXTO("Atenção! Motivo não localizado. Por favor verifique!")});
 }
 
 void TF_Motivo_Bloqueio::FormShow() {
@@ -62,47 +72,7 @@ void TF_Motivo_Bloqueio::FormShow() {
     edtMotivo->setFocus(Qt::OtherFocusReason);
 }
 
-void TF_Motivo_Bloqueio::btnMotivoClick() {
-    edtMotivo->setFocus(Qt::OtherFocusReason);
-    TF_PesquisaGlobal5* lookup = F_PesquisaGlobal5;
-    std::unique_ptr<TF_PesquisaGlobal5> own;
-    if (!lookup) lookup = (own = std::make_unique<TF_PesquisaGlobal5>()).get();
-    const QVariant chosen = lookup->Open(
-        QStringLiteral("SELECT MBM.ID_MOTIVO_BLOQUEIO_MATERIAL \"Código\", MBM.DESCRICAO "
-                       "\"Descrição\" FROM KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL MBM WHERE "
-                       "MBM.ATIVO = 1 AND MBM.TIPO = ") +
-            QuotedText(tipoMotivo),
-        1, 2, 3, pgWordSearch);
-    if (chosen.isNull()) return;
-    edtMotivo->SetValue(chosen.toDouble());
-    ValidaMotivo();
-}
-
-void TF_Motivo_Bloqueio::ValidaMotivo() {
-    const qint64 codigo = Motivo();
-    if (codigo == 0) {
-        txtMotivo->clear();
-        return;
-    }
-    const QVariant descricao =
-        BuscaCampo(QStringLiteral("KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL"),
-                   QStringLiteral("DESCRICAO"), QStringLiteral("ID_MOTIVO_BLOQUEIO_MATERIAL"),
-                   QStringLiteral("ATIVO = 1 AND TIPO = ") + QuotedText(tipoMotivo), codigo);
-    if (descricao.isNull()) {
-        ui::MessageDlg(tr("Atenção! Motivo não localizado. Por favor verifique!"),
-                       ui::Icon::Warning, ui::Button::Ok, this);
-        txtMotivo->clear();
-        ui::Abort();
-    }
-    txtMotivo->setText(descricao.toString());
-}
-
 void TF_Motivo_Bloqueio::B_OKClick() {
-    if (Motivo() == 0) {
-        ui::MessageDlg(tr("Atenção! É obrigatório informar o motivo. Por favor verifique!"),
-                       ui::Icon::Warning, ui::Button::Ok, this);
-        return;
-    }
     ValidaMotivo();
     SetModalResult(ui::mrOk);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 
 #include "framework/Filter.h"
+#include "framework/LookupField.h"
+#include "ui/FieldRules.h"
 #include "ui/NumEdit.h"
 
 class QAction;
@@ -31,11 +33,16 @@ public:
 
     // The code typed; 0 when none.
     qint64 Motivo() const { return static_cast<qint64>(edtMotivo->Value()); }
-    void ValidaMotivo();
-    void btnMotivoClick();
+    // The reason must be given, and exist, be active and of the kind being done.
+    void ValidaMotivo() { Regras->CheckAll(); }
+    void btnMotivoClick() { Motivo_->Pesquisa(); }
     void B_OKClick() override;
 
 protected:
     void FormShow() override;
     bool FormKeyPress(QKeyEvent* event) override;
+
+private:
+    TFieldRules* Regras;
+    TLookupField* Motivo_;
 };

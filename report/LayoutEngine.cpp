@@ -16,24 +16,11 @@ constexpr double kEps = 1e-6;
 // Less room than this for a band that starts a page: the band is printed as it is.
 constexpr double kMinRoom = 1.0;
 
-bool isNumber(const QVariant& v) {
-    switch (v.metaType().id()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return true;
-        default:
-            return false;
-    }
-}
-
 QString formatted(const Cell& cell, const QString& format) {
     const QVariant& v = cell.value;
     if (!v.isValid() || v.isNull()) return {};
-    if (isNumber(v)) return db::formatNumber(v.toDouble(), format);
+    if (db::isNumericKind(db::kindOfValue(v).value_or(db::FieldKind::Text)))
+        return db::formatNumber(v.toDouble(), format);
     if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().toString(format);
     if (v.metaType().id() == QMetaType::QDate) return v.toDate().toString(format);
     bool ok = false;

@@ -3,11 +3,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
@@ -16,6 +15,7 @@
 #include "report/ReportDocument.h"
 #include "report/ReportOutput.h"
 #include "report/ReportViewer.h"
+#include "ui/Texto.h"
 
 namespace report {
 
@@ -31,16 +31,10 @@ QString errorText(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
-struct ZoomChoice {
-    const char* text;
-    ReportViewer::ZoomSetting setting;
-    int percent;
-};
-
-const ZoomChoice kZooms[] = {
-    {"Página Inteira", ReportViewer::ZoomSetting::WholePage, 0},
-    {"Largura da Página", ReportViewer::ZoomSetting::PageWidth, 0},
-    {"Tamanho Normal", ReportViewer::ZoomSetting::Percentage, 100},
+const ReportViewer::ZoomChoice kZooms[] = {
+    {QT_TRANSLATE_NOOP("report::PreviewDialog", "Página Inteira"), ReportViewer::ZoomSetting::WholePage},
+    {QT_TRANSLATE_NOOP("report::PreviewDialog", "Largura da Página"), ReportViewer::ZoomSetting::PageWidth},
+    {QT_TRANSLATE_NOOP("report::PreviewDialog", "Tamanho Normal"), ReportViewer::ZoomSetting::Percentage, 100},
     {"50%", ReportViewer::ZoomSetting::Percentage, 50},
     {"75%", ReportViewer::ZoomSetting::Percentage, 75},
     {"150%", ReportViewer::ZoomSetting::Percentage, 150},
@@ -73,9 +67,8 @@ QString fileNameFromTitle(const QString& title) {
 PreviewDialog::PreviewDialog(Document& document, QWidget* parent)
     : QDialog(parent), document_(document) {
     setObjectName(QStringLiteral("PreviewDialog"));
-    const QString title =
-        document.title().isEmpty() ? QStringLiteral("Visualização") : document.title();
-    setWindowTitle(title);
+    ui::Traduz(this, "windowTitle",
+               document.title().isEmpty() ? TEXTO("Visualização") : TTexto(document.title()));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     resize(979, 692);
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -84,11 +77,6 @@ PreviewDialog::PreviewDialog(Document& document, QWidget* parent)
         return QFileDialog::getSaveFileName(p, tr("Salvar como"), suggested,
                                             tr("Arquivo PDF (*.pdf)"));
     };
-    AskPrinter = [this](QWidget* p, QPrinter& printer) {
-        QPrintDialog dialog(&printer, p);
-        dialog.setMinMax(1, std::max(1, document_.pageCount()));
-        return dialog.exec() == QDialog::Accepted;
-    };
     ShowError = [](QWidget* p, const QString& message) {
         QMessageBox::warning(p, tr("Visualização"), message);
     };
@@ -96,40 +84,43 @@ PreviewDialog::PreviewDialog(Document& document, QWidget* parent)
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto addAction = [&](const char* name, const QString& text, QStyle::StandardPixmap icon,
+    auto addAction = [&](const char* name, const TTexto& text, QStyle::StandardPixmap icon,
                          const QKeySequence& key, auto slot) {
-        QAction* action = toolBar->addAction(style()->standardIcon(icon), text);
+        QAction* action = toolBar->addAction(style()->standardIcon(icon), QString());
         action->setObjectName(QLatin1String(name));
+        ui::Traduz(action, text);
         if (!key.isEmpty()) action->setShortcut(key);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    addAction("A_SalvarPdf", tr("Salvar como PDF"), QStyle::SP_DialogSaveButton, QKeySequence::Save,
-              [this] { savePdf(); });
-    addAction("A_Imprime", tr("Imprimir"), QStyle::SP_FileIcon, QKeySequence::Print,
+    addAction("A_SalvarPdf", TEXTO("Salvar como PDF"), QStyle::SP_DialogSaveButton,
+              QKeySequence::Save, [this] { savePdf(); });
+    addAction("A_Imprime", TEXTO("Imprimir"), QStyle::SP_FileIcon, QKeySequence::Print,
               [this] { print(); });
     toolBar->addSeparator();
-    addAction("A_Primeira", tr("Primeira página"), QStyle::SP_MediaSkipBackward, {},
+    addAction("A_Primeira", TEXTO("Primeira página"), QStyle::SP_MediaSkipBackward, {},
               [this] { viewer_->firstPage(); });
-    addAction("A_Anterior", tr("Página anterior"), QStyle::SP_ArrowLeft, {},
+    addAction("A_Anterior", TEXTO("Página anterior"), QStyle::SP_ArrowLeft, {},
               [this] { viewer_->priorPage(); });
     pageBox_ = new QSpinBox(toolBar);
     pageBox_->setObjectName(QStringLiteral("E_Pagina"));
     pageBox_->setRange(1, std::max(1, document.pageCount()));
-    pageBox_->setSuffix(tr(" de %1").arg(document.pageCount()));
+    showPageCount();
     pageBox_->setKeyboardTracking(false);
     toolBar->addWidget(pageBox_);
-    addAction("A_Proxima", tr("Próxima página"), QStyle::SP_ArrowRight, {},
+    addAction("A_Proxima", TEXTO("Próxima página"), QStyle::SP_ArrowRight, {},
               [this] { viewer_->nextPage(); });
-    addAction("A_Ultima", tr("Última página"), QStyle::SP_MediaSkipForward, {},
+    addAction("A_Ultima", TEXTO("Última página"), QStyle::SP_MediaSkipForward, {},
               [this] { viewer_->lastPage(); });
     toolBar->addSeparator();
     zoomBox_ = new QComboBox(toolBar);
     zoomBox_->setObjectName(QStringLiteral("CB_Zoom"));
-    for (const ZoomChoice& z : kZooms) zoomBox_->addItem(QString::fromUtf8(z.text));
+    QList<TTexto> zooms;
+    for (const auto& z : kZooms) zooms << TTexto("report::PreviewDialog", z.caption);
+    ui::TraduzItens(zoomBox_, zooms);
     toolBar->addWidget(zoomBox_);
     toolBar->addSeparator();
-    addAction("A_Fechar", tr("Fechar"), QStyle::SP_DialogCloseButton, {}, [this] { reject(); });
+    addAction("A_Fechar", TEXTO("Fechar"), QStyle::SP_DialogCloseButton, {}, [this] { reject(); });
 
     viewer_ = new ReportViewer(this);
     viewer_->setObjectName(QStringLiteral("Viewer"));
@@ -152,6 +143,15 @@ PreviewDialog::PreviewDialog(Document& document, QWidget* parent)
     viewer_->setFocus();
 }
 
+void PreviewDialog::showPageCount() {
+    pageBox_->setSuffix(tr(" de %1").arg(document_.pageCount()));
+}
+
+void PreviewDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) showPageCount();
+    QDialog::changeEvent(event);
+}
+
 void PreviewDialog::pageShown(int number) {
     const QSignalBlocker block(pageBox_);
     pageBox_->setValue(std::max(1, number));
@@ -159,11 +159,7 @@ void PreviewDialog::pageShown(int number) {
 
 void PreviewDialog::zoomChosen(int index) {
     if (index < 0 || index >= static_cast<int>(std::size(kZooms))) return;
-    const ZoomChoice& z = kZooms[index];
-    if (z.setting == ReportViewer::ZoomSetting::Percentage)
-        viewer_->setZoomPercentage(z.percent);
-    else
-        viewer_->setZoomSetting(z.setting);
+    viewer_->setZoom(kZooms[index]);
     viewer_->setFocus();
 }
 
@@ -184,12 +180,7 @@ bool PreviewDialog::savePdf() {
 
 bool PreviewDialog::print() {
     try {
-        QPrinter printer(QPrinter::HighResolution);
-        preparePrinter(printer, document_.pageSetup());
-        printer.setDocName(windowTitle());
-        if (!AskPrinter || !AskPrinter(this, printer)) return false;
-        viewer_->print(printer);
-        return true;
+        return printViewed(*viewer_, windowTitle(), this);
     } catch (const std::exception& e) {
         if (ShowError) ShowError(this, errorText(e));
         return false;

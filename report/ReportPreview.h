@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "report/PreviewPrinter.h"
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -16,7 +18,7 @@ class ReportViewer;
 
 // The standard preview window of a report: opens maximised with the whole page in view;
 // saving as PDF comes first on its tool bar, then printing, paging and zoom.
-class PreviewDialog : public QDialog {
+class PreviewDialog : public QDialog, public PreviewPrinter {
     Q_OBJECT
 
 public:
@@ -26,8 +28,6 @@ public:
 
     // Where to save; empty cancels. By default a file dialog offering PDF.
     std::function<QString(QWidget* parent, const QString& suggested)> AskFileName;
-    // Lets the user set up the printer; false cancels. By default the print dialog.
-    std::function<bool(QWidget* parent, QPrinter& printer)> AskPrinter;
     // Tells why saving or printing failed. By default a warning box.
     std::function<void(QWidget* parent, const QString& message)> ShowError;
 
@@ -36,7 +36,11 @@ public:
     // Prints the report; false when cancelled or failed.
     bool print();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showPageCount();
     void zoomChosen(int index);
     void pageShown(int number);
 

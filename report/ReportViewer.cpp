@@ -68,6 +68,13 @@ void ReportViewer::setZoomPercentage(int percent) {
     updateGeometry();
 }
 
+void ReportViewer::setZoom(const ZoomChoice& choice) {
+    if (choice.setting == ZoomSetting::Percentage)
+        setZoomPercentage(choice.percent);
+    else
+        setZoomSetting(choice.setting);
+}
+
 int ReportViewer::zoomPercentage() const {
     return qRound(dpi() * 100.0 / logicalDpiX());
 }
@@ -133,35 +140,57 @@ void ReportViewer::paintEvent(QPaintEvent*) {
 }
 
 void ReportViewer::keyPressEvent(QKeyEvent* event) {
+    if (!scrollByKey(event->key(), event->modifiers(), verticalScrollBar()->pageStep()))
+        QAbstractScrollArea::keyPressEvent(event);
+}
+
+bool ReportViewer::scrollByKey(int key, Qt::KeyboardModifiers modifiers, int pageStep) {
     QScrollBar* v = verticalScrollBar();
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    switch (event->key()) {
-        case Qt::Key_PageDown:
-            if (v->value() < v->maximum() || absolutePageNo() >= pageCount()) {
-                v->triggerAction(QAbstractSlider::SliderPageStepAdd);
-            } else {
-                nextPage();
-                v->setValue(0);
-            }
-            return;
+    QScrollBar* h = horizontalScrollBar();
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    switch (key) {
         case Qt::Key_PageUp:
-            if (v->value() > 0 || absolutePageNo() <= 1) {
-                v->triggerAction(QAbstractSlider::SliderPageStepSub);
-            } else {
+            if (v->value() != 0) {
+                v->setValue(v->value() - pageStep);
+            } else if (absolutePageNo() > 1) {
                 priorPage();
                 v->setValue(v->maximum());
             }
-            return;
-        case Qt::Key_Home:
-            if (ctrl) firstPage();
-            v->setValue(0);
-            return;
+            return true;
+        case Qt::Key_PageDown:
+            if (v->value() != v->maximum()) {
+                v->setValue(v->value() + pageStep);
+            } else if (absolutePageNo() < pageCount()) {
+                nextPage();
+                v->setValue(0);
+            }
+            return true;
         case Qt::Key_End:
-            if (ctrl) lastPage();
-            v->setValue(v->maximum());
-            return;
+            if (ctrl)
+                lastPage();
+            else
+                v->setValue(v->maximum());
+            return true;
+        case Qt::Key_Home:
+            if (ctrl)
+                firstPage();
+            else
+                v->setValue(0);
+            return true;
+        case Qt::Key_Left:
+            h->setValue(h->value() - h->singleStep());
+            return true;
+        case Qt::Key_Right:
+            h->setValue(h->value() + h->singleStep());
+            return true;
+        case Qt::Key_Up:
+            v->setValue(v->value() - v->singleStep());
+            return true;
+        case Qt::Key_Down:
+            v->setValue(v->value() + v->singleStep());
+            return true;
         default:
-            QAbstractScrollArea::keyPressEvent(event);
+            return false;
     }
 }
 

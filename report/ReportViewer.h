@@ -19,6 +19,12 @@ class ReportViewer : public QAbstractScrollArea {
 
 public:
     enum class ZoomSetting { PageWidth, WholePage, Percentage };
+    // One entry of a preview's zoom list.
+    struct ZoomChoice {
+        const char* caption;
+        ZoomSetting setting;
+        int percent = 0;  // for Percentage
+    };
 
     explicit ReportViewer(QWidget* parent = nullptr);
 
@@ -42,9 +48,16 @@ public:
     // The zoom in effect, in percent of the paper's real size.
     int zoomPercentage() const;
     void setZoomPercentage(int percent);  // the setting becomes Percentage
+    void setZoom(const ZoomChoice& choice);
     // Space around the page, in pixels.
     int deadSpace() const { return deadSpace_; }
     void setDeadSpace(int pixels);
+
+    // The page keys of every preview: Page Up/Down scroll by `pageStep` and, at the top or
+    // bottom of a page, go on to the bottom of the page before or the top of the page after;
+    // Home/End scroll to the top/bottom, with Ctrl go to the first/last page; the arrows
+    // scroll by one step. False for any other key.
+    bool scrollByKey(int key, Qt::KeyboardModifiers modifiers, int pageStep);
 
     QString status() const;
     // Prints the document on `printer`; gives the pages printed.

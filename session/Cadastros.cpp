@@ -1,8 +1,10 @@
 #include "session/Cadastros.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "db/Field.h"
+#include "db/RecursoIntegracao.h"
 #include "session/Consultas.h"
 #include "ui/Edicao.h"
 #include "ui/Modal.h"
@@ -10,19 +12,22 @@
 bool CategoriaPedidoAtiva(qint64 sequencial) {
     if (sequencial == 0) return true;
     db::Query q;
-    PreparaConsulta(
-        q, {QStringLiteral(" Select Ativa "), QStringLiteral("   from korva_ven.categoria_pedido "),
-            QStringLiteral("  where sequencial_categoria_pedido = :sequencial_categoria_pedido")});
+    // The blanks at the ends of the lines are the statement's own.
+    PreparaConsulta(q, QStringLiteral(R"( Select Ativa 
+   from korva_ven.categoria_pedido 
+  where sequencial_categoria_pedido = :sequencial_categoria_pedido)"));
     q.ParamByName(QStringLiteral("sequencial_categoria_pedido")).SetAsInteger(sequencial);
     q.Open();
     if (q.IsEmpty()) {
-        ui::MessageBox(QStringLiteral("Categoria não cadastrada!"), QStringLiteral("Atenção"),
-                       ui::Icon::Warning, ui::Button::Ok);
+        ui::MessageBox(QCoreApplication::translate("U_KORVA", "Categoria não cadastrada!"),
+                       QCoreApplication::translate("U_KORVA", "Atenção"), ui::Icon::Warning,
+                       ui::Button::Ok);
         return false;
     }
     if (q.FieldByName(QStringLiteral("ATIVA"))->AsInteger() == 0) {
-        ui::MessageBox(QStringLiteral("Atenção! Esta categoria está desativada!"),
-                       QStringLiteral("Atenção"), ui::Icon::Error, ui::Button::Ok);
+        ui::MessageBox(
+            QCoreApplication::translate("U_KORVA", "Atenção! Esta categoria está desativada!"),
+            QCoreApplication::translate("U_KORVA", "Atenção"), ui::Icon::Error, ui::Button::Ok);
         return false;
     }
     return true;
@@ -30,8 +35,9 @@ bool CategoriaPedidoAtiva(qint64 sequencial) {
 
 double LayoutExpAtivo(qint64 idLayoutExp) {
     db::Query q;
-    PreparaConsulta(q, {QStringLiteral(
-                   "SELECT ativo FROM korva_ven.layout_exp WHERE id_layout_exp = :id_layout_exp")});
+    PreparaConsulta(
+        q, QStringLiteral(
+               R"(SELECT ativo FROM korva_ven.layout_exp WHERE id_layout_exp = :id_layout_exp)"));
     q.ParamByName(QStringLiteral("id_layout_exp")).SetAsInteger(idLayoutExp);
     q.Open();
     return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("ATIVO"))->AsFloat();
@@ -41,36 +47,23 @@ int EntidadeAtiva(qint64 idEntidade) {
     db::Query q;
     PreparaConsulta(
         q,
-        {QStringLiteral("SELECT ativa FROM korva_ven.entidade WHERE id_entidade = :id_entidade")});
+        QStringLiteral(R"(SELECT ativa FROM korva_ven.entidade WHERE id_entidade = :id_entidade)"));
     q.ParamByName(QStringLiteral("id_entidade")).SetAsInteger(idEntidade);
     q.Open();
     return q.IsEmpty() ? 0 : int(q.FieldByName(QStringLiteral("ATIVA"))->AsInteger());
 }
 
 bool ApiIntegracaoDisponivel(const QString& nomeApi, const QString& nomeRecurso) {
-    db::Query q;
-    PreparaConsulta(q,
-            {QStringLiteral("select 1"),
-             QStringLiteral("  from korva_mat.integracao_api ia, korva_mat.integracao_recurso ir"),
-             QStringLiteral(" where upper(ir.nome_recurso) = upper(:NomeRecurso)"),
-             QStringLiteral("   and ir.id_integracao_api = ia.id_integracao_api"),
-             QStringLiteral("   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'"),
-             QStringLiteral("   and ia.url is not null")});
-    q.ParamByName(QStringLiteral("nomeApi")).SetAsString(nomeApi);
-    q.ParamByName(QStringLiteral("NomeRecurso")).SetAsString(nomeRecurso);
-    q.Open();
-    return !q.IsEmpty();
+    return db::ServicoDoRecurso(nullptr, nomeApi, nomeRecurso).has_value();
 }
 
 bool TributacaoMonofasica(const QString& codigo) {
     {
         db::Query q;
-        PreparaConsulta(
-            q,
-            {QStringLiteral("select tributacao_monofasica"),
-             QStringLiteral("  from korva_fis.situacao_tributaria st"),
-             QStringLiteral(" where nvl(st.tributacao_monofasica,0) = 1"),
-             QStringLiteral("   and st.codigo_situacao_tributaria = :codigo_situacao_tributaria")});
+        PreparaConsulta(q, QStringLiteral(R"(select tributacao_monofasica
+  from korva_fis.situacao_tributaria st
+ where nvl(st.tributacao_monofasica,0) = 1
+   and st.codigo_situacao_tributaria = :codigo_situacao_tributaria)"));
         q.ParamByName(QStringLiteral("codigo_situacao_tributaria")).SetAsString(codigo);
         q.Open();
         if (q.IsEmpty()) return false;

@@ -6,42 +6,31 @@
 #include "db/Errors.h"
 #include "db/Field.h"
 
-void PreparaConsulta(db::Query& q, const QStringList& linhas) {
+void PreparaConsulta(db::Query& q, const QString& sql) {
     q.SetDatabaseName(QStringLiteral("Data_Base"));
-    q.SetSQL(linhas);
+    q.SetSQLText(sql);
 }
 
 namespace {
 
 // The text of a key value as the module writes values into text.
 QString variantText(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return {};
-    switch (v.metaType().id()) {
-        case QMetaType::QDateTime:
-            return db::displayDate(db::toWallClock(v.toDateTime()));
-        case QMetaType::QDate:
-            return db::displayDate(db::makeDateTime(v.toDate()), db::FieldKind::Date);
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return db::valueToText(db::FieldKind::Float, v.toDouble());
-        default:
-            return v.toString();
-    }
+    return db::valueToText(db::kindOfValue(v).value_or(db::FieldKind::Text), v);
 }
 
 void lookupStatement(db::Query& q, const QString& tabela, const QString& campos,
                      const QString& campoChave, const QString& condicao) {
-    QStringList lines{QStringLiteral("SELECT ") + campos + QStringLiteral(" FROM ") + tabela +
-                      QStringLiteral(" WHERE ") + campoChave + QStringLiteral(" = :1")};
-    if (!condicao.isEmpty()) lines << QStringLiteral("AND (") + condicao + QLatin1Char(')');
-    PreparaConsulta(q, lines);
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1").arg(campos, tabela, campoChave);
+    // The extra condition is a line of its own.
+    if (!condicao.isEmpty()) sql += QStringLiteral("\nAND (%1)").arg(condicao);
+    PreparaConsulta(q, sql);
 }
 
 }  // namespace
 
 QVariant BuscaConfiguracao(const QString& coluna) {
     db::Query q;
-    PreparaConsulta(q, {QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM KORVA.CONFIG_KORVA")});
+    PreparaConsulta(q, QStringLiteral("SELECT %1 FROM KORVA.CONFIG_KORVA").arg(coluna));
     q.Open();
     return q.IsEmpty() ? QVariant() : q.Fields().at(0)->Value();
 }
@@ -86,8 +75,7 @@ qint64 ProximoSequencial(const QString& sequence) {
     if (!plainName.match(name).hasMatch()) throw missing();
     try {
         db::Query q;
-        PreparaConsulta(q, {QStringLiteral("SELECT ") + name +
-                    QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
+        PreparaConsulta(q, QStringLiteral("SELECT %1.NEXTVAL SEQUENCIAL FROM DUAL").arg(name));
         q.Open();
         return q.FieldByName(QStringLiteral("SEQUENCIAL"))->AsInteger();
     } catch (...) {
@@ -112,61 +100,28 @@ bool RegistroModificado(const db::Query* query) {
 
 void LimpaClausulaIn(qint64 chave) {
     db::Query q;
-    PreparaConsulta(q, {QStringLiteral("DELETE KORVA.CLAUSULA_IN WHERE CHAVE = :Chave")});
+    PreparaConsulta(q, QStringLiteral(R"(DELETE KORVA.CLAUSULA_IN WHERE CHAVE = :Chave)"));
     q.ParamByName(QStringLiteral("Chave")).SetAsInteger(chave);
     q.ExecSQL();
 }
 
 void InsereClausulaIn(qint64 chave, const QVariant& valor) {
-    enum class Column { Numero, Data, Caracter, None };
-    Column column = Column::None;
-    if (valor.isValid() && !valor.isNull()) {
-        switch (valor.metaType().id()) {
-            case QMetaType::Short:
-            case QMetaType::UShort:
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::Long:
-            case QMetaType::ULong:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-            case QMetaType::Float:
-            case QMetaType::Double:
-            case QMetaType::UChar:
-            case QMetaType::SChar:
-            case QMetaType::Char:
-                column = Column::Numero;
-                break;
-            case QMetaType::QDate:
-            case QMetaType::QDateTime:
-                column = Column::Data;
-                break;
-            case QMetaType::QString:
-                column = Column::Caracter;
-                break;
-            default:
-                break;
-        }
-    }
-    if (column == Column::None) throw std::invalid_argument("Tipo de dado inválido!");
-    QString sql = QStringLiteral("INSERT INTO KORVA.CLAUSULA_IN ( CHAVE , ");
-    switch (column) {
-        case Column::Numero:
-            sql += QStringLiteral("NUMERO ) ");
-            break;
-        case Column::Data:
-            sql += QStringLiteral("DATA )");
-            break;
-        default:
-            sql += QStringLiteral("CARACTER ) ");
-            break;
-    }
-    sql += QStringLiteral("VALUES ( :CHAVE , :DADOS )");
+    const std::optional<db::FieldKind> kind =
+        valor.isNull() ? std::nullopt : db::kindOfValue(valor);
+    const bool numero = kind == db::FieldKind::Integer || kind == db::FieldKind::Float;
+    const bool data = kind == db::FieldKind::Date || kind == db::FieldKind::DateTime;
+    if (!numero && !data && kind != db::FieldKind::Text)
+        throw std::invalid_argument("Tipo de dado inválido!");
+    const QString sql = QStringLiteral("INSERT INTO KORVA.CLAUSULA_IN ( CHAVE , ") +
+                        (numero ? QStringLiteral("NUMERO ) ")
+                         : data ? QStringLiteral("DATA )")
+                                : QStringLiteral("CARACTER ) ")) +
+                        QStringLiteral("VALUES ( :CHAVE , :DADOS )");
     db::Query q;
-    PreparaConsulta(q, {sql});
+    PreparaConsulta(q, sql);
     q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
     db::Param& dados = q.ParamByName(QStringLiteral("DADOS"));
-    if (column == Column::Data)
+    if (data)
         dados.SetValue(valor);  // kept as a date, as the database turns the text into one
     else
         dados.SetAsString(variantText(valor));

@@ -13,7 +13,7 @@
 #include "db/Query.h"
 
 // The statement of a short-lived query on "Data_Base".
-void PreparaConsulta(db::Query& q, const QStringList& linhas);
+void PreparaConsulta(db::Query& q, const QString& sql);
 
 // One column of KORVA.CONFIG_KORVA; null when the table is empty.
 QVariant BuscaConfiguracao(const QString& coluna);

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <QWidget>
 #include <algorithm>
 #include <stdexcept>
 
@@ -33,57 +32,9 @@ void TsiLangDispatcher::SetActiveLanguage(int language) {
     translator_ = std::move(next);
     if (translator_) QCoreApplication::installTranslator(translator_.get());
     active_ = language;
-}
-
-// --- TsiLang
-
-TsiLang::TsiLang(QWidget* form, const char* context)
-    : QObject(form), form_(form), context_(context) {
-    form->installEventFilter(this);
-}
-
-void TsiLang::Caption(QWidget* widget, const char* source) {
-    Property(widget, "windowTitle", source);
-}
-
-void TsiLang::Text(QObject* target, const char* source) {
-    Property(target, "text", source);
-}
-
-void TsiLang::Hint(QObject* target, const char* source) {
-    Property(target, "toolTip", source);
-}
-
-void TsiLang::Property(QObject* target, const char* property, const char* source) {
-    entries_.push_back({target, property, {}, source});
-    apply(entries_.back());
-}
-
-void TsiLang::Custom(std::function<void(const QString&)> apply, const char* source) {
-    entries_.push_back({nullptr, {}, std::move(apply), source});
-    this->apply(entries_.back());
-}
-
-QString TsiLang::Translate(const char* source) const {
-    return QCoreApplication::translate(context_.constData(), source);
-}
-
-void TsiLang::apply(const Entry& e) const {
-    const QString text = Translate(e.source);
-    if (e.apply) {
-        e.apply(text);
-    } else if (e.target) {
-        e.target->setProperty(e.property.constData(), text);
-    }
-}
-
-void TsiLang::Retranslate() {
-    for (const Entry& e : entries_) apply(e);
-}
-
-bool TsiLang::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == form_ && event->type() == QEvent::LanguageChange) Retranslate();
-    return false;
+    // The open windows speak the new language when the switch returns, not at the next turn
+    // of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 // --- TcxLocalizer

@@ -1,22 +1,16 @@
 #pragma once
 
-// The interface languages and the registry of each form's texts. Portuguese is the language
-// the texts are written in; Spanish and English come from the translation files compiled
-// into the module. Switching the language installs another translator, and Qt then sends
-// every open window a LanguageChange, on which each form's texts are set again.
+// The interface languages. Portuguese is the language the texts are written in; Spanish and
+// English come from the translation files compiled into the module. Switching the language
+// installs another translator and hands every open window a LanguageChange at once, on
+// which each text (ui/Texto) is set again.
 
-#include <QByteArray>
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
-#include <functional>
 #include <memory>
-#include <vector>
-
-class QWidget;
 
 class TsiLangDispatcher : public QObject {
     Q_OBJECT
@@ -37,44 +31,6 @@ public:
 private:
     int active_ = Portuguese;
     std::unique_ptr<QTranslator> translator_;
-};
-
-// The translatable texts of one form (one per class level: a base form and its derived form
-// each keep their own, with their own class as the context). Each text is set at once and
-// again on every language change. Mark the literals with QT_TR_NOOP inside the class so the
-// translation files list them.
-class TsiLang : public QObject {
-    Q_OBJECT
-
-public:
-    TsiLang(QWidget* form, const char* context);
-
-    void Caption(QWidget* widget, const char* source);  // window title
-    void Text(QObject* target, const char* source);     // "text" of buttons, labels, actions
-    void Hint(QObject* target, const char* source);     // tool tip
-    void Property(QObject* target, const char* property, const char* source);
-    // Anything else that shows a text (a field's label, a column title): `apply` must stay
-    // valid as long as the form lives.
-    void Custom(std::function<void(const QString&)> apply, const char* source);
-
-    QString Translate(const char* source) const;
-    void Retranslate();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    struct Entry {
-        QPointer<QObject> target;
-        QByteArray property;
-        std::function<void(const QString&)> apply;
-        const char* source;
-    };
-    void apply(const Entry& e) const;
-
-    QPointer<QWidget> form_;
-    QByteArray context_;
-    std::vector<Entry> entries_;
 };
 
 // Built-in texts of Qt's own widgets (the context menu of an edit, the buttons of a standard

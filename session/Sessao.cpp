@@ -8,8 +8,9 @@ QString LeParametrosSessao() {
     {
         db::Query q;
         PreparaConsulta(
-            q, {QStringLiteral(
-                   "select * from korva.korva_session where name like '*BDE*%' order by n_value")});
+            q,
+            QStringLiteral(
+                R"(select * from korva.korva_session where name like '*BDE*%' order by n_value)"));
         q.Open();
         for (; !q.Eof(); q.Next()) {
             QString name = q.FieldByName(QStringLiteral("NAME"))->AsString();
@@ -18,21 +19,21 @@ QString LeParametrosSessao() {
         }
     }
     db::Query del;
-    PreparaConsulta(del, {QStringLiteral("delete korva.korva_session where name like '*BDE*%'")});
+    PreparaConsulta(del, QStringLiteral(R"(delete korva.korva_session where name like '*BDE*%')"));
     del.ExecSQL();
     return lines.join(QStringLiteral("\r\n"));
 }
 
 QDateTime DataServidor() {
     db::Query q;
-    PreparaConsulta(q, {QStringLiteral("select sysdate Data from dual")});
+    PreparaConsulta(q, QStringLiteral(R"(select sysdate Data from dual)"));
     q.Open();
     return q.FieldByName(QStringLiteral("DATA"))->AsDateTime();
 }
 
 qint64 EmpresaAtual() {
     db::Query q;
-    PreparaConsulta(q, {QStringLiteral("select KORVA.PKG_KORVA.Get_Empresa EMPRESA from dual")});
+    PreparaConsulta(q, QStringLiteral(R"(select KORVA.PKG_KORVA.Get_Empresa EMPRESA from dual)"));
     q.Open();
     return q.FieldByName(QStringLiteral("EMPRESA"))->AsInteger();
 }
@@ -40,9 +41,9 @@ qint64 EmpresaAtual() {
 QString NomeEmpresa(qint64 empresa) {
     if (empresa <= 0) return QStringLiteral("<Todas>");
     db::Query q;
-    PreparaConsulta(q,
-            {QStringLiteral(
-                "select RAZAO_SOCIAL NOME from KORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
+    PreparaConsulta(
+        q, QStringLiteral(
+               R"(select RAZAO_SOCIAL NOME from KORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa)"));
     q.ParamByName(QStringLiteral("empresa")).SetAsInteger(empresa);
     q.Open();
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("NOME"))->AsString().toUpper();
@@ -51,8 +52,8 @@ QString NomeEmpresa(qint64 empresa) {
 QPixmap LogotipoEmpresa() {
     try {
         db::Query q;
-        PreparaConsulta(q, {QStringLiteral("SELECT LOGOTIPO FROM KORVA_FIS.EMPRESA"),
-                    QStringLiteral(" WHERE CODIGO_EMPRESA = KORVA.PKG_KORVA.GET_EMPRESA")});
+        PreparaConsulta(q, QStringLiteral(R"(SELECT LOGOTIPO FROM KORVA_FIS.EMPRESA
+ WHERE CODIGO_EMPRESA = KORVA.PKG_KORVA.GET_EMPRESA)"));
         q.Open();
         if (q.IsEmpty()) return {};
         const db::Field* f = q.FieldByName(QStringLiteral("LOGOTIPO"));
@@ -68,15 +69,15 @@ QPixmap LogotipoEmpresa() {
 
 QString UsuarioAtual() {
     db::Query q;
-    PreparaConsulta(q, {QStringLiteral("select user USER from dual")});
+    PreparaConsulta(q, QStringLiteral(R"(select user USER from dual)"));
     q.Open();
     return q.FieldByName(QStringLiteral("USER"))->AsString();
 }
 
 QString RamoAtividade(qint64 empresa) {
     db::Query q;
-    PreparaConsulta(q, {QStringLiteral("SELECT RAMO_ATIVIDADE FROM KORVA_FIS.EMPRESA"),
-                QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")});
+    PreparaConsulta(q, QStringLiteral(R"(SELECT RAMO_ATIVIDADE FROM KORVA_FIS.EMPRESA
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)"));
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(empresa);
     q.Open();
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("RAMO_ATIVIDADE"))->AsString();
@@ -84,14 +85,13 @@ QString RamoAtividade(qint64 empresa) {
 
 bool PossuiRole(const QString& role) {
     db::Query q;
-    PreparaConsulta(q,
-            {QStringLiteral("SELECT name USERNAME, user# USER_ID"),
-             QStringLiteral("    FROM sys.user$"),
-             QStringLiteral("    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role"),
-             QStringLiteral("                          where privs.grantee# = user$.user#"),
-             QStringLiteral("                            and privs.privilege# = role.user#"),
-             QStringLiteral("                            and role.name = :ROLE)"),
-             QStringLiteral("      AND name = USER")});
+    PreparaConsulta(q, QStringLiteral(R"(SELECT name USERNAME, user# USER_ID
+    FROM sys.user$
+    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role
+                          where privs.grantee# = user$.user#
+                            and privs.privilege# = role.user#
+                            and role.name = :ROLE)
+      AND name = USER)"));
     q.ParamByName(QStringLiteral("ROLE")).SetAsString(role);
     q.Open();
     return !q.IsEmpty();

@@ -2,6 +2,162 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
+    <name>TDateEdit</name>
+    <message>
+        <source>&apos;%1&apos; não é uma data válida.</source>
+        <translation>&apos;%1&apos; no es una fecha válida.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Graba e inserta un nuevo registro</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Graba</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Graba y cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Desea borrar el registro?</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Desea gravar el registro?</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Gravar e inserir um registro</source>
+        <translation>Grabar e insertar un registro</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Graba</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Grabar y cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Crea un nuevo registro</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Modifica el registro actual</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Borra el registro actual</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime el informe de verificación</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Visualiza</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -21,6 +177,180 @@
     </message>
 </context>
 <context>
+    <name>TF_FiltroGlobal</name>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de selección</translation>
+    </message>
+    <message>
+        <source>Campos disponíveis</source>
+        <translation>Campos disponibles</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criterio</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Limpiar</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurar</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Operadores</source>
+        <translation>Operadores</translation>
+    </message>
+    <message>
+        <source>Igual</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Diferente</source>
+        <translation>Diferente</translation>
+    </message>
+    <message>
+        <source>Menor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Maior</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Menor ou Igual</source>
+        <translation>Menor o igual</translation>
+    </message>
+    <message>
+        <source>Maior ou Igual</source>
+        <translation>Mayor o igual</translation>
+    </message>
+    <message>
+        <source>Abre Parênteses</source>
+        <translation>Abre paréntesis</translation>
+    </message>
+    <message>
+        <source>Fecha Parênteses</source>
+        <translation>Cierra paréntesis</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Iniciado por</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Contiene</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Finalizado por</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Ordenación</translation>
+    </message>
+    <message>
+        <source>Classificar por</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona &gt;&gt;</source>
+        <translation>&amp;Añade &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation>&lt;&lt; &amp;Quita</translation>
+    </message>
+    <message>
+        <source>Decrescente</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Valor igual a</source>
+        <translation>Valor igual a</translation>
+    </message>
+    <message>
+        <source>Diferente de</source>
+        <translation>Diferente de</translation>
+    </message>
+    <message>
+        <source>Menor que</source>
+        <translation>Menor que</translation>
+    </message>
+    <message>
+        <source>Maior que</source>
+        <translation>Mayor que</translation>
+    </message>
+    <message>
+        <source>Menor ou igual a</source>
+        <translation>Menor o igual a</translation>
+    </message>
+    <message>
+        <source>Maior ou igual a</source>
+        <translation>Mayor o igual a</translation>
+    </message>
+    <message>
+        <source>Selecione um campo disponível!</source>
+        <translation>¡Seleccione un campo disponible!</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Valor inicial</translation>
+    </message>
+    <message>
+        <source>Valor Final</source>
+        <translation>Valor final</translation>
+    </message>
+    <message>
+        <source>Data Inválida!
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</source>
+        <translation>¡Fecha inválida!
+<byte value="xd"/>Formato válido: DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
+        <translation>¡Error en el filtro!<byte value="xd"/>Verifique que el CRITERIO DE SELECCIÓN no tenga errores.<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>TF_Global_Form</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insertar un título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Global_Form5</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insertar un título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Listagem</name>
+    <message>
+        <source>Listagem </source>
+        <translation>Listado </translation>
+    </message>
+</context>
+<context>
     <name>TF_Material</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
@@ -33,6 +363,325 @@
     <message>
         <source>Suprimentos</source>
         <translation>Suministros</translation>
+    </message>
+    <message>
+        <source>Código Material</source>
+        <translation>Código material</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Código Familia</source>
+        <translation>Código familia</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Código Grupo</source>
+        <translation>Código grupo</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad de medida</translation>
+    </message>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Classificacao Fiscal</source>
+        <translation>Clasificación fiscal</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Fecha de creación</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Usuario de creación</translation>
+    </message>
+    <message>
+        <source>Data Alteração</source>
+        <translation>Fecha de modificación</translation>
+    </message>
+    <message>
+        <source>Usuário Alteração</source>
+        <translation>Usuario de modificación</translation>
+    </message>
+    <message>
+        <source>Código Produto</source>
+        <translation>Código producto</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Código Barra Produto</source>
+        <translation>Código de barras del producto</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal Produto</source>
+        <translation>Clasificación fiscal del producto</translation>
+    </message>
+    <message>
+        <source>Código Serviço</source>
+        <translation>Código servicio</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>&amp;Bloquear</source>
+        <translation>Blo&amp;quear</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Bloquear /Desbloquear Materiais</source>
+        <translation>Bloquear / Desbloquear materiales</translation>
+    </message>
+    <message>
+        <source>Copiar Materiais</source>
+        <translation>Copiar materiales</translation>
+    </message>
+    <message>
+        <source>Alterar Foco</source>
+        <translation>Cambiar foco</translation>
+    </message>
+    <message>
+        <source>Materiais</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Servicios</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Bloqueados</source>
+        <translation>Bloqueados</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Depósito</source>
+        <translation>Depósito</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o sistema para ativar a utilização deste cadastro! Desative o parâmetro &quot;Ativa Cadastro Produto/Suprimento&quot; nas Configurações do Sistema!&quot; </source>
+        <translation>¡Es necesario configurar el sistema para activar el uso de este registro! ¡Desactive el parámetro &quot;Ativa Cadastro Produto/Suprimento&quot; en la Configuración del Sistema!</translation>
+    </message>
+    <message>
+        <source>Des&amp;bloquear</source>
+        <translation>Desblo&amp;quear</translation>
+    </message>
+    <message>
+        <source>Está ativo o Workflow para aprovação de desbloqueio. Esse processo deverá ser efetivado no Workflow.</source>
+        <translation>Está activo el Workflow de aprobación de desbloqueo. Este proceso deberá completarse en el Workflow.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Motivo_Bloqueio</name>
+    <message>
+        <source>Informe o motivo...</source>
+        <translation>Informe el motivo...</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o motivo. Por favor verifique!</source>
+        <translation>¡Atención! Es obligatorio informar el motivo. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Motivo não localizado. Por favor verifique!</source>
+        <translation>¡Atención! Motivo no encontrado. ¡Por favor verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal</name>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Modo de Pesquisa:</source>
+        <translation>Modo de búsqueda:</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Considera el contenido del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Iniciado por</translation>
+    </message>
+    <message>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Considera el inicio del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Terminado en</translation>
+    </message>
+    <message>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Considera el final del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal2</name>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Preview</name>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Ancho de página</translation>
+    </message>
+    <message>
+        <source>Página Inteira</source>
+        <translation>Página completa</translation>
+    </message>
+    <message>
+        <source>Tamanho Normal</source>
+        <translation>Tamaño normal</translation>
+    </message>
+    <message>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Paginação</source>
+        <translation>Paginación</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Ir para a página ...</source>
+        <translation>Ir a la página ...</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Imprime</translation>
+    </message>
+    <message>
+        <source>Ir para página ...</source>
+        <translation>Ir a la página ...</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
@@ -74,6 +723,70 @@
         <translation>Imprimir el informe</translation>
     </message>
     <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación de inconsistencias de contabilización</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <source>Emissão: </source>
+        <translation>Emisión: </translation>
+    </message>
+    <message>
+        <source>Pag.: %1</source>
+        <translation>Pág.: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default</name>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Página:</translation>
+    </message>
+    <message>
+        <source>Título do Relatório</source>
+        <translation>Título del informe</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Título do Relatório</source>
+        <translation>Título del informe</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Cerra la pantalla</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
@@ -83,49 +796,214 @@
     </message>
 </context>
 <context>
-    <name>TF_DetailGrid2</name>
+    <name>TFilter</name>
     <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;Nuevo</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Añade</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Borra</translation>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
     </message>
 </context>
 <context>
-    <name>TF_DetailGrid5</name>
+    <name>TFilter5</name>
     <message>
-        <source>Deseja excluir registro?</source>
-        <translation>Desea borrar el registro?</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Desea gravar el registro?</translation>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+</context>
+<context>
+    <name>TNumEdit</name>
+    <message>
+        <source>&apos;%1&apos; não é um valor numérico válido.</source>
+        <translation>&apos;%1&apos; no es un valor numérico válido.</translation>
     </message>
     <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;Nuevo</translation>
+        <source>Atenção</source>
+        <translation>Atención</translation>
     </message>
     <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
+        <source>O valor deve estar entre %1 e %2.</source>
+        <translation>El valor debe estar entre %1 y %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TPainelPesquisa</name>
+    <message>
+        <source>Contendo</source>
+        <translation>Contiene</translation>
     </message>
     <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Añade</translation>
+        <source>Iniciado</source>
+        <translation>Comienza con</translation>
     </message>
     <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Borra</translation>
+        <source>Finalizado</source>
+        <translation>Termina con</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Campo</source>
+        <translation>&amp;Campo</translation>
+    </message>
+    <message>
+        <source>&amp;Operador</source>
+        <translation>&amp;Operador</translation>
+    </message>
+    <message>
+        <source>Co&amp;nteúdo</source>
+        <translation>Co&amp;ntenido</translation>
+    </message>
+</context>
+<context>
+    <name>TPesquisaBase</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+</context>
+<context>
+    <name>U_KORVA</name>
+    <message>
+        <source>Categoria não cadastrada!</source>
+        <translation>¡Categoría no registrada!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta categoria está desativada!</source>
+        <translation>¡Atención! ¡Esta categoría está desactivada!</translation>
+    </message>
+</context>
+<context>
+    <name>report::PreviewDialog</name>
+    <message>
+        <source>Página Inteira</source>
+        <translation>Página completa</translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Ancho de página</translation>
+    </message>
+    <message>
+        <source>Tamanho Normal</source>
+        <translation>Tamaño normal</translation>
+    </message>
+    <message>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Salvar como</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Arquivo PDF (*.pdf)</source>
+        <translation>Archivo PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Salvar como PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source> de %1</source>
+        <translation> de %1</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportViewer</name>
+    <message>
+        <source>Nenhuma página</source>
+        <translation>Ninguna página</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Modal</name>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
     </message>
 </context>
 </TS>

@@ -35,13 +35,7 @@ void TDBCheckBox::toggle() {
     } else {
         if (!link_.Edit()) return;
         QCheckBox::nextCheckState();
-        link_.Modified();
-        try {
-            link_.UpdateRecord();
-        } catch (...) {
-            link_.Reset();
-            throw;
-        }
+        if (!link_.Commit()) return;
     }
     if (OnClick) OnClick(this);
 }

@@ -58,17 +58,7 @@ void TDBComboBox::load() {
 }
 
 void TDBComboBox::chosen() {
-    if (!link_.Edit()) {
-        link_.Reset();
-        return;
-    }
-    link_.Modified();
-    try {
-        link_.UpdateRecord();
-    } catch (...) {
-        link_.Reset();
-        throw;
-    }
+    if (!link_.Commit()) return;
     if (OnChange) OnChange(this);
 }
 
@@ -138,16 +128,6 @@ void TDBLookupComboBox::load() {
 }
 
 void TDBLookupComboBox::chosen() {
-    if (!link_.Edit()) {
-        link_.Reset();
-        return;
-    }
-    link_.Modified();
-    try {
-        link_.UpdateRecord();
-    } catch (...) {
-        link_.Reset();
-        throw;
-    }
+    if (!link_.Commit()) return;
     if (OnChange) OnChange(this);
 }

@@ -32,7 +32,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal) {
             const TColumn* c = grid_->columnAt(section);
-            if (c && role == Qt::DisplayRole && !c->Title.isEmpty()) return c->Title;
+            if (c && role == Qt::DisplayRole && !c->Title.isEmpty()) return c->Title.Traduzido();
             if (c && role == Qt::TextAlignmentRole && (c->TitleAlignment || c->Alignment))
                 return static_cast<int>(
                     (c->TitleAlignment ? c->TitleAlignment : c->Alignment).toInt());
@@ -352,6 +352,13 @@ void TDBGrid::followDataSet() {
     following_ = true;
     setCurrentIndex(titles_->index(row, column));
     following_ = false;
+}
+
+void TDBGrid::changeEvent(QEvent* event) {
+    // The titles are read again in the new language.
+    if (event->type() == QEvent::LanguageChange && titles_->columnCount() > 0)
+        emit titles_->headerDataChanged(Qt::Horizontal, 0, titles_->columnCount() - 1);
+    QTableView::changeEvent(event);
 }
 
 void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

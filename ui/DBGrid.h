@@ -20,6 +20,7 @@
 
 #include "db/DataSource.h"
 #include "db/QueryModel.h"
+#include "ui/Texto.h"
 
 namespace db {
 class Field;
@@ -27,7 +28,7 @@ class Field;
 
 struct TColumn {
     QString FieldName;
-    QString Title;                 // empty: the field's label
+    TTexto Title;                  // empty: the field's label
     int Width = 0;                 // 0: as the grid sizes it
     Qt::Alignment Alignment = {};  // none: the field's
     bool Visible = true;
@@ -100,6 +101,7 @@ public:
     std::function<void(QWidget* Sender)> OnDblClick;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
     void updateGeometries() override;

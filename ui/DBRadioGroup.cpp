@@ -23,7 +23,7 @@ TRadioGroup::TRadioGroup(QWidget* parent)
     setProperty("korvaItemIndex", -1);
 }
 
-void TRadioGroup::SetItems(const QStringList& items) {
+void TRadioGroup::SetItems(const QList<TTexto>& items) {
     items_ = items;
     layoutButtons();
 }
@@ -38,7 +38,8 @@ void TRadioGroup::layoutButtons() {
     qDeleteAll(group_->buttons());
     const int rows = (static_cast<int>(items_.size()) + columns_ - 1) / columns_;
     for (int i = 0; i < items_.size(); ++i) {
-        auto* b = new QRadioButton(items_[i], this);
+        auto* b = new QRadioButton(this);
+        ui::Traduz(b, items_[i]);
         group_->addButton(b, i);
         grid_->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
     }
@@ -95,19 +96,11 @@ void TDBRadioGroup::SetValues(const QStringList& values) {
 }
 
 QString TDBRadioGroup::valueOf(int index) const {
-    return values_.isEmpty() ? Items().value(index) : values_.value(index);
+    return values_.isEmpty() ? Items().value(index).Fonte() : values_.value(index);
 }
 
 bool TDBRadioGroup::Choose(int) {
     if (ReadOnly()) return false;
     if (!link_.DataSource()) return true;
-    if (!link_.Edit()) return false;
-    link_.Modified();
-    try {
-        link_.UpdateRecord();
-    } catch (...) {
-        link_.Reset();
-        throw;
-    }
-    return true;
+    return link_.Commit();
 }

@@ -2,13 +2,16 @@
 
 // A group of radio buttons, one per item, laid out in Columns: TRadioGroup, and its
 // data-aware twin TDBRadioGroup, whose field holds the chosen item's entry of Values (or
-// the item's caption without Values). A click writes the field at once.
+// the item's caption as the program writes it, whatever language it is shown in, without
+// Values). A click writes the field at once.
 
 #include <QGroupBox>
+#include <QList>
 #include <QStringList>
 #include <functional>
 
 #include "ui/FieldDataLink.h"
+#include "ui/Texto.h"
 
 class QButtonGroup;
 class QGridLayout;
@@ -20,8 +23,8 @@ class TRadioGroup : public QGroupBox {
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);
 
-    const QStringList& Items() const { return items_; }
-    void SetItems(const QStringList& items);
+    const QList<TTexto>& Items() const { return items_; }
+    void SetItems(const QList<TTexto>& items);
     int Columns() const { return columns_; }
     void SetColumns(int columns);
     // -1: none chosen.
@@ -43,7 +46,7 @@ protected:
 private:
     void layoutButtons();
 
-    QStringList items_;
+    QList<TTexto> items_;
     int columns_ = 1;
     bool readOnly_ = false;
     QButtonGroup* group_;

@@ -1,7 +1,7 @@
 #include "ui/DateEdit.h"
 
-#include "ui/Abort.h"
 #include "db/Formats.h"
+#include "ui/Abort.h"
 #include "ui/Modal.h"
 
 namespace {
@@ -34,8 +34,8 @@ QDate TDateEdit::CheckedDate() {
     if (!date.isValid()) {
         QString shown = displayText();
         shown.replace(kBlank, QLatin1Char(' '));
-        ui::MessageBox(QStringLiteral("'%1' não é uma data válida.").arg(shown.trimmed()),
-                       QStringLiteral("Atenção"), ui::Icon::Warning, ui::Button::Ok, this);
+        ui::MessageBox(tr("'%1' não é uma data válida.").arg(shown.trimmed()), tr("Atenção"),
+                       ui::Icon::Warning, ui::Button::Ok, this);
         ui::Abort();
     }
     return date;

@@ -1,5 +1,7 @@
 #include "ui/FieldDataLink.h"
 
+#include <QScopeGuard>
+
 TFieldDataLink::TFieldDataLink(QObject* parent) : QObject(parent) {}
 
 TFieldDataLink::~TFieldDataLink() = default;
@@ -42,12 +44,12 @@ void TFieldDataLink::connectSource() {
     });
 }
 
-db::Query* TFieldDataLink::DataSet() const {
+db::Query* TFieldDataLink::dataSet() const {
     return source_ && source_->Enabled() ? source_->DataSet() : nullptr;
 }
 
-db::Field* TFieldDataLink::Field() const {
-    db::Query* q = DataSet();
+db::Field* TFieldDataLink::field() const {
+    db::Query* q = dataSet();
     if (!q || !q->Active() || fieldName_.isEmpty()) return nullptr;
     return q->FindField(fieldName_);
 }
@@ -73,10 +75,7 @@ void TFieldDataLink::Reset() {
     modified_ = false;
     if (!OnDataChange) return;
     ++loading_;
-    struct Done {
-        int& n;
-        ~Done() { --n; }
-    } done{loading_};
+    const auto done = qScopeGuard([this] { --loading_; });
     OnDataChange();
 }
 
@@ -84,4 +83,19 @@ void TFieldDataLink::UpdateRecord() {
     if (!modified_ || !OnUpdateData || !Field() || !Editing()) return;
     OnUpdateData();
     modified_ = false;
+}
+
+bool TFieldDataLink::Commit() {
+    if (!Edit()) {
+        Reset();
+        return false;
+    }
+    Modified();
+    try {
+        UpdateRecord();
+    } catch (...) {
+        Reset();
+        throw;
+    }
+    return true;
 }

@@ -28,9 +28,11 @@ public:
     const QString& FieldName() const { return fieldName_; }
     void SetFieldName(const QString& name);
 
-    db::Query* DataSet() const;
+    db::Query* DataSet() { return dataSet(); }
+    const db::Query* DataSet() const { return dataSet(); }
     // The bound field of the open dataset; null when closed or when there is no such field.
-    db::Field* Field() const;
+    db::Field* Field() { return field(); }
+    const db::Field* Field() const { return field(); }
     bool Active() const;
     // The dataset is in edit or insert state.
     bool Editing() const;
@@ -47,6 +49,11 @@ public:
     // Writes the control into the field when the user changed it. Throws when the value is
     // refused; the control then keeps what was typed.
     void UpdateRecord();
+    // A choice the user made in the control (a check, a radio button, a list item) goes
+    // into the field at once: the dataset goes into edit state and the value is written.
+    // False when the dataset cannot edit or refuses the value; the control then shows the
+    // field again. Throws what the dataset refuses, after that.
+    bool Commit();
 
     std::function<void()> OnDataChange;
     std::function<void()> OnUpdateData;
@@ -54,6 +61,8 @@ public:
 
 private:
     void connectSource();
+    db::Query* dataSet() const;
+    db::Field* field() const;
 
     QPointer<db::DataSource> source_;
     QString fieldName_;
@@ -69,8 +78,15 @@ public:
     void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
     const QString& DataField() const { return link_.FieldName(); }
     void SetDataField(const QString& name) { link_.SetFieldName(name); }
-    db::Field* Field() const { return link_.Field(); }
+    // Binds the control to `field` of the dataset behind `source`, in one call.
+    void Bind(db::DataSource* source, const QString& field) {
+        link_.SetDataSource(source);
+        link_.SetFieldName(field);
+    }
+    db::Field* Field() { return link_.Field(); }
+    const db::Field* Field() const { return link_.Field(); }
     TFieldDataLink& DataLink() { return link_; }
+    const TFieldDataLink& DataLink() const { return link_; }
 
 protected:
     // The link is a child of the control it binds.

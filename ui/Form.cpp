@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include "ui/Abort.h"
@@ -52,10 +53,7 @@ void TForm::done(int result) {
     bool allowed = false;
     {
         closing_ = true;
-        struct Reset {
-            bool& flag;
-            ~Reset() { flag = false; }
-        } reset{closing_};
+        const auto reset = qScopeGuard([this] { closing_ = false; });
         ui::Guarded(this, [&] { allowed = FormCloseQuery(); });
     }
     if (!allowed) return;
@@ -80,9 +78,10 @@ QMenu* TForm::NewPopupMenu(const QString& name) {
     return menu;
 }
 
-QAction* TForm::AddMenuItem(QMenu* menu, const QString& name, const QString& caption,
+QAction* TForm::AddMenuItem(QMenu* menu, const QString& name, const TTexto& caption,
                             const QKeySequence& shortcut) {
-    QAction* item = menu->addAction(caption);
+    QAction* item = menu->addAction(QString());
+    ui::Traduz(item, caption);
     item->setObjectName(name);
     if (!shortcut.isEmpty()) item->setShortcut(shortcut);
     addAction(item);  // the shortcut works while the menu is closed

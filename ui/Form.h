@@ -9,6 +9,8 @@
 #include <QKeySequence>
 #include <QString>
 
+#include "ui/Texto.h"
+
 class QAction;
 class QKeyEvent;
 class QMenu;
@@ -42,7 +44,8 @@ public:
     void SetModalResult(int result);
 
     QString Caption() const { return windowTitle(); }
-    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    // The window's title, again in each language it is shown in.
+    void SetCaption(const TTexto& caption) { ui::Traduz(this, "windowTitle", caption); }
     TPosition Position() const { return position_; }
     void SetPosition(TPosition position) { position_ = position; }
     bool KeyPreview() const { return keyPreview_; }
@@ -56,7 +59,7 @@ public:
 
     // A context menu of the form. Its items' shortcuts work anywhere in the form.
     QMenu* NewPopupMenu(const QString& name);
-    QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption,
+    QAction* AddMenuItem(QMenu* menu, const QString& name, const TTexto& caption,
                          const QKeySequence& shortcut = {});
     QAction* AddMenuSeparator(QMenu* menu, const QString& name);
     // The menu that a right click on the form shows.

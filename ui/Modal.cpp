@@ -8,11 +8,12 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QWidget>
 #include <array>
 
-#include "ui/Abort.h"
 #include "db/Errors.h"
+#include "ui/Abort.h"
 
 namespace ui {
 
@@ -264,16 +265,16 @@ int MessageDlg(const QString& text, Icon icon, Buttons buttons, QWidget* parent)
     QString title;
     switch (icon) {
         case Icon::Warning:
-            title = QStringLiteral("Aviso");
+            title = QCoreApplication::translate("ui::Modal", "Aviso");
             break;
         case Icon::Error:
-            title = QStringLiteral("Erro");
+            title = QCoreApplication::translate("ui::Modal", "Erro");
             break;
         case Icon::Information:
-            title = QStringLiteral("Informação");
+            title = QCoreApplication::translate("ui::Modal", "Informação");
             break;
         case Icon::Question:
-            title = QStringLiteral("Confirmação");
+            title = QCoreApplication::translate("ui::Modal", "Confirmação");
             break;
         case Icon::None:
             title = QGuiApplication::applicationDisplayName();
@@ -411,10 +412,8 @@ QString ExceptionMessage(std::exception_ptr error) {
 }
 
 void HandleException(QObject* sender, std::exception_ptr error) noexcept {
-    struct Depth {
-        Depth() { ++handlingDepth; }
-        ~Depth() { --handlingDepth; }
-    } depth;
+    ++handlingDepth;
+    const auto depth = qScopeGuard([] { --handlingDepth; });
     try {
         // A silent stop: whoever raised it has told the user already.
         if (IsAbort(error)) return;

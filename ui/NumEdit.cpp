@@ -100,17 +100,17 @@ std::optional<double> TNumEdit::CheckedValue() {
     bool ok = false;
     std::optional<double> value = number(&ok);
     if (!ok) {
-        ui::MessageBox(QStringLiteral("'%1' não é um valor numérico válido.").arg(text().trimmed()),
-                       QStringLiteral("Atenção"), ui::Icon::Warning, ui::Button::Ok, this);
+        ui::MessageBox(tr("'%1' não é um valor numérico válido.").arg(text().trimmed()),
+                       tr("Atenção"), ui::Icon::Warning, ui::Button::Ok, this);
         ui::Abort();
     }
     if (!value) return value;
     double v = roundTo(*value, decimals_);
     if ((minValue_ != 0 || maxValue_ != 0) && (v < minValue_ || v > maxValue_)) {
         if (!OnOutOfRange) {
-            ui::MessageBox(QStringLiteral("O valor deve estar entre %1 e %2.")
+            ui::MessageBox(tr("O valor deve estar entre %1 e %2.")
                                .arg(FormatValue(minValue_), FormatValue(maxValue_)),
-                           QStringLiteral("Atenção"), ui::Icon::Warning, ui::Button::Ok, this);
+                           tr("Atenção"), ui::Icon::Warning, ui::Button::Ok, this);
             ui::Abort();
         }
         OnOutOfRange(this, v);

@@ -1,21 +1,29 @@
 #include "ui/PageControl.h"
 
+#include <QEvent>
+
 TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent) {}
 
 void TTabSheet::SetPageControl(TPageControl* pageControl) {
     if (pageControl_ == pageControl) return;
     if (pageControl_) pageControl_->removeTab(PageIndex());
     pageControl_ = pageControl;
-    if (pageControl_) pageControl_->addTab(this, caption_);
+    if (pageControl_) pageControl_->addTab(this, caption_.Traduzido());
 }
 
 QString TTabSheet::Caption() const {
-    return caption_;
+    return caption_.Traduzido();
 }
 
-void TTabSheet::SetCaption(const QString& caption) {
+void TTabSheet::SetCaption(const TTexto& caption) {
     caption_ = caption;
-    if (pageControl_) pageControl_->setTabText(PageIndex(), caption);
+    if (pageControl_) pageControl_->setTabText(PageIndex(), Caption());
+}
+
+void TTabSheet::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && pageControl_)
+        pageControl_->setTabText(PageIndex(), Caption());
+    QWidget::changeEvent(event);
 }
 
 int TTabSheet::PageIndex() const {
@@ -32,7 +40,7 @@ void TTabSheet::SetTabVisible(bool visible) {
 
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {}
 
-TTabSheet* TPageControl::AddPage(const QString& name, const QString& caption) {
+TTabSheet* TPageControl::AddPage(const QString& name, const TTexto& caption) {
     auto* sheet = new TTabSheet(this);
     sheet->setObjectName(name);
     sheet->SetCaption(caption);

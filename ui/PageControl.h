@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTabWidget>
 
+#include "ui/Texto.h"
+
 class TPageControl;
 
 class TTabSheet : public QWidget {
@@ -18,14 +20,17 @@ public:
     // Adds the sheet as the control's last page.
     void SetPageControl(TPageControl* pageControl);
     QString Caption() const;
-    void SetCaption(const QString& caption);
+    void SetCaption(const TTexto& caption);
     int PageIndex() const;
     bool TabVisible() const;
     void SetTabVisible(bool visible);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     TPageControl* pageControl_ = nullptr;
-    QString caption_;
+    TTexto caption_;
 };
 
 class TPageControl : public QTabWidget {
@@ -35,7 +40,7 @@ public:
     explicit TPageControl(QWidget* parent = nullptr);
 
     // A new sheet named `name` as the last page.
-    TTabSheet* AddPage(const QString& name, const QString& caption);
+    TTabSheet* AddPage(const QString& name, const TTexto& caption);
     int PageCount() const { return count(); }
     TTabSheet* Pages(int index) const;
     TTabSheet* ActivePage() const;

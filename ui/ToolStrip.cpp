@@ -1,5 +1,7 @@
 #include "ui/ToolStrip.h"
 
+#include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHash>
@@ -75,6 +77,28 @@ void TSpeedButton::SetGlyph(const QString& themeName) {
     setIcon(glyph(themeName, style()));
 }
 
+void TSpeedButton::SetAction(QAction* action) {
+    follow(action);
+}
+
+void TSpeedButton::actionEvent(QActionEvent* event) {
+    if (event->type() == QEvent::ActionChanged && event->action() == defaultAction()) {
+        follow(event->action());
+        return;
+    }
+    QToolButton::actionEvent(event);
+}
+
+void TSpeedButton::follow(QAction* action) {
+    const QString caption = text();
+    const QIcon picture = icon();
+    const QString hint = toolTip();
+    setDefaultAction(action);
+    setText(caption);
+    setIcon(picture);
+    setToolTip(hint);
+}
+
 TToolStrip::TToolStrip(QWidget* parent, QSize buttonSize)
     : QFrame(parent), buttonSize_(buttonSize) {
     setObjectName(QStringLiteral("Panel_ToolBar"));
@@ -109,17 +133,24 @@ TToolStrip::TToolStrip(QWidget* parent, QSize buttonSize)
     column->addWidget(Bevel_Panel);
 }
 
-TSpeedButton* TToolStrip::AddButton(const QString& name, const QString& caption,
-                                    const QString& hint, const QString& glyph, int at) {
+TSpeedButton* TToolStrip::AddButton(const QString& name, const TTexto& caption, const TTexto& hint,
+                                    const QString& glyph, int at) {
     auto* b = new TSpeedButton(ToolBar1);
     b->setObjectName(name);
-    b->setText(caption);
-    if (!hint.isEmpty()) b->setToolTip(hint);
+    ui::Traduz(b, caption);
+    if (!hint.isEmpty()) ui::Traduz(b, "toolTip", hint);
     if (!glyph.isEmpty()) b->SetGlyph(glyph);
     // The designed size, wider when a caption needs it.
     b->setFixedHeight(buttonSize_.height());
     b->setMinimumWidth(buttonSize_.width());
     buttons_->insertWidget(place(at), b);
+    return b;
+}
+
+TSpeedButton* TToolStrip::AddButton(QAction* action, const QString& name, const TTexto& caption,
+                                    const TTexto& hint, const QString& glyph, int at) {
+    TSpeedButton* b = AddButton(name, caption, hint, glyph, at);
+    b->SetAction(action);
     return b;
 }
 

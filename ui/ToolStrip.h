@@ -10,6 +10,10 @@
 #include <QString>
 #include <QToolButton>
 
+#include "ui/Texto.h"
+
+class QAction;
+class QActionEvent;
 class QHBoxLayout;
 
 class TSpeedButton : public QToolButton {
@@ -22,6 +26,17 @@ public:
     // stands in when the theme has none. The disabled look comes with the icon.
     void SetGlyph(const QString& themeName);
     void Click() { click(); }
+    // Makes the button the face of a command: a click triggers `action`, and the button is
+    // enabled exactly when the action is. Its caption, hint and glyph stay its own, since a
+    // button and its menu item may read differently ("&Visualiza", "&Salir").
+    void SetAction(QAction* action);
+
+protected:
+    void actionEvent(QActionEvent* event) override;
+
+private:
+    // The action changed: take its state, keep the button's own look.
+    void follow(QAction* action);
 };
 
 class TToolStrip : public QFrame {
@@ -31,8 +46,11 @@ public:
     explicit TToolStrip(QWidget* parent, QSize buttonSize = QSize(70, 26));
 
     // A button at the end of the bar, or at position `at` among the bar's items.
-    TSpeedButton* AddButton(const QString& name, const QString& caption, const QString& hint,
+    TSpeedButton* AddButton(const QString& name, const TTexto& caption, const TTexto& hint,
                             const QString& glyph, int at = -1);
+    // A button for the command `action` (TSpeedButton::SetAction).
+    TSpeedButton* AddButton(QAction* action, const QString& name, const TTexto& caption,
+                            const TTexto& hint, const QString& glyph, int at = -1);
     // A divider between groups of buttons.
     QFrame* AddSeparator(const QString& name, int at = -1);
     // Keeps what follows at the right end.

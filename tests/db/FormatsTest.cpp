@@ -88,3 +88,66 @@ TEST(FormatsTest, DatesHaveOneFormat) {
     EXPECT_EQ(db::displayDate(moment), db::DateTimeToStr(moment));
     EXPECT_EQ(db::displayDate(moment, db::FieldKind::Date), db::DateToStr(moment));
 }
+
+// Dates are made from their parts and shown without the calendar's conversions: the result
+// is the calendar's, on both sides of 1970, across leap days and for other zones.
+TEST(FormatsTest, DatesFromPartsAgreeWithTheCalendar) {
+    const struct {
+        int y, mo, d, h, mi, s;
+    } moments[] = {
+        {1970, 1, 1, 0, 0, 0},   {1969, 12, 31, 23, 59, 59}, {1899, 12, 30, 0, 0, 0},
+        {2000, 2, 29, 12, 0, 1}, {2024, 2, 29, 0, 0, 0},     {2100, 3, 1, 8, 5, 9},
+        {1, 1, 1, 0, 0, 0},      {9999, 12, 31, 23, 59, 59}, {1600, 2, 29, 6, 7, 8},
+    };
+    for (const auto& m : moments) {
+        const QDateTime expected =
+            db::makeDateTime(QDate(m.y, m.mo, m.d), QTime(m.h, m.mi, m.s));
+        const QDateTime made = db::makeDateTime(m.y, m.mo, m.d, m.h, m.mi, m.s);
+        SCOPED_TRACE(expected.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(made, expected);
+        EXPECT_EQ(made.timeSpec(), Qt::UTC);
+        const bool midnight = expected.time() == QTime(0, 0);
+        EXPECT_EQ(db::displayDate(made),
+                  midnight ? db::DateToStr(expected) : db::DateTimeToStr(expected));
+        EXPECT_EQ(db::displayDate(made, db::FieldKind::Date), db::DateToStr(expected));
+        EXPECT_EQ(db::displayDate(made, db::FieldKind::Time), expected.toString("HH:mm:ss"));
+    }
+    EXPECT_FALSE(db::makeDateTime(2023, 2, 29, 0, 0, 0).isValid());
+    EXPECT_FALSE(db::makeDateTime(2024, 13, 1, 0, 0, 0).isValid());
+    EXPECT_FALSE(db::makeDateTime(2024, 1, 1, 24, 0, 0).isValid());
+
+    // A time with milliseconds or in another zone is shown by its own clock.
+    const QDateTime local(QDate(2024, 3, 5), QTime(14, 30, 7), Qt::OffsetFromUTC, 3600);
+    EXPECT_EQ(db::displayDate(local), QStringLiteral("05/03/2024 14:30:07"));
+    const QDateTime withMs = db::makeDateTime(QDate(2024, 3, 5), QTime(0, 0, 0, 500));
+    EXPECT_EQ(db::displayDate(withMs), QStringLiteral("05/03/2024 00:00:00"));
+}
+
+// A number's plain text is the shortest that reads back as the value, or its 15 significant
+// digits when it carries binary noise; amounts with few decimals are written the quick way
+// and must give the very same text.
+TEST(FormatsTest, NumbersAsPlainText) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {62.5, "62.5"},
+        {1250, "1250"},
+        {-0.0, "0"},
+        {0.1 + 0.2, "0.3"},
+        {2.675, "2.675"},
+        {0.0001, "0.0001"},
+        {0.00005, "0.00005"},
+        {100000, "100000"},
+        {1e14, "100000000000000"},
+        {-1234.5678, "-1234.5678"},
+        {1.0000000000000002, "1"},
+        {3.14159, "3.14159"},
+        {123456789.12345, "123456789.12345"},
+        {99999999999.9999, "99999999999.9999"},
+        {100000000000.5, "100000000000.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(db::valueToText(db::FieldKind::Float, c.value), QString::fromLatin1(c.text))
+            << c.text;
+}

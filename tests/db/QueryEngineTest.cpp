@@ -107,6 +107,40 @@ TEST_F(QueryEngineTest, FieldKindsComeFromTheDeclaredTypes) {
               db::makeDateTime(QDate(2024, 3, 5)));
 }
 
+// Reopening reads into the rows of the closed result: what was taken from them, or is still
+// held by them, keeps its value whatever is read next (text of any length, accents, nulls).
+TEST_F(QueryEngineTest, ValuesTakenFromAResultStayAsTheyWereWhenItIsReadAgain) {
+    q.Open();
+    const QVariant taken = q.FieldByName(QStringLiteral("DESCRICAO"))->Value();
+    const QString text = q.FieldByName(QStringLiteral("DESCRICAO"))->AsString();
+    q.Close();
+    const struct {
+        const char* descricao;  // null: no value
+        const char* preco;
+    } reads[] = {
+        {"Parafusos sextavados", "2.5"}, {"Pé", nullptr}, {nullptr, "3"}, {"Arruela", "4"}};
+    for (const auto& r : reads) {
+        SCOPED_TRACE(r.descricao ? r.descricao : "null");
+        session->execute(
+            QStringLiteral("UPDATE KORVA_MAT.T_ITEM SET DESCRICAO = NVL(:D, 'x'), "
+                           "PRECO = :P, OBS = :D WHERE CODIGO = 1"),
+            {{QStringLiteral("D"), r.descricao ? QString::fromUtf8(r.descricao) : QString()},
+             {QStringLiteral("P"), r.preco ? QString::fromLatin1(r.preco) : QString()}});
+        q.Open();
+        EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO"))->AsString(),
+                  r.descricao ? QString::fromUtf8(r.descricao) : QStringLiteral("x"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("OBS"))->IsNull(), r.descricao == nullptr);
+        EXPECT_EQ(q.FieldByName(QStringLiteral("PRECO"))->AsString(),
+                  r.preco ? QString::fromLatin1(r.preco) : QString());
+        EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO"))->AsInteger(), 1);
+        q.Next();
+        EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO"))->AsString(), QStringLiteral("Porca"));
+        q.Close();
+    }
+    EXPECT_EQ(taken, QVariant(QStringLiteral("Parafuso")));
+    EXPECT_EQ(text, QStringLiteral("Parafuso"));
+}
+
 TEST_F(QueryEngineTest, ParametersReachTheEngineByName) {
     q.SetSQL({QStringLiteral("SELECT CODIGO FROM KORVA_MAT.T_ITEM"),
               QStringLiteral(" WHERE DESCRICAO LIKE :1 || '%' OR CADASTRO = :Data")});

@@ -106,6 +106,10 @@ TEST(ParamsTest, NamesComeFromTheTextOutsideStringsAndComments) {
         {"WHERE TO_CHAR(D, 'hh24:mi:ss') = :HORA", {"HORA"}},
         {"SELECT a::text FROM t", {}},
         {"VALUES (:CODIGO,:OLD_CODIGO)", {"CODIGO", "OLD_CODIGO"}},
+        // A statement still being written: what an open quote or comment holds is no bind.
+        {"WHERE A = :A AND B = 'open :B", {"A"}},
+        {"WHERE A = :A /* open :C", {"A"}},
+        {"SELECT \"open :D", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(db::Params::ParseNames(QString::fromUtf8(c.sql)), c.names) << c.sql;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "framework/FiltroGlobal.h"
+#include "ui/Abort.h"
 #include "db/Errors.h"
 #include "ExemploLista.h"
 #include "FormsFixture.h"
@@ -24,6 +25,15 @@ protected:
                      .arg(QString::fromLatin1(row)));
     }
 
+    // Shows the list of the rows worth 5 or more (codes 1 and 3), ordered by code.
+    void AbreComMinimo() {
+        lista.Q_Exemplo->SetSQL({QStringLiteral("SELECT CODIGO, DESCRICAO, VALOR FROM "
+                                                "KORVA_MAT.EXEMPLO WHERE VALOR >= :MINIMO"),
+                                 QStringLiteral("/* Clausula ORDER BY */"),
+                                 QStringLiteral("ORDER BY CODIGO")});
+        lista.Q_Exemplo->ParamByName(QStringLiteral("MINIMO")).SetAsFloat(5);
+        Abre();
+    }
     // Shows the list as a user opens it.
     void Abre() {
         Activate(&lista);
@@ -158,12 +168,7 @@ TEST_F(EntryGridTest, ASortTheDatabaseRefusesLeavesTheListAsItWas) {
 }
 
 TEST_F(EntryGridTest, FilterKeepsParametersAndACancelDoesNotReopen) {
-    lista.Q_Exemplo->SetSQL({QStringLiteral("SELECT CODIGO, DESCRICAO, VALOR FROM "
-                                            "KORVA_MAT.EXEMPLO WHERE VALOR >= :MINIMO"),
-                             QStringLiteral("/* Clausula ORDER BY */"),
-                             QStringLiteral("ORDER BY CODIGO")});
-    lista.Q_Exemplo->ParamByName(QStringLiteral("MINIMO")).SetAsFloat(5);
-    Abre();
+    AbreComMinimo();
     EXPECT_EQ(Codigos(), (QStringList{"1", "3"}));
 
     ui::ScriptedModals script;
@@ -195,6 +200,61 @@ TEST_F(EntryGridTest, FilterKeepsParametersAndACancelDoesNotReopen) {
     // The filtered statement holds the base one, marker and all: a sort wraps the whole.
     lista.OnCliqueTitulo(Campo("DESCRICAO"));
     EXPECT_EQ(Codigos(), (QStringList{"1"}));
+}
+
+// A screen's search gives what the filter builder gives when it runs hidden: the statement,
+// the parameters bound again and the criterion and ordering kept for the next use.
+TEST_F(EntryGridTest, ASearchGivesWhatTheHiddenBuilderGives) {
+    AbreComMinimo();
+    struct Case {
+        const char* criterio;
+        const char* ordem;
+        const char* extra;
+        QStringList codes;
+    };
+    const Case cases[] = {
+        {"", "", "DESCRICAO LIKE 'P%'", {"1"}},
+        {"  \"CODIGO\" <> 1 ", "", " VALOR > 1 ", {"3"}},
+        {"", "DESCRICAO desc, \"CODIGO\"", "VALOR > 1", {"1", "3"}},
+        {"CODIGO = 1 OR CODIGO = 3", "\"VALOR\" desc", "", {"1", "3"}},
+        {"", "", "", {"1", "3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extra);
+        lista.ULTIMO_CRITERIO_Filtro = QString::fromUtf8(c.criterio);
+        lista.ULTIMO_ORDER_BY_Filtro = QString::fromUtf8(c.ordem);
+        TF_FiltroGlobal builder;
+        builder.SQL_MAINTABLE = lista.SQL_INICIAL_Filtro;
+        builder.MemoWhere->setPlainText(lista.ULTIMO_CRITERIO_Filtro);
+        builder.CONDICAO_EXTRA = QString::fromUtf8(c.extra);
+        builder.SetOrdem(lista.ULTIMO_ORDER_BY_Filtro);
+        const QString expected = builder.Filtro(lista.Q_Exemplo, true);
+
+        ui::ScriptedModals script;
+        lista.AplicaFiltro(QString::fromUtf8(c.extra));
+        EXPECT_TRUE(script.Shown().isEmpty());
+        EXPECT_EQ(lista.Q_Exemplo->SQLText(), expected);
+        EXPECT_EQ(lista.ULTIMO_CRITERIO_Filtro, builder.MemoWhere->toPlainText());
+        EXPECT_EQ(lista.ULTIMO_ORDER_BY_Filtro, builder.Ordem());
+        EXPECT_EQ(lista.ULTIMA_CONDICAO_EXTRA, QString::fromUtf8(c.extra));
+        const db::Param& minimo = lista.Q_Exemplo->ParamByName(QStringLiteral("MINIMO"));
+        EXPECT_EQ(minimo.Kind(), db::FieldKind::Float);
+        EXPECT_EQ(minimo.AsFloat(), 5.0);
+        EXPECT_EQ(Codigos(), c.codes);
+    }
+
+    // A condition the database refuses: the builder's message, a silent stop, the list as
+    // it was.
+    const QString before = lista.Q_Exemplo->SQLText();
+    ui::ScriptedModals script;
+    EXPECT_THROW(lista.AplicaFiltro(QStringLiteral("NAO_EXISTE = 1")), ui::EAbort);
+    ASSERT_EQ(script.Messages().size(), 1);
+    EXPECT_TRUE(script.Messages().at(0).startsWith(
+        QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r")));
+    EXPECT_EQ(script.Shown().at(0).icon, ui::Icon::Error);
+    EXPECT_EQ(lista.Q_Exemplo->SQLText(), before);
+    EXPECT_EQ(lista.ULTIMA_CONDICAO_EXTRA, QString());
+    EXPECT_EQ(Codigos(), (QStringList{"1", "3"}));
 }
 
 TEST_F(EntryGridTest, FilterAfterASortShowsTheOrderingAndKeepsIt) {

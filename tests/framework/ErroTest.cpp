@@ -283,12 +283,12 @@ TEST_F(InconsistenciaTest, RestoringTheMinimisedListKeepsTheUsersColumnOrder) {
 
 TEST_F(InconsistenciaTest, TheReportListsEveryInconsistencyInFull) {
     exec(QStringLiteral("BEGIN KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia; END;"));
-    TF_ProcessarContabilizacaoInconsistencia form;
-    EXPECT_EQ(form.pplbEmpresa, QStringLiteral("-"));
-    form.RelatorioBeforePrint();
-    EXPECT_EQ(form.pplbEmpresa, form.sEmpresaContabil);
-    EXPECT_EQ(form.pplbPeriodo, form.sPeriodoContabil);
-    const QString text = form.Relatorio()->toPlainText();
+    const auto form = TF_ProcessarContabilizacaoInconsistencia::Cria();
+    EXPECT_EQ(form->pplbEmpresa, QStringLiteral("-"));
+    form->RelatorioBeforePrint();
+    EXPECT_EQ(form->pplbEmpresa, form->sEmpresaContabil);
+    EXPECT_EQ(form->pplbPeriodo, form->sPeriodoContabil);
+    const QString text = form->Relatorio()->toPlainText();
     for (const QString& expected :
          {QStringLiteral("Relação Inconsistências Contabilização"),
           QStringLiteral("Empresa: FRIGORÍFICO VALE DO TAQUARI S.A."), QStringLiteral("Período: "),
@@ -301,7 +301,7 @@ TEST_F(InconsistenciaTest, TheReportListsEveryInconsistencyInFull) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("inconsistencias.pdf")));
-    form.Imprime(printer);
+    form->Imprime(printer);
     EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 1000);
 }
 

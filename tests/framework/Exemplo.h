@@ -4,8 +4,11 @@
 // form on each base, to prove the bases end to end.
 
 #include <QObject>
-#include <functional>
 
+#include "db/DataSource.h"
+#include "db/Query.h"
+#include "db/UpdateSql.h"
+#include "framework/Declaracoes.h"
 #include "framework/DetailGrid2.h"
 #include "framework/DetailGrid5.h"
 #include "ui/DBCheckBox.h"
@@ -13,16 +16,17 @@
 #include "ui/DBGrid.h"
 #include "ui/DBMemo.h"
 #include "ui/DBRadioGroup.h"
-#include "db/DataSource.h"
 #include "ui/DateEdit.h"
 #include "ui/NumEdit.h"
-#include "db/Query.h"
-#include "db/UpdateSql.h"
 
-// KORVA_MAT.EXEMPLO and its items KORVA_MAT.EXEMPLO_ITEM, on the session "Data_Base".
+// KORVA_MAT.EXEMPLO with its items KORVA_MAT.EXEMPLO_ITEM, and KORVA_MAT.EXEMPLO_COR, on the
+// session "Data_Base".
 void CriaTabelasExemplo();
 
-// What the registry's list form owns: the main query with cached updates.
+// The registry's main query, program 9901.
+TRegistro::Declaracao DeclaracaoExemplo();
+
+// What the registry's list form owns, for the tests of a record form alone.
 class TExemplo : public QObject {
     Q_OBJECT
 

@@ -156,6 +156,43 @@ TEST_F(ConexaoTest, OkReplyLogsOneRowThatResolvesEarlierPendingRowsOfTheSameReco
     EXPECT_EQ(ultimaMensagemDoRecurso(), "Integração com pendências");
 }
 
+// The log row goes to the resource the API maps the service to (the first one, by key);
+// where no API with an address maps it, to a resource named after the service itself.
+TEST_F(ConexaoTest, LogRowBelongsToTheResourceTheServiceIsMappedTo) {
+    executa(QStringLiteral(
+        "insert into korva_mat.integracao_api (id_integracao_api, nome) values (9, 'Sem URL')"));
+    executa(QStringLiteral(
+        "insert into korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, "
+        "nome_recurso, stored_procedure) "
+        "select 7, 1, 'Grupos', 'grupos-v2' from dual union all "
+        "select 8, 9, 'Marcas', 'marcas' from dual union all "
+        "select 9, 1, 'Linhas', 'cadastro/grupos' from dual"));
+    const auto recursoDoUltimo = [&] {
+        return valor(QStringLiteral("select id_integracao_recurso from korva_mat.integracao_log "
+                                    "where id_integracao_log = (select max(id_integracao_log) "
+                                    "from korva_mat.integracao_log)"))
+            .toInt();
+    };
+    const struct {
+        const char* servico;
+        int recurso;  // 0: not logged
+    } casos[] = {
+        {"grupos", 1},           // mapped to "Grupos": the first such resource holding "grupos"
+        {"grupos-v2", 7},        // mapped to "Grupos" too, and only row 7 holds "grupos-v2"
+        {"marcas", 8},           // its API has no address: the resource named "marcas"
+        {"cadastro/grupos", 9},  // mapped to "Linhas"
+        {"outros", 0},
+    };
+    int linhas = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.servico);
+        EXPECT_EQ(envia(QStringLiteral("I"), QString::fromLatin1(c.servico)).resultado, "OK");
+        if (c.recurso) ++linhas;
+        ASSERT_EQ(log().size(), linhas);
+        if (c.recurso) EXPECT_EQ(recursoDoUltimo(), c.recurso);
+    }
+}
+
 TEST_F(ConexaoTest, FirstOutcomeOfARecordMovesTheResourcePointer) {
     EXPECT_FALSE(recursoTemPonteiro());
     EXPECT_EQ(envia().resultado, "OK");

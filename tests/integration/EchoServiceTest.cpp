@@ -25,6 +25,7 @@ protected:
         defineUrl(QString::fromUtf8(processo_.readLine()).trimmed());
     }
     ~EchoServiceTest() override {
+        fechaSessaoDeLog();
         processo_.terminate();
         if (!processo_.waitForFinished(10000)) processo_.kill();
     }

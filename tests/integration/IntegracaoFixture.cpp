@@ -56,8 +56,13 @@ IntegracaoTest::IntegracaoTest()
 }
 
 IntegracaoTest::~IntegracaoTest() {
+    fechaSessaoDeLog();
     echo_.para();
     sessao_.Detach();
+}
+
+void IntegracaoTest::fechaSessaoDeLog() {
+    delete sessao_.findChild<db::Database*>(QStringLiteral("Conexao"), Qt::FindDirectChildrenOnly);
 }
 
 QString IntegracaoTest::urlEcho() const {

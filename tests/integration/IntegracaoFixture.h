@@ -65,6 +65,9 @@ protected:
     void executa(const QString& sql, const db::BindList& binds = {});
     QVariant valor(const QString& sql, const db::BindList& binds = {});
     QVector<LinhaLog> log();
+    // The log session keeps its HTTP connection open between publications: a service stops
+    // at once only after it is closed.
+    void fechaSessaoDeLog();
 
     TempDatabase banco_{true};
     std::unique_ptr<database::EmbeddedConnection> conexao_;
