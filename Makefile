@@ -4,6 +4,8 @@
 BUILD ?= build
 DEMO_DB ?= $(BUILD)/demo.db
 JOBS ?= $(shell nproc)
+# Extra cache settings for the first configure (CI: -DKORVA_DEBUG_INFO=OFF).
+CMAKE_FLAGS ?=
 
 DEB_PACKAGES = cmake ninja-build g++ pkg-config ccache \
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools \
@@ -24,7 +26,7 @@ deps:
 	fi
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
 
 configure: deps $(BUILD)/build.ninja
 
