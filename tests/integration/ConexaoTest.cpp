@@ -189,7 +189,9 @@ TEST_F(ConexaoTest, LogRowBelongsToTheResourceTheServiceIsMappedTo) {
         EXPECT_EQ(envia(QStringLiteral("I"), QString::fromLatin1(c.servico)).resultado, "OK");
         if (c.recurso) ++linhas;
         ASSERT_EQ(log().size(), linhas);
-        if (c.recurso) EXPECT_EQ(recursoDoUltimo(), c.recurso);
+        if (c.recurso) {
+            EXPECT_EQ(recursoDoUltimo(), c.recurso);
+        }
     }
 }
 
