@@ -17,6 +17,13 @@
 using database::EmbeddedConnection;
 using korva::test::TempDatabase;
 
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '{' << l.join(QStringLiteral(" / ")).toStdString() << '}';
+}
+
 namespace {
 
 struct CloseDb {
@@ -270,4 +277,188 @@ TEST(MaterialRecordSchema, ViewsGiveWhatTheRecordAndItsListsRead) {
          {QStringLiteral("3")}},
     };
     for (const Caso& k : casos) EXPECT_EQ(linhas(*c, QString::fromUtf8(k.sql)), k.esperado) << k.sql;
+}
+
+// Warehouses of the demo: 1 and 9 of the plant (9 does not value its stock), 6 of the second
+// company, 10 inactive.
+TEST(MaterialRecordSchema, AWarehouseIsOfferedOnlyWhenActiveAndOfACompanyTheUserMayUse) {
+    TempDatabase t(true);
+    struct Caso {
+        const char* usuario;
+        int almoxarifado;
+        const char* nome;  // empty: refused
+    };
+    const Caso casos[] = {
+        {"COMPRAS", 1, "ALMOXARIFADO CENTRAL"}, {"COMPRAS", 6, ""}, {"FISCAL", 6, "DEPÓSITO CENTRAL"},
+        {"FISCAL", 1, ""},  {"KORVA", 10, ""},  {"KORVA", 6, "DEPÓSITO CENTRAL"},
+    };
+    for (const Caso& k : casos) {
+        auto c = t.open(QString::fromLatin1(k.usuario));
+        EXPECT_EQ(korva::test::scalar(*c,
+                                      QStringLiteral("SELECT NOME FROM KORVA_MAT.V_ALMOXARIFADO "
+                                                     "WHERE codigo_almoxarifado = :C "
+                                                     "AND korva.permissao_empresa(codigo_empresa) = 1"),
+                                      {{QStringLiteral("C"), k.almoxarifado, db::FieldKind::Integer}})
+                      .toString(),
+                  QString::fromUtf8(k.nome))
+            << k.usuario << " " << k.almoxarifado;
+    }
+}
+
+TEST(MaterialRecordSchema, StockFunctionsReadTheDailyBalancesAndTheLedger) {
+    TempDatabase t(true);
+    auto c = t.open();
+    c->execute(QStringLiteral(
+        "INSERT INTO KORVA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_FAMILIA, CODIGO_GRUPO, CUSTO_MERCADO) "
+        "VALUES (90001, 'PARAFUSO DE TESTE', 4, 3, 2.5)"));
+    for (int almoxarifado : {1, 9, 6})
+        c->execute(QStringLiteral("INSERT INTO KORVA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) "
+                                  "VALUES (:A, 90001)"),
+                   {{QStringLiteral("A"), almoxarifado, db::FieldKind::Integer}});
+    struct Saldo {
+        int almoxarifado;
+        const char* dia;
+        double quantidade, valor;
+    };
+    for (const Saldo& s : {Saldo{1, "10/01/2024", 100, 250}, Saldo{1, "20/01/2024", 40, 110},
+                           Saldo{9, "15/01/2024", 1000, 0}, Saldo{6, "12/01/2024", 10, 30}})
+        c->execute(QStringLiteral("INSERT INTO KORVA_MAT.SALDO_ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, "
+                                  "DATA_SALDO, QUANTIDADE, VALOR) "
+                                  "VALUES (:A, 90001, TO_DATE(:D, 'DD/MM/YYYY'), :Q, :V)"),
+                   {{QStringLiteral("A"), s.almoxarifado, db::FieldKind::Integer},
+                    {QStringLiteral("D"), QString::fromLatin1(s.dia)},
+                    {QStringLiteral("Q"), s.quantidade, db::FieldKind::Float},
+                    {QStringLiteral("V"), s.valor, db::FieldKind::Float}});
+    struct Movimento {
+        int almoxarifado;
+        const char* quando;
+        const char* tipo;
+    };
+    for (const Movimento& m : {Movimento{1, "05/01/2024 09:00", "E"}, Movimento{1, "18/01/2024 14:30", "S"},
+                               Movimento{1, "25/01/2024 08:00", "E"}, Movimento{6, "02/02/2024 10:00", "S"}})
+        c->execute(QStringLiteral("INSERT INTO KORVA_MAT.CONTA_CORRENTE_ESTOQUE (ID_CONTA_CORRENTE_ESTOQUE, "
+                                  "CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, DATA_MOVIMENTO, TIPO_MOVIMENTO, QUANTIDADE) "
+                                  "VALUES (KORVA_MAT.SQ_CONTA_CORRENTE_ESTOQUE.NEXTVAL, :A, 90001, "
+                                  "TO_DATE(:D, 'DD/MM/YYYY HH24:MI'), :T, 1)"),
+                   {{QStringLiteral("A"), m.almoxarifado, db::FieldKind::Integer},
+                    {QStringLiteral("D"), QString::fromLatin1(m.quando)},
+                    {QStringLiteral("T"), QString::fromLatin1(m.tipo)}});
+
+    struct Caso {
+        const char* expressao;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        // the stock on a day is the newest balance up to it, whatever the hour asked
+        {"KORVA_MAT.estoque_atual_almoxarifado(90001, 1, TO_DATE('09/01/2024', 'DD/MM/YYYY'))", "0"},
+        {"KORVA_MAT.estoque_atual_almoxarifado(90001, 1, TO_DATE('10/01/2024 18:00', 'DD/MM/YYYY HH24:MI'))", "100"},
+        {"KORVA_MAT.estoque_atual_almoxarifado(90001, 1, TO_DATE('19/01/2024', 'DD/MM/YYYY'))", "100"},
+        {"KORVA_MAT.estoque_atual_almoxarifado(90001, 1, TO_DATE('20/01/2024', 'DD/MM/YYYY'))", "40"},
+        {"KORVA_MAT.estoque_atual_almoxarifado(90001, 9, SYSDATE)", "1000"},
+        {"KORVA_MAT.estoque_atual_almoxarifado(90001, 2, SYSDATE)", "0"},
+        {"KORVA_MAT.estoque_atual_almoxarifado(90001, NULL, SYSDATE)", ""},
+        // the average of the company's valued stock; the market cost before there is any
+        {"KORVA_MAT.custo_medio(90001, TO_DATE('09/01/2024', 'DD/MM/YYYY'), 1)", "2.5"},
+        {"KORVA_MAT.custo_medio(90001, TO_DATE('11/01/2024', 'DD/MM/YYYY'), 1)", "2.5"},
+        {"KORVA_MAT.custo_medio(90001, TO_DATE('20/01/2024', 'DD/MM/YYYY'), 1)", "2.75"},
+        {"KORVA_MAT.custo_medio(90001, TO_DATE('20/01/2024', 'DD/MM/YYYY'), 2)", "3"},
+        {"KORVA_MAT.custo_medio(90001, TO_DATE('11/01/2024', 'DD/MM/YYYY'), 2)", "2.5"},
+        {"KORVA_MAT.custo_medio(99999, SYSDATE, 1)", ""},
+        {"TO_CHAR(KORVA_MAT.data_ultima_entrada(90001, TO_DATE('24/01/2024', 'DD/MM/YYYY')), "
+         "'DD/MM/YYYY HH24:MI')", "05/01/2024 09:00"},
+        {"TO_CHAR(KORVA_MAT.data_ultima_entrada(90001, TO_DATE('25/01/2024', 'DD/MM/YYYY')), "
+         "'DD/MM/YYYY HH24:MI')", "25/01/2024 08:00"},
+        {"KORVA_MAT.data_ultima_entrada(90001, TO_DATE('04/01/2024', 'DD/MM/YYYY'))", ""},
+        {"TO_CHAR(KORVA_MAT.data_ultima_saida(90001), 'DD/MM/YYYY HH24:MI')", "02/02/2024 10:00"},
+        {"KORVA_MAT.data_ultima_saida(10001)", ""},
+    };
+    for (const Caso& k : casos)
+        EXPECT_EQ(korva::test::scalar(*c, QStringLiteral("SELECT %1 FROM DUAL").arg(QLatin1String(k.expressao)))
+                      .toString(),
+                  QString::fromLatin1(k.esperado))
+            << k.expressao;
+
+    // the stock page: every warehouse with balances, its quantity now and their total
+    EXPECT_EQ(linhas(*c, QStringLiteral(
+                             "SELECT A.CODIGO_ALMOXARIFADO, "
+                             "       KORVA_MAT.estoque_atual_almoxarifado(90001, A.CODIGO_ALMOXARIFADO, SYSDATE), "
+                             "       KORVA_MAT.custo_medio(90001, SYSDATE, A.CODIGO_EMPRESA) "
+                             "  FROM KORVA_MAT.ALMOXARIFADO A "
+                             " WHERE EXISTS (SELECT 1 FROM KORVA_MAT.SALDO_ESTOQUE S "
+                             "                WHERE S.CODIGO_MATERIAL = 90001 "
+                             "                  AND S.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO) "
+                             " ORDER BY 1")),
+              QStringList({QStringLiteral("1|40|2.75"), QStringLiteral("6|10|3"), QStringLiteral("9|1000|2.75")}));
+}
+
+TEST(MaterialRecordSchema, ProceduresWriteInsideTheCallersTransaction) {
+    TempDatabase t(true);
+    auto c = t.open();
+    for (const char* sql : {
+             "INSERT INTO KORVA_VEN.LINHA (SEQUENCIAL_LINHA, CODIGO_LINHA, SIGLA, DESCRICAO) "
+             "VALUES (9001, 901, 'TST', 'LINHA DE TESTE')",
+             "UPDATE KORVA_MAT.FAMILIA SET SEQUENCIAL_LINHA = 9001, ESPECIE_VOLUME = 'CAIXA' WHERE CODIGO_FAMILIA = 5",
+             "INSERT INTO KORVA_MAT.MATERIAL (CODIGO_MATERIAL, TIPO_MATERIAL, NOME, CODIGO_FAMILIA, CODIGO_GRUPO, "
+             "CODIGO_ALMOXARIFADO, CLASSIFICACAO_FISCAL) VALUES (90002, 'P', 'MAMINHA DE TESTE', 5, 1, 3, '0201.30.00')",
+             // a product just generated, and one whose warehouse and species were chosen
+             "INSERT INTO KORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, CODIGO_MATERIAL) "
+             "VALUES (90011, '90011', 90002)",
+             "INSERT INTO KORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, CODIGO_MATERIAL, "
+             "CODIGO_ALMOXARIFADO, ESPECIE_VOLUME) VALUES (90012, '90012', 90002, 4, ' ')",
+             "INSERT INTO KORVA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, "
+             "DESCRICAO, CANCELADO) SELECT 9001, '901', 1, 'VAREJO', 0 FROM DUAL UNION ALL "
+             "SELECT 9002, '902', 1, 'ANTIGA', 1 FROM DUAL UNION ALL SELECT 9003, '903', 2, 'SERRA AZUL', 0 "
+             "FROM DUAL UNION ALL SELECT 9004, '904', 1, 'ATACADO', 0 FROM DUAL",
+         })
+        c->execute(QString::fromLatin1(sql));
+
+    // as the product's generation calls it: a block in a block, the material's code as text
+    const QString gera = QStringLiteral(
+        " begin  \n  begin \n   KORVA_ven.pkg_produto.setar_parametros_inciais(:p_codigo_material); \n"
+        "  end;  \n end;   ");
+    const QString produtos = QStringLiteral(
+        "SELECT SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, CODIGO_GRUPO, CLASSIFICACAO_FISCAL, SEQUENCIAL_LINHA, "
+        "ESPECIE_VOLUME, METODO_CONVERSAO_UNIDADE FROM KORVA_VEN.PRODUTO WHERE CODIGO_MATERIAL = 90002 ORDER BY 1");
+    const QStringList antes = linhas(*c, produtos);
+    c->startTransaction();
+    c->execute(gera, {{QStringLiteral("p_codigo_material"), QStringLiteral("90002")}});
+    c->rollback();
+    EXPECT_EQ(linhas(*c, produtos), antes);
+    c->execute(gera, {{QStringLiteral("p_codigo_material"), QStringLiteral("90002")}});
+    EXPECT_EQ(linhas(*c, produtos),
+              QStringList({QStringLiteral("90011|3|1|0201.30.00|9001|CAIXA|E"),
+                           QStringLiteral("90012|4|1|0201.30.00|9001| |E")}));
+    EXPECT_EQ(korva::test::errorOf([&] {
+                  c->execute(gera, {{QStringLiteral("p_codigo_material"), QStringLiteral("99999")}});
+              }),
+              QStringLiteral("ORA-20001: Material 99999 não cadastrado."));
+    EXPECT_TRUE(korva::test::errorOf([&] {
+                    korva::test::scalar(*c, QStringLiteral(
+                                                "SELECT korva_ven.pkg_produto.setar_parametros_inciais(90002) FROM DUAL"));
+                }).startsWith(QStringLiteral("ORA-14551")));
+
+    // the price dialog: one table chosen (1), or all of the product's company (2)
+    const QString inclui = QStringLiteral(
+        "BEGIN korva_ven.pkg_item_preco.inclui_produto_item_preco(:p_preco, :p_sequencial_produto, "
+        ":p_sequencial_tabela_preco, :p_escolha_user, :permite_desconto, :venda_liberada, "
+        ":permite_alterar_preco, :sob_consulta); END;");
+    const auto incluir = [&](double preco, QVariant tabela, int escolha, int desconto) {
+        c->execute(inclui, {{QStringLiteral("p_preco"), preco, db::FieldKind::Float},
+                            {QStringLiteral("p_sequencial_produto"), 90011, db::FieldKind::Integer},
+                            {QStringLiteral("p_sequencial_tabela_preco"), tabela, db::FieldKind::Integer},
+                            {QStringLiteral("p_escolha_user"), escolha, db::FieldKind::Integer},
+                            {QStringLiteral("permite_desconto"), desconto, db::FieldKind::Integer},
+                            {QStringLiteral("venda_liberada"), 1, db::FieldKind::Integer},
+                            {QStringLiteral("permite_alterar_preco"), 0, db::FieldKind::Integer},
+                            {QStringLiteral("sob_consulta"), 0, db::FieldKind::Integer}});
+    };
+    incluir(10, 9001, 2, 0);
+    incluir(12.5, 9001, 2, 1);  // the item there takes the new price
+    incluir(9, QVariant(), 1, 0);
+    EXPECT_EQ(linhas(*c, QStringLiteral("SELECT SEQUENCIAL_TABELA_PRECO, PRECO, PERMITE_DESCONTO, VENDA_LIBERADA "
+                                        "FROM KORVA_VEN.ITEM_PRECO WHERE SEQUENCIAL_PRODUTO = 90011 "
+                                        "AND SEQUENCIAL_TABELA_PRECO > 9000 ORDER BY 1")),
+              QStringList({QStringLiteral("9001|12.5|1|1"), QStringLiteral("9004|9|0|1")}));
+    EXPECT_EQ(korva::test::errorOf([&] { incluir(5, 9002, 2, 0); }),
+              QStringLiteral("ORA-20001: Tabela de preço 9002 não cadastrada ou cancelada."));
 }
