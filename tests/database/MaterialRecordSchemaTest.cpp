@@ -149,6 +149,19 @@ TEST(MaterialRecordSchema, AVersion5DatabaseUpgradesToWhatAFreshOneIs) {
                                          "WHERE name = 'TIPO_PRODUTO'")),
                   QStringList{QStringLiteral("0")});
     }
+    // opened by this program, the file is upgraded; rows of the earlier version take the
+    // defaults of the columns added to them
+    EmbeddedConnection::open(path, QStringLiteral("KORVA")).reset();
+    {
+        const Files v6(path);
+        const QStringList legacy = v6.rows(QStringLiteral(
+            "SELECT (SELECT count(*) FROM KORVA_MAT__FAMILIA WHERE CLASSIFICACAO_XYZ = 'X' AND IMPRIME_INVENTARIO = 1) "
+            "       = (SELECT count(*) FROM KORVA_MAT__FAMILIA), "
+            "       (SELECT count(*) FROM KORVA_VEN__PRODUTO WHERE QUANTIDADE_MAXIMA_PECAS = 99 AND TIPO_FRETE = 'C') "
+            "       = (SELECT count(*) FROM KORVA_VEN__PRODUTO), "
+            "       (SELECT count(*) FROM KORVA_VEN__PRODUTO) > 0"));
+        EXPECT_EQ(legacy, QStringList{QStringLiteral("1|1|1")});
+    }
     // what `korva-db create --demo` does to an existing file
     EmbeddedConnection::create(path, true);
 
@@ -157,18 +170,6 @@ TEST(MaterialRecordSchema, AVersion5DatabaseUpgradesToWhatAFreshOneIs) {
     EXPECT_EQ(upgraded.objects(), made.objects());
     EXPECT_EQ(upgraded.sequences(), made.sequences());
     EXPECT_EQ(upgraded.rowCounts(), made.rowCounts());
-
-    // rows of the earlier version took the defaults of the columns added to them
-    const QStringList legacy = upgraded.rows(QStringLiteral(
-        "SELECT (SELECT count(*) FROM KORVA_MAT__FAMILIA WHERE CLASSIFICACAO_XYZ = 'X' AND IMPRIME_INVENTARIO = 1), "
-        "       (SELECT count(*) FROM KORVA_MAT__FAMILIA), "
-        "       (SELECT count(*) FROM KORVA_VEN__PRODUTO WHERE QUANTIDADE_MAXIMA_PECAS = 99 AND TIPO_FRETE = 'C'), "
-        "       (SELECT count(*) FROM KORVA_VEN__PRODUTO)"));
-    ASSERT_EQ(legacy.size(), 1);
-    const QStringList n = legacy[0].split(QLatin1Char('|'));
-    EXPECT_EQ(n[0], n[1]);
-    EXPECT_EQ(n[2], n[3]);
-    EXPECT_GT(n[3].toInt(), 0);
 
     // and the upgraded file opens as any other
     auto c = EmbeddedConnection::open(path, QStringLiteral("DEMO"));
@@ -197,15 +198,17 @@ TEST(MaterialRecordSchema, ViewsGiveWhatTheRecordAndItsListsRead) {
              "INSERT INTO KORVA_PCP.GRUPO (ID_GRUPO, CODIGO_GRUPO, DESCRICAO) VALUES (9001, 901, 'TRASEIRO')",
              "INSERT INTO KORVA_MAT.TIPO_EMBALAGEM (CODIGO_TIPO_EMBALAGEM, DESCRICAO) VALUES (901, 'SACARIA')",
              "INSERT INTO KORVA_MAT.EMBALAGEM (CODIGO_EMBALAGEM, DESCRICAO) VALUES (901, 'SACO 25KG')",
+             "INSERT INTO KORVA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_FAMILIA, CODIGO_GRUPO, "
+             "CODIGO_UNIDADE_MEDIDA) VALUES (90003, 'PARAFUSO DE TESTE', 4, 3, 'PC')",
              "INSERT INTO KORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL) "
              "VALUES (9001, 'DISTRIBUIDORA DE TESTE LTDA')",
              "INSERT INTO KORVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, "
              "CODIGO_MATERIAL, DESCRICAO, CODIGO_MATERIAL_FORNECEDOR) "
-             "VALUES (KORVA_MAT.SQ_MATERIAL_FORNECEDOR.NEXTVAL, 9001, 10001, 'PARAFUSO M6', 'P-6')",
+             "VALUES (KORVA_MAT.SQ_MATERIAL_FORNECEDOR.NEXTVAL, 9001, 90003, 'PARAFUSO M6', 'P-6')",
              "INSERT INTO KORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
-             "FATOR_CONVERSAO, UNIDADE_DEFAULT) VALUES (10001, 'CX', 100, 1)",
+             "FATOR_CONVERSAO, UNIDADE_DEFAULT) VALUES (90003, 'CX', 100, 1)",
              "INSERT INTO KORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
-             "FATOR_CONVERSAO, UNIDADE_DEFAULT) VALUES (10001, 'PCT', 10, 0)",
+             "FATOR_CONVERSAO, UNIDADE_DEFAULT) VALUES (90003, 'PCT', 10, 0)",
          })
         c->execute(QString::fromLatin1(sql));
 
@@ -258,10 +261,10 @@ TEST(MaterialRecordSchema, ViewsGiveWhatTheRecordAndItsListsRead) {
          {QStringLiteral("PARAFUSO DE TESTE|901|LINHA DE TESTE|901|GG|100|TRIBUTAÇÃO NORMAL|0,250 (CAIXA)|901|"
                          "FICHA DE TESTE|/fichas/901.pdf|901|TRASEIRO|SACARIA|SACO 25KG")}},
         {"SELECT UNIDADE_MEDIDA_CONVERSAO, UNIDADE_DEFAULT, DESCRICAO_DEFAULT, UNIDADE_MEDIDA "
-         "FROM KORVA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 10001 ORDER BY 1",
+         "FROM KORVA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 90003 ORDER BY 1",
          {QStringLiteral("CX|1|Sim|CAIXA"), QStringLiteral("PCT|0|Não|PACOTE")}},
         {"SELECT CODIGO_FORNECEDOR, DESCRICAO, CODIGO_MATERIAL_FORNECEDOR, RAZAO_SOCIAL_FORNECEDOR "
-         "FROM KORVA_MAT.V_MATERIAL_FORNECEDOR WHERE CODIGO_MATERIAL = 10001",
+         "FROM KORVA_MAT.V_MATERIAL_FORNECEDOR WHERE CODIGO_MATERIAL = 90003",
          {QStringLiteral("9001|PARAFUSO M6|P-6|DISTRIBUIDORA DE TESTE LTDA")}},
         // the inactive warehouse 10 is not offered
         {"SELECT CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, RAZAO_SOCIAL_EMPRESA FROM KORVA_MAT.V_ALMOXARIFADO "
@@ -461,4 +464,72 @@ TEST(MaterialRecordSchema, ProceduresWriteInsideTheCallersTransaction) {
               QStringList({QStringLiteral("9001|12.5|1|1"), QStringLiteral("9004|9|0|1")}));
     EXPECT_EQ(korva::test::errorOf([&] { incluir(5, 9002, 2, 0); }),
               QStringLiteral("ORA-20001: Tabela de preço 9002 não cadastrada ou cancelada."));
+}
+
+// The demo's showcase cut has something on every page of its record, and what the demo fills
+// in leaves the rows' change stamps as they were.
+TEST(MaterialRecordSchema, DemoShowsEveryPageOfTheRecord) {
+    TempDatabase t(true);
+    auto c = t.open();
+    const QString material = QStringLiteral(
+        "(SELECT CODIGO_MATERIAL FROM KORVA_MAT.MATERIAL WHERE NOME = 'ALCATRA BOVINA RESFRIADA')");
+    const QString produto = QStringLiteral(
+        "(SELECT SEQUENCIAL_PRODUTO FROM KORVA_VEN.PRODUTO WHERE QUANTIDADE_CAIXA = 1 AND CODIGO_MATERIAL = %1)")
+                                .arg(material);
+    const QString diesel = QStringLiteral(
+        "(SELECT P.SEQUENCIAL_PRODUTO FROM KORVA_VEN.PRODUTO P JOIN KORVA_MAT.MATERIAL M "
+        "ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL WHERE M.NOME = 'OLEO DIESEL B S10 REVENDA')");
+    struct Pagina {
+        const char* nome;
+        QString contagem;
+    };
+    const Pagina paginas[] = {
+        {"equivalent units", "SELECT COUNT(*) FROM KORVA_MAT.UNIDADE_EQUIVALENTE WHERE CODIGO_MATERIAL = " + material},
+        {"warehouse rows with an address",
+         "SELECT COUNT(*) FROM KORVA_MAT.ESTOQUE WHERE ID_ENDERECO_ALMOXARIFADO IS NOT NULL AND CODIGO_MATERIAL = " +
+             material},
+        {"stock", "SELECT COUNT(*) FROM KORVA_MAT.SALDO_ESTOQUE WHERE CODIGO_MATERIAL = " + material},
+        {"default conversion",
+         "SELECT COUNT(*) FROM KORVA_MAT.V_CONVERSAO_UNIDADE WHERE DESCRICAO_DEFAULT = 'Sim' AND CODIGO_MATERIAL = " +
+             material},
+        {"suppliers", "SELECT COUNT(*) FROM KORVA_MAT.V_MATERIAL_FORNECEDOR WHERE CODIGO_MATERIAL = " + material},
+        {"products made by size", "SELECT COUNT(*) FROM KORVA_MAT.FAMILIA F JOIN KORVA_MAT.FAMILIA_TAMANHO T "
+                                  "ON T.CODIGO_FAMILIA = F.CODIGO_FAMILIA WHERE F.TIPO_PRODUTO = 'T' "
+                                  "AND F.SEQUENCIAL_LINHA IS NOT NULL AND F.CODIGO_FAMILIA = 5"},
+        {"products", "SELECT COUNT(*) FROM KORVA_VEN.V_PRODUTO WHERE CODIGO_LINHA IS NOT NULL AND CODIGO_MATERIAL = " +
+                         material},
+        {"quotas", "SELECT COUNT(*) FROM KORVA_VEN.COTA_VENDA_PRODUTO WHERE SEQUENCIAL_PRODUTO = " + produto},
+        {"observations", "SELECT COUNT(*) FROM KORVA_MAT.OBSERVACAO_MATERIAL WHERE CODIGO_MATERIAL = " + material},
+        {"change log", "SELECT COUNT(*) FROM KORVA.PARAMETRO_LOG WHERE CHAVE_TABELA = TO_CHAR(" + material + ")"},
+        {"audit trail", "SELECT COUNT(*) FROM BRIVENTO$AUD.LOG_AUDITORIA WHERE CHAVE = TO_CHAR(" + material + ")"},
+        {"blocking history",
+         "SELECT COUNT(*) FROM KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL WHERE CODIGO_MATERIAL = " + material},
+        {"price tables", "SELECT COUNT(*) FROM KORVA_VEN.ITEM_PRECO WHERE SEQUENCIAL_PRODUTO = " + produto},
+        {"single-phase fuel in force",
+         "SELECT COUNT(*) FROM KORVA_MAT.MATERIAL M JOIN KORVA_FIS.COMBUSTIVEIS_TRIB_MONOFASIC C "
+         "ON C.CODIGO_PRODUTO_ANP = M.CODIGO_PRODUTO_ANP AND C.FIM_VIGENCIA IS NULL "
+         "WHERE M.NOME = 'OLEO DIESEL B S10 REVENDA'"},
+        {"fuel origin", "SELECT COUNT(*) FROM KORVA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL WHERE SEQUENCIAL_PRODUTO = " + diesel},
+    };
+    for (const Pagina& p : paginas) EXPECT_GT(korva::test::scalar(*c, p.contagem).toInt(), 0) << p.nome;
+
+    EXPECT_EQ(korva::test::scalar(*c, QStringLiteral("SELECT SITUACAO FROM KORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = ") +
+                                          material)
+                  .toString(),
+              QStringLiteral("D"));
+    // every material can be saved: it has its default purchase unit
+    EXPECT_EQ(korva::test::scalar(*c, QStringLiteral(
+                                          "SELECT COUNT(*) FROM KORVA_MAT.MATERIAL M WHERE NOT EXISTS (SELECT 1 "
+                                          "FROM KORVA_MAT.CONVERSAO_UNIDADE C WHERE C.CODIGO_MATERIAL = "
+                                          "M.CODIGO_MATERIAL AND C.UNIDADE_DEFAULT = 1)"))
+                  .toInt(),
+              0);
+    // the stamps are the demo's fixed dates, never the day it was built
+    for (const char* tabela : {"KORVA_MAT.MATERIAL", "KORVA_VEN.PRODUTO"})
+        EXPECT_EQ(korva::test::scalar(*c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DATA_ALTERACAO >= "
+                                                         "TRUNC(SYSDATE) OR DATA_CRIACAO IS NULL")
+                                              .arg(QLatin1String(tabela)))
+                      .toInt(),
+                  0)
+            << tabela;
 }
