@@ -605,3 +605,55 @@ SELECT COUNT(*) FROM KORVA_MAT.MATERIAL M
                   0)
             << tabela;
 }
+
+// Deleting a material takes the rows it owns with it; its stock history keeps it.
+TEST(MaterialRecordSchema, ADeletedMaterialTakesItsOwnRowsButNotItsStockHistory) {
+    TempDatabase t(true);
+    auto c = t.open();
+    for (int material : {90004, 90005})
+        c->execute(QStringLiteral(R"(
+BEGIN
+  INSERT INTO KORVA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_FAMILIA, CODIGO_GRUPO,
+                                  CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO)
+  VALUES (:M, 'ARRUELA DE TESTE', 4, 3, 'PC', 2);
+  INSERT INTO KORVA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (2, :M);
+  INSERT INTO KORVA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (1, :M);
+  INSERT INTO KORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO,
+                                           FATOR_CONVERSAO, UNIDADE_DEFAULT)
+  VALUES (:M, 'PC', 1, 1);
+  INSERT INTO KORVA_MAT.UNIDADE_EQUIVALENTE (ID_UNIDADE_EQUIVALENTE, CODIGO_MATERIAL,
+                                             CODIGO_UNIDADE_MEDIDA, FATOR_CONVERSAO)
+  VALUES (KORVA_MAT.SQ_UNIDADE_EQUIVALENTE.NEXTVAL, :M, 'CX', 100);
+  INSERT INTO KORVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR,
+                                             CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR)
+  VALUES (KORVA_MAT.SQ_MATERIAL_FORNECEDOR.NEXTVAL, 1, :M, 'A-1');
+  INSERT INTO KORVA_MAT.OBSERVACAO_MATERIAL (ID_OBSERVACAO_MATERIAL, CODIGO_MATERIAL, OBSERVACAO)
+  VALUES (KORVA_MAT.SQ_OBSERVACAO_MATERIAL.NEXTVAL, :M, 'COMPRAR SOMENTE ZINCADA');
+END;)"),
+                   {{QStringLiteral("M"), material, db::FieldKind::Integer}});
+    // the second one came into the warehouse once
+    c->execute(QStringLiteral(R"(
+INSERT INTO KORVA_MAT.CONTA_CORRENTE_ESTOQUE (ID_CONTA_CORRENTE_ESTOQUE, CODIGO_ALMOXARIFADO,
+  CODIGO_MATERIAL, DATA_MOVIMENTO, TIPO_MOVIMENTO, QUANTIDADE)
+VALUES (KORVA_MAT.SQ_CONTA_CORRENTE_ESTOQUE.NEXTVAL, 1, 90005, SYSDATE, 'E', 10))"));
+
+    const QString restantes = QStringLiteral(R"(
+SELECT (SELECT COUNT(*) FROM KORVA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = :M)
+     + (SELECT COUNT(*) FROM KORVA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :M)
+     + (SELECT COUNT(*) FROM KORVA_MAT.UNIDADE_EQUIVALENTE WHERE CODIGO_MATERIAL = :M)
+     + (SELECT COUNT(*) FROM KORVA_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_MATERIAL = :M)
+     + (SELECT COUNT(*) FROM KORVA_MAT.OBSERVACAO_MATERIAL WHERE CODIGO_MATERIAL = :M)
+  FROM DUAL)");
+    const auto linhasDe = [&](int material) {
+        return scalar(*c, restantes, {{QStringLiteral("M"), material, db::FieldKind::Integer}})
+            .toInt();
+    };
+    const auto exclui = [&](int material) {
+        c->execute(QStringLiteral("DELETE KORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M"),
+                   {{QStringLiteral("M"), material, db::FieldKind::Integer}});
+    };
+    exclui(90004);
+    EXPECT_EQ(linhasDe(90004), 0);
+    EXPECT_TRUE(errorOf([&] { exclui(90005); }).startsWith(QStringLiteral("ORA-02292")));
+    EXPECT_EQ(linhasDe(90005), 6);
+}
