@@ -18,6 +18,7 @@
 class QGroupBox;
 class QRadioButton;
 class TDBGrid;
+class TF_Material_Detalhe;
 class TRadioGroup;
 
 class TF_Material : public TF_EntryGrid2, public TControlesPesquisa {
@@ -39,6 +40,10 @@ public:
     db::DataSource* DS_Unidade_Medida;
     db::Query* Q_Bloquear;
     db::Query* Q_VerificaEstoqueAlmoxarifado;
+    // Whether the last save found the material's stock row in its default warehouse.
+    bool existeAlmoxarifadoEstoque = false;
+    // The record form of the list's rows; the list owns it.
+    TF_Material_Detalhe* F_Material_Detalhe;
 
     QGroupBox* GroupBox1;
     QRadioButton* RadioButton1;
@@ -74,6 +79,9 @@ public:
     void B_PesquisaClick();
     void b_bloquearClick();
     void SpeedButton1Click();
+    // New and Change tell the record form what its save reports to the publisher.
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
     void MudarFoco1Click();
 
 protected:

@@ -526,6 +526,373 @@
     </message>
 </context>
 <context>
+    <name>TF_Material_Detalhe</name>
+    <message>
+        <source>Detalhes Suprimento</source>
+        <translation>Supply Details</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Compra</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Billing</translation>
+    </message>
+    <message>
+        <source>EFD</source>
+        <translation>EFD</translation>
+    </message>
+    <message>
+        <source>Histórico Alteração</source>
+        <translation>Change History</translation>
+    </message>
+    <message>
+        <source>Histórico de Bloqueio </source>
+        <translation>Blocking History </translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Bar Code</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Uso Interno</source>
+        <translation>Internal Use</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Tax Classification</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>Destaca IPI Base de Cálculo Imposto</source>
+        <translation>IPI in the Tax Base</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Utiliza Controle de Lote de Validade</source>
+        <translation>Uses Expiry Lot Control</translation>
+    </message>
+    <message>
+        <source>Tipo Etiqueta</source>
+        <translation>Label Type</translation>
+    </message>
+    <message>
+        <source>Durabilidade EPI</source>
+        <translation>PPE Durability</translation>
+    </message>
+    <message>
+        <source>Validação Durabilidade</source>
+        <translation>Durability Check</translation>
+    </message>
+    <message>
+        <source>Tipo Devolução</source>
+        <translation>Return Type</translation>
+    </message>
+    <message>
+        <source>Aplicação Direta</source>
+        <translation>Direct Use</translation>
+    </message>
+    <message>
+        <source>Redução ICMS</source>
+        <translation>ICMS Reduction</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>ICMS Group</translation>
+    </message>
+    <message>
+        <source>Almoxarifado Padrão</source>
+        <translation>Default Warehouse</translation>
+    </message>
+    <message>
+        <source>Estoque Mínimo</source>
+        <translation>Minimum Stock</translation>
+    </message>
+    <message>
+        <source>Estoque Máximo</source>
+        <translation>Maximum Stock</translation>
+    </message>
+    <message>
+        <source>Grupo de Separação</source>
+        <translation>Picking Group</translation>
+    </message>
+    <message>
+        <source>Forma de Compra</source>
+        <translation>Purchase Method</translation>
+    </message>
+    <message>
+        <source>Processo de Compra</source>
+        <translation>Purchase Process</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Direct Purchase</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Lead Time</source>
+        <translation>Lead Time</translation>
+    </message>
+    <message>
+        <source>Mínimo de Participantes</source>
+        <translation>Minimum Bidders</translation>
+    </message>
+    <message>
+        <source>Permitir Alteração na Compra</source>
+        <translation>Allow Changes on Purchase</translation>
+    </message>
+    <message>
+        <source>Valor Última Compra</source>
+        <translation>Last Purchase Value</translation>
+    </message>
+    <message>
+        <source>Habilita para o Faturamento</source>
+        <translation>Enable for Billing</translation>
+    </message>
+    <message>
+        <source>Preço à Vista</source>
+        <translation>Cash Price</translation>
+    </message>
+    <message>
+        <source>Preço a Prazo</source>
+        <translation>Term Price</translation>
+    </message>
+    <message>
+        <source>Preço Atacado</source>
+        <translation>Wholesale Price</translation>
+    </message>
+    <message>
+        <source>Faturamento de Serviços</source>
+        <translation>Service Billing</translation>
+    </message>
+    <message>
+        <source>Tipo Serviço</source>
+        <translation>Service Type</translation>
+    </message>
+    <message>
+        <source>Mensalidade</source>
+        <translation>Monthly Fee</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>Km</translation>
+    </message>
+    <message>
+        <source>Apontamento</source>
+        <translation>Time Entry</translation>
+    </message>
+    <message>
+        <source>Usuarios</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Sob demanda</source>
+        <translation>On demand</translation>
+    </message>
+    <message>
+        <source>Código Atividade</source>
+        <translation>Activity Code</translation>
+    </message>
+    <message>
+        <source>Código LST</source>
+        <translation>LST Code</translation>
+    </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Classificação Item NF-e</source>
+        <translation>NF-e Item Classification</translation>
+    </message>
+    <message>
+        <source>Código EX IPI</source>
+        <translation>IPI EX Code</translation>
+    </message>
+    <message>
+        <source>Alíquota ICMS Interno (%)</source>
+        <translation>Internal ICMS Rate (%)</translation>
+    </message>
+    <message>
+        <source>Combustível</source>
+        <translation>Fuel</translation>
+    </message>
+    <message>
+        <source>Código Produto ANP</source>
+        <translation>ANP Product Code</translation>
+    </message>
+    <message>
+        <source>Percentual Gás Natural (GLP)</source>
+        <translation>Natural Gas Share (LPG)</translation>
+    </message>
+    <message>
+        <source>Descrição Produto ANP</source>
+        <translation>ANP Product Description</translation>
+    </message>
+    <message>
+        <source>Papel Imune</source>
+        <translation>Tax-Immune Paper</translation>
+    </message>
+    <message>
+        <source>Número RECOPI</source>
+        <translation>RECOPI Number</translation>
+    </message>
+    <message>
+        <source>Biodiesel</source>
+        <translation>Biodiesel</translation>
+    </message>
+    <message>
+        <source>Índice Mistura do Biodiesel</source>
+        <translation>Biodiesel Blend Index</translation>
+    </message>
+    <message>
+        <source>Fabricante</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>CNPJ Fabricante</source>
+        <translation>Maker Tax Number</translation>
+    </message>
+    <message>
+        <source>País de Origem</source>
+        <translation>Country of Origin</translation>
+    </message>
+    <message>
+        <source>Composição 1</source>
+        <translation>Composition 1</translation>
+    </message>
+    <message>
+        <source>Composição 2</source>
+        <translation>Composition 2</translation>
+    </message>
+    <message>
+        <source>Composição 3</source>
+        <translation>Composition 3</translation>
+    </message>
+    <message>
+        <source>Arquivo 1</source>
+        <translation>File 1</translation>
+    </message>
+    <message>
+        <source>Arquivo 2</source>
+        <translation>File 2</translation>
+    </message>
+    <message>
+        <source>Arquivo 3</source>
+        <translation>File 3</translation>
+    </message>
+    <message>
+        <source>Arquivo 4</source>
+        <translation>File 4</translation>
+    </message>
+    <message>
+        <source>Arquivo 5</source>
+        <translation>File 5</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Width</translation>
+    </message>
+</context>
+<context>
     <name>TF_Motivo_Bloqueio</name>
     <message>
         <source>Informe o motivo...</source>

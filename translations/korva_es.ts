@@ -526,6 +526,373 @@
     </message>
 </context>
 <context>
+    <name>TF_Material_Detalhe</name>
+    <message>
+        <source>Detalhes Suprimento</source>
+        <translation>Detalles Suministro</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Compra</source>
+        <translation>Compra</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <source>EFD</source>
+        <translation>EFD</translation>
+    </message>
+    <message>
+        <source>Histórico Alteração</source>
+        <translation>Historial de Cambios</translation>
+    </message>
+    <message>
+        <source>Histórico de Bloqueio </source>
+        <translation>Historial de Bloqueo </translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Uso Interno</source>
+        <translation>Uso Interno</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Clasificación Fiscal</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>Destaca IPI Base de Cálculo Imposto</source>
+        <translation>Destaca IPI en la Base de Cálculo del Impuesto</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Utiliza Controle de Lote de Validade</source>
+        <translation>Utiliza Control de Lote de Vencimiento</translation>
+    </message>
+    <message>
+        <source>Tipo Etiqueta</source>
+        <translation>Tipo de Etiqueta</translation>
+    </message>
+    <message>
+        <source>Durabilidade EPI</source>
+        <translation>Durabilidad EPP</translation>
+    </message>
+    <message>
+        <source>Validação Durabilidade</source>
+        <translation>Validación de Durabilidad</translation>
+    </message>
+    <message>
+        <source>Tipo Devolução</source>
+        <translation>Tipo de Devolución</translation>
+    </message>
+    <message>
+        <source>Aplicação Direta</source>
+        <translation>Aplicación Directa</translation>
+    </message>
+    <message>
+        <source>Redução ICMS</source>
+        <translation>Reducción ICMS</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transferencia</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>Almoxarifado Padrão</source>
+        <translation>Almacén Predeterminado</translation>
+    </message>
+    <message>
+        <source>Estoque Mínimo</source>
+        <translation>Stock Mínimo</translation>
+    </message>
+    <message>
+        <source>Estoque Máximo</source>
+        <translation>Stock Máximo</translation>
+    </message>
+    <message>
+        <source>Grupo de Separação</source>
+        <translation>Grupo de Separación</translation>
+    </message>
+    <message>
+        <source>Forma de Compra</source>
+        <translation>Forma de Compra</translation>
+    </message>
+    <message>
+        <source>Processo de Compra</source>
+        <translation>Proceso de Compra</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Compra Directa</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Ambos</translation>
+    </message>
+    <message>
+        <source>Lead Time</source>
+        <translation>Plazo de Entrega</translation>
+    </message>
+    <message>
+        <source>Mínimo de Participantes</source>
+        <translation>Mínimo de Participantes</translation>
+    </message>
+    <message>
+        <source>Permitir Alteração na Compra</source>
+        <translation>Permitir Cambios en la Compra</translation>
+    </message>
+    <message>
+        <source>Valor Última Compra</source>
+        <translation>Valor Última Compra</translation>
+    </message>
+    <message>
+        <source>Habilita para o Faturamento</source>
+        <translation>Habilita para la Facturación</translation>
+    </message>
+    <message>
+        <source>Preço à Vista</source>
+        <translation>Precio al Contado</translation>
+    </message>
+    <message>
+        <source>Preço a Prazo</source>
+        <translation>Precio a Plazo</translation>
+    </message>
+    <message>
+        <source>Preço Atacado</source>
+        <translation>Precio Mayorista</translation>
+    </message>
+    <message>
+        <source>Faturamento de Serviços</source>
+        <translation>Facturación de Servicios</translation>
+    </message>
+    <message>
+        <source>Tipo Serviço</source>
+        <translation>Tipo de Servicio</translation>
+    </message>
+    <message>
+        <source>Mensalidade</source>
+        <translation>Mensualidad</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>Km</translation>
+    </message>
+    <message>
+        <source>Apontamento</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Usuarios</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Sob demanda</source>
+        <translation>Bajo demanda</translation>
+    </message>
+    <message>
+        <source>Código Atividade</source>
+        <translation>Código de Actividad</translation>
+    </message>
+    <message>
+        <source>Código LST</source>
+        <translation>Código LST</translation>
+    </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>Classificação Item NF-e</source>
+        <translation>Clasificación Ítem NF-e</translation>
+    </message>
+    <message>
+        <source>Código EX IPI</source>
+        <translation>Código EX IPI</translation>
+    </message>
+    <message>
+        <source>Alíquota ICMS Interno (%)</source>
+        <translation>Alícuota ICMS Interno (%)</translation>
+    </message>
+    <message>
+        <source>Combustível</source>
+        <translation>Combustible</translation>
+    </message>
+    <message>
+        <source>Código Produto ANP</source>
+        <translation>Código Producto ANP</translation>
+    </message>
+    <message>
+        <source>Percentual Gás Natural (GLP)</source>
+        <translation>Porcentaje Gas Natural (GLP)</translation>
+    </message>
+    <message>
+        <source>Descrição Produto ANP</source>
+        <translation>Descripción Producto ANP</translation>
+    </message>
+    <message>
+        <source>Papel Imune</source>
+        <translation>Papel Inmune</translation>
+    </message>
+    <message>
+        <source>Número RECOPI</source>
+        <translation>Número RECOPI</translation>
+    </message>
+    <message>
+        <source>Biodiesel</source>
+        <translation>Biodiésel</translation>
+    </message>
+    <message>
+        <source>Índice Mistura do Biodiesel</source>
+        <translation>Índice de Mezcla del Biodiésel</translation>
+    </message>
+    <message>
+        <source>Fabricante</source>
+        <translation>Fabricante</translation>
+    </message>
+    <message>
+        <source>CNPJ Fabricante</source>
+        <translation>CNPJ Fabricante</translation>
+    </message>
+    <message>
+        <source>País de Origem</source>
+        <translation>País de Origen</translation>
+    </message>
+    <message>
+        <source>Composição 1</source>
+        <translation>Composición 1</translation>
+    </message>
+    <message>
+        <source>Composição 2</source>
+        <translation>Composición 2</translation>
+    </message>
+    <message>
+        <source>Composição 3</source>
+        <translation>Composición 3</translation>
+    </message>
+    <message>
+        <source>Arquivo 1</source>
+        <translation>Archivo 1</translation>
+    </message>
+    <message>
+        <source>Arquivo 2</source>
+        <translation>Archivo 2</translation>
+    </message>
+    <message>
+        <source>Arquivo 3</source>
+        <translation>Archivo 3</translation>
+    </message>
+    <message>
+        <source>Arquivo 4</source>
+        <translation>Archivo 4</translation>
+    </message>
+    <message>
+        <source>Arquivo 5</source>
+        <translation>Archivo 5</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Ancho</translation>
+    </message>
+</context>
+<context>
     <name>TF_Motivo_Bloqueio</name>
     <message>
         <source>Informe o motivo...</source>
