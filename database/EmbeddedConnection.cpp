@@ -138,7 +138,7 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString& path
     return c;
 }
 
-void EmbeddedConnection::create(const QString& path, bool demo) {
+void EmbeddedConnection::create(const QString& path, bool demo, int version) {
     if (path.trimmed().isEmpty())
         throw db::DatabaseError(QStringLiteral("Nenhum banco de dados informado."));
     const StoreFiles target = StoreFiles::of(path);
@@ -167,8 +167,8 @@ void EmbeddedConnection::create(const QString& path, bool demo) {
             std::unique_ptr<EmbeddedConnection> c(new EmbeddedConnection);
             c->files_ = staging;
             c->state_.user = QStringLiteral("KORVA");
-            c->setUp(Mode::CreateOrUpgrade);
-            if (demo) Schema::fillDemo(*c);
+            c->setUp(Mode::CreateOrUpgrade, version);
+            if (demo) Schema::fillDemo(*c, version);
             c->checkpoint();
         }
         staging.publishAs(target);
@@ -178,7 +178,7 @@ void EmbeddedConnection::create(const QString& path, bool demo) {
     }
 }
 
-void EmbeddedConnection::setUp(Mode mode) {
+void EmbeddedConnection::setUp(Mode mode, int version) {
     state_.session = this;
     try {
         if (!QFileInfo::exists(files_.sequences)) {
@@ -200,7 +200,7 @@ void EmbeddedConnection::setUp(Mode mode) {
         sequences_ = std::make_unique<SequenceStore>(files_.sequences);
         translator_ = db::SqlTranslator([](const QString& name) { return isRoutine(name); });
         main_ = openHandle(false);
-        Schema::prepare(*this, mode == Mode::CreateOrUpgrade);
+        Schema::prepare(*this, mode == Mode::CreateOrUpgrade, version);
         sqlite::exec(main_->db(), kSessionTables);
         checkUser();
     } catch (...) {

@@ -21,10 +21,11 @@ using sql::Token;
 using sql::TokenType;
 using Kind = TranslatedStatement::Kind;
 
-const QLatin1String kSchemas[] = {QLatin1String("KORVA"),     QLatin1String("KORVA_MAT"),
-                                  QLatin1String("KORVA_VEN"), QLatin1String("KORVA_FIS"),
-                                  QLatin1String("KORVA_FIN"), QLatin1String("KORVA_AGR"),
-                                  QLatin1String("SYS")};
+const QLatin1String kSchemas[] = {
+    QLatin1String("KORVA"),     QLatin1String("KORVA_MAT"), QLatin1String("KORVA_VEN"),
+    QLatin1String("KORVA_FIS"), QLatin1String("KORVA_FIN"), QLatin1String("KORVA_AGR"),
+    QLatin1String("KORVA_PEC"), QLatin1String("KORVA_PCP"), QLatin1String("BRIVENTO$AUD"),
+    QLatin1String("SYS")};
 
 // A keyword with its length known at compile time.
 struct Word {
