@@ -53,7 +53,7 @@ struct Touches {
 
 // Installed once on the session's handle (setting an authorizer expires every prepared
 // statement); it records only while `*out` points somewhere.
-int recordTouches(void* out, int action, const char* a1, const char*, const char* dbName,
+int recordTouches(void* out, int action, const char* a1, const char* a2, const char* dbName,
                   const char*) {
     Touches* recording = *static_cast<Touches**>(out);
     if (!recording) return SQLITE_OK;
@@ -83,6 +83,9 @@ int recordTouches(void* out, int action, const char* a1, const char*, const char
             break;
         case SQLITE_ATTACH: case SQLITE_DETACH:
             t.main = true;
+            break;
+        case SQLITE_FUNCTION:
+            if (writesTables(a2)) t.main = true;
             break;
         default:
             break;
