@@ -5,12 +5,20 @@
 // the code fields check and describe their codes as they are left; the save checks the row,
 // writes what follows from it and publishes it, all in one transaction.
 
+#include <QDate>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "framework/DetailGrid2.h"
 
+namespace db {
+class UpdateSql;
+}
+class QComboBox;
 class QGroupBox;
+class QStandardItemModel;
+class QTableView;
 class QLabel;
 class TDBCheckBox;
 class TDBComboBox;
@@ -18,6 +26,7 @@ class TDBEdit;
 class TDBMemo;
 class TDBNumEdit;
 class TDBRadioGroup;
+class TDateEdit;
 class TF_Material;
 class TLookupField;
 class TPageControl;
@@ -95,10 +104,14 @@ public:
 
     // --- "Produtos"
     TTabSheet* ts_Produtos;
+    TGradeFilha G_Produto;  // b_adiciona_produto, b_modifica_produto, b_exclui_produto
+    TGradeFilha G_Cota;     // b_adiciona_cota, b_exclui_cota
+    TSpeedButton* b_tabela_preco;  // "Tabela Preços"
 
     // --- "Observação"
     TTabSheet* ts_Observacao;
     TDBMemo* M_OBSERVACAO;
+    TGradeFilha G_Observacao;  // b_AdicionaObservacao, b_ModificaObservacao, b_ExcluiObservacao
 
     // --- "Faturamento"
     TTabSheet* ts_Faturamento;
@@ -111,6 +124,10 @@ public:
     TDBComboBox* C_QUANTIDADE_SERVICO;
     TLookupField* L_Atividade;
     TDBEdit* E_CODIGO_LST;
+    // The product's line and ICMS group, while billing is enabled.
+    TLookupField* L_Linha_Produto;
+    TLookupField* L_Grupo_Icms_Produto;
+    TSpeedButton* B_GerarProduto;  // "Gerar Produto" / "Atualizar Produto"
 
     // --- "EFD"
     TTabSheet* ts_EFD;
@@ -127,11 +144,66 @@ public:
     TDBEdit* E_NUMERO_RECOPI;
     QGroupBox* GB_Biodiesel;
     TDBNumEdit* N_INDICE_MISTURA;
+    // The fuel origin of the current product: Btn_IncluiOrigemCombustivel,
+    // Btn_ExcluiOrigemCombustivel.
+    TGradeFilha G_Origem_Combustivel;
 
-    // --- "Histórico Alteração", "Histórico de Bloqueio ", "Etiqueta"
+    // --- "Histórico Alteração"
     TTabSheet* ts_Historico;
+    TDateEdit* D_DataInicial;
+    TDateEdit* D_DataFinal;
+    QComboBox* C_Tabela;  // "<<TODAS>>", "PRODUTO", "MATERIAL"
+    TSpeedButton* B_Pesquisar;
+    QTableView* G_Historico;  // read-only
+    // --- "Histórico de Bloqueio ", "Etiqueta"
     TTabSheet* ts_Bloqueio;
+    TDBGrid* G_Bloqueio;
     TTabSheet* ts_Etiqueta;
+
+    // --- the lists of the pages ("Geral", "Estoque", "Compra")
+    TGradeFilha G_Unidade_Equivalente;  // b_add_equivalente, b_upd_equivalente, b_del_equivalente
+    TDBGrid* G_Estoque;
+    QLabel* L_Estoque_Total;  // "Estoque Atual"
+    TGradeFilha G_Enderecamento;        // b_Adiciona1, b_Modifica1, b_Exclui1
+    QLabel* L_Ultima_Entrada;
+    QLabel* L_Ultima_Saida;
+    TGradeFilha G_Conversao_Unidade;    // b_adiciona, b_modifica, b_exclui
+    TGradeFilha G_Fornecedor;           // SpeedButton1, SpeedButton5, SpeedButton2
+    QAction* SelecionarTudo1;           // "Selecciona&r Tudo"
+
+    // --- datasets
+    db::Query* Q_Produto;
+    db::UpdateSql* Upd_Produto;
+    db::DataSource* DSQ_Produto;
+    db::Query* Q_Cota;
+    db::UpdateSql* Upd_Cota;
+    db::DataSource* DS_Cota;
+    db::Query* Q_Enderecamento;
+    db::UpdateSql* Upd_Enderecamento;
+    db::DataSource* DS_Enderecamento;
+    db::Query* Q_Estoque;
+    db::DataSource* DS_Estoque;
+    db::Query* Q_Informativo;
+    db::Query* Q_Conversao_Unidade;
+    db::UpdateSql* Upd_Conversao_Unidade;
+    db::DataSource* DS_Conversao_Unidade;
+    db::Query* Q_Unidade_Equivalente;
+    db::UpdateSql* Upd_Unidade_Equivalente;
+    db::DataSource* DS_Unidade_Equivalente;
+    db::Query* Q_Fornecedor;
+    db::UpdateSql* Upd_Fornecedor;
+    db::DataSource* DS_Fornecedor;
+    db::Query* Q_Observacao;
+    db::UpdateSql* Upd_Observacao;
+    db::DataSource* DS_Observacao;
+    db::Query* Q_Origem_Combustivel;
+    db::UpdateSql* Upd_Origem_Combustivel;
+    db::DataSource* DS_Origem_Combustivel;
+    db::Query* Q_Historico;
+    db::DataSource* DS_Historico;
+    db::Query* Q_Bloqueio;
+    db::DataSource* DS_Bloqueio;
+    db::Query* Q_ValidaVigencia;
 
     // The kind of the row: 'M', 'P' or 'S'.
     QString TipoMaterial() const;
@@ -139,13 +211,73 @@ public:
     void AplicaTipo();
     void RG_TIPO_MATERIALClick();
 
+    // --- events of the main window's query, which are the record's
+    void Q_MaterialAfterInsert();
+    void Q_MaterialBeforePost();
+    void Q_MaterialAfterPost();
+    void Q_MaterialBeforeDelete();
+    // The commit step: runs inside the save's transaction once the row is written.
+    void GravaOnCommit(bool exclusao);
+
+    // --- entry rules
+    void E_CODIGO_FAMILIAExit();
+    void E_CODIGO_BARRAExit();
+    void E_CODIGO_PRODUTO_ANPExit();
+    void CB_PAPEL_IMUNEClick();
+    // Whether the fuel-agency code has single-phase taxation today, and its origin setting
+    // (0 when it has none).
+    bool TributacaoMonofasicaHoje(int* origem = nullptr) const;
+
+    // --- saving
+    void Grava() override;
+    void B_GravaClick() override;
+    void B_NovoClick() override;
+    // The fuel-origin shares add up to 100% (each rounded to hundredths).
+    void VerificaOrigemCombustivel();
+    // A product material whose family controls quotas has a quota for its principal product.
+    void VerificaCotas();
+    // Saves the material before a side row is added (with `tag` as Tag) and leaves it in
+    // edit state.
+    void SalvaPrimeiro(int tag = 0);
+
+    // --- pages
+    void PageControl1Change();
+    // Products made from the family's sizes or units, when the material has none.
+    void GeraProdutos();
+    void CB_HABILITA_FATURAMENTOClick();
+    void B_GerarProdutoClick();
+    void b_adiciona_cotaClick();
+    void b_exclui_cotaClick();
+    void b_Exclui1Click();
+    void Btn_IncluiOrigemCombustivelClick();
+    void Btn_ExcluiOrigemCombustivelClick();
+    void SpeedButton2Click();
+    void B_PesquisarClick();
+    // The changes of one VALORES1 text: {field, old value, new value}.
+    static QList<QStringList> Valores(const QString& valores1);
+    // Enables the product's line, ICMS group and "Gerar Produto" while billing is enabled.
+    void HabilitaFaturamento(bool habilitado);
+    // Reopens the lists that follow the material.
+    void AbreListas();
+    // Sets the quota buttons by the current product.
+    void Q_ProdutoAfterScroll();
+
+    // Hooks of the product list: the defaults of a new product and its checks before it is
+    // posted. The product's own rules fill them; the key and the material are set here.
+    void Q_ProdutoAfterInsert();
+    void Q_ProdutoBeforePost();
+
 protected:
     void FormShow() override;
+    bool FormCloseQuery() override;
 
 private:
     TF_Material* owner_;
     // The code the form was shown with, put back after a duplicate one.
     QVariant codigoInicial_;
+    // The origin setting of the single-phase fuel (ORIGEM_COMBUSTIVEL).
+    int origemCombustivel_ = 0;
+    bool mostrando_ = false;
 
     void criaCabecalho();
     void criaGeral();
@@ -157,6 +289,33 @@ private:
     void criaEfd();
     void criaHistoricos();
     void criaEtiqueta();
+    void criaDatasets();
+    // A side row is added after the material is saved (with `tag` as Tag), to the list
+    // reopened for it; its record form opens it.
+    void adiciona(db::Query* lista, const char* parametro, int tag = 0);
+    bool guardado() const;
+    void armazena(db::Query& q);
+    void tributacaoInicial(db::Query& tributacao);
+    void Q_EnderecamentoBeforePost();
+    void Q_Origem_CombustivelBeforePost();
+    QStandardItemModel* historico_ = nullptr;
     db::Field* campo(const QString& name) const;
     bool inserindo() const;
+    bool editando() const;
+    // The material's code, for the statements of its lists.
+    qint64 codigo() const;
+    // Writes `value` into `field` of the record when it differs (putting it in edit state).
+    void define(const QString& field, const QVariant& value);
+    // A refusal: the message, the focus to `control` (activating its page), a silent stop.
+    [[noreturn]] void recusa(const QString& message, ui::Icon icon, QWidget* control = nullptr,
+                             TTabSheet* page = nullptr);
+    [[noreturn]] void advertencia(const QString& message, QWidget* control, TTabSheet* page);
+    void habilitaCombustivel();
+    void estoquePadrao();
+    void vinculaFornecedores();
+    void publica();
+    void criaProduto(const QString& tipo);
+    void gravaProduto();
+    bool temProduto();
+    void abreOrigemCombustivel();
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QtTest/QTest>
 #include <functional>
 
 #include "MaterialFixture.h"
@@ -25,6 +26,7 @@ protected:
     // The record form as New or Change open it, handed to `drive`.
     void Novo(const Driver& drive) { abre(drive, [this] { lista->B_Novo->click(); }); }
     void Altera(qint64 codigo, const Driver& drive) {
+        if (!lista) Mostra();
         ASSERT_TRUE(Listado(codigo));
         abre(drive, [this] { lista->B_Altera->click(); });
     }
@@ -48,6 +50,10 @@ private:
         });
         command();
         EXPECT_TRUE(shown);
+        for (const ui::ShownModal& m : script.Shown())
+            if (m.kind == ui::ShownModal::Kind::Message && m.icon == ui::Icon::Error &&
+                m.title != QLatin1String("Erro"))
+                ADD_FAILURE() << "error: " << m.text.toStdString();
     }
 };
 
