@@ -1607,7 +1607,8 @@ void TF_Material_Detalhe::GravaOnCommit(bool exclusao) {
         q.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsInteger(codigo());
         q.Open();
         if (q.IsEmpty())
-            throw db::DatabaseError(tr("É necessário ter uma unidade conversão marcada como default !"));
+            recusa(tr("É necessário ter uma unidade conversão marcada como default !"),
+                   ui::Icon::Error);
     }
     publica();
 }
@@ -2123,6 +2124,7 @@ void TF_Material_Detalhe::criaDatasets() {
 // The lists reopened for the material shown.
 void TF_Material_Detalhe::AbreListas() {
     const qint64 material = codigo();
+    Q_Origem_Combustivel->Close();  // the product's, read again with the products
     const auto abre = [material](db::Query* q, const char* parametro) {
         q->Close();
         q->ParamByName(QString::fromLatin1(parametro)).SetAsInteger(material);

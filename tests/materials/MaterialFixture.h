@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "Interacao.h"
@@ -18,6 +19,7 @@
 #include "ui/Modal.h"
 
 class QRadioButton;
+class TF_Material_Detalhe;
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -55,4 +57,37 @@ protected:
     std::unique_ptr<database::EmbeddedConnection> connection;
     std::unique_ptr<TDataModule_Library> module;
     std::unique_ptr<TF_Material> lista;
+};
+
+// The material record opened from the main window, and errors that reach the application's
+// handler kept for the test to see.
+class MaterialDetalheTest : public MaterialTest {
+protected:
+    using Driver = std::function<void(TF_Material_Detalhe&)>;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The record form as New or Change open it, handed to `drive`.
+    void Novo(const Driver& drive);
+    void Altera(qint64 codigo, const Driver& drive);
+    // Whether `control` (and its row) is shown on its page.
+    static bool Visivel(QWidget* control);
+    // Types into a code field and leaves it, as the user does.
+    static void Digita(QWidget* control, const QString& text);
+    // A new material that passes every check: family 4 group 3 (with its defaults), the
+    // name, weights, the classification of screws and EFD type "07".
+    static void Preenche(TF_Material_Detalhe& f, const QString& nome);
+    // The default purchase unit a material needs before it is saved (its own unit).
+    void ConversaoPadrao(qint64 codigo);
+    qint64 Material(const QString& nome) { return Codigo(nome); }
+    // The first active item of a kind.
+    qint64 Ativo(char tipo);
+
+    ui::ScriptedModals script;
+    // Errors the application's handler received.
+    QStringList erros;
+
+private:
+    void abre(const Driver& drive, const std::function<void()>& command);
 };

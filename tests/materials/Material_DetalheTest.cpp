@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "MaterialFixture.h"
+#include "SessionProcess.h"
 #include "framework/LookupField.h"
 #include "materials/Material_Detalhe.h"
 #include "ui/DBCheckBox.h"
@@ -16,48 +17,6 @@
 #include "ui/NumEdit.h"
 #include "ui/PageControl.h"
 
-namespace {
-
-class MaterialDetalheTest : public MaterialTest {
-protected:
-    using Driver = std::function<void(TF_Material_Detalhe&)>;
-
-    TF_Material_Detalhe& Detalhe() { return *lista->F_Material_Detalhe; }
-    // The record form as New or Change open it, handed to `drive`.
-    void Novo(const Driver& drive) { abre(drive, [this] { lista->B_Novo->click(); }); }
-    void Altera(qint64 codigo, const Driver& drive) {
-        if (!lista) Mostra();
-        ASSERT_TRUE(Listado(codigo));
-        abre(drive, [this] { lista->B_Altera->click(); });
-    }
-    // Whether the row of `control` is shown on its page.
-    static bool Visivel(QWidget* control) {
-        QWidget* page = control;
-        while (page->parentWidget() && !qobject_cast<TTabSheet*>(page)) page = page->parentWidget();
-        return control->isVisibleTo(page);
-    }
-
-    ui::ScriptedModals script;
-
-private:
-    void abre(const Driver& drive, const std::function<void()>& command) {
-        if (!lista) Mostra();
-        bool shown = false;
-        script.OnForm([&](QWidget& f) {
-            shown = true;
-            Activate(&f);
-            drive(static_cast<TF_Material_Detalhe&>(f));
-        });
-        command();
-        EXPECT_TRUE(shown);
-        for (const ui::ShownModal& m : script.Shown())
-            if (m.kind == ui::ShownModal::Kind::Message && m.icon == ui::Icon::Error &&
-                m.title != QLatin1String("Erro"))
-                ADD_FAILURE() << "error: " << m.text.toStdString();
-    }
-};
-
-}  // namespace
 
 TEST_F(MaterialDetalheTest, NewAndChangeOpenTheRecordToBePublishedAsInsertOrUpdate) {
     Novo([&](TF_Material_Detalhe& f) {
@@ -126,5 +85,194 @@ TEST_F(MaterialDetalheTest, TheKindLaysThePagesAndFieldsOut) {
         EXPECT_TRUE(f.CB_APLICACAO_DIRETA->isEnabled());
         Check(f.RG_TIPO_MATERIAL->Button(1));
         EXPECT_FALSE(f.CB_APLICACAO_DIRETA->isEnabled());
+    });
+}
+
+// A new row starts with the defaults of the kind chosen in the list.
+TEST_F(MaterialDetalheTest, ANewRowStartsWithTheDefaultsOfItsKind) {
+    const struct {
+        QRadioButton* TF_Material::*kind;
+        const char* tipo;
+        int aplicacaoDireta;
+        const char* padraoCodigoBarra;
+    } kinds[] = {
+        {&TF_Material::RadioButton1, "M", 0, "UI"},
+        {&TF_Material::RadioButton2, "P", 0, ""},
+        {&TF_Material::RadioButton3, "S", 1, ""},
+    };
+    Mostra();
+    qint64 anterior = 0;
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.tipo);
+        (lista.get()->*k.kind)->click();
+        Novo([&](TF_Material_Detalhe& f) {
+            const auto v = [&](const char* name) {
+                return lista->Q_Material->FieldByName(QString::fromLatin1(name))->AsString();
+            };
+            EXPECT_EQ(v("TIPO_MATERIAL"), QString::fromLatin1(k.tipo));
+            EXPECT_EQ(v("APLICACAO_DIRETA").toInt(), k.aplicacaoDireta);
+            EXPECT_EQ(v("PADRAO_CODIGO_BARRA"), QString::fromLatin1(k.padraoCodigoBarra));
+            EXPECT_EQ(v("PERIODO_UTILIZACAO") + v("XYZ") + v("FORMA_COMPRA") +
+                          v("PERMITIR_ALTERACAO_COMPRA") + v("UTILIZA_LOTE_VALIDADE") +
+                          v("TIPO_VALIDACAO_DURABILIDADE"),
+                      QStringLiteral("CXPCNNM"));
+            EXPECT_EQ(v("MINIMO_PARTICIPANTE") + v("LOTE_ECONOMICO") + v("HABILITA_FATURAMENTO") +
+                          v("PAPEL_IMUNE") + v("PRECO_VISTA") + v("ESTOQUE_MINIMO"),
+                      QStringLiteral("310000"));
+            // Codes of new materials come after the ones typed before the sequence.
+            const qint64 codigo = v("CODIGO_MATERIAL").toLongLong();
+            EXPECT_GT(codigo, 20000);
+            EXPECT_GT(codigo, anterior);
+            anterior = codigo;
+            EXPECT_EQ(f.EnviaWebHooks, QStringLiteral("N"));
+        });
+    }
+}
+
+// The family brings its defaults to a new material only; a changed family changes only its
+// name.
+TEST_F(MaterialDetalheTest, TheFamilyBringsItsDefaultsOnlyToANewMaterial) {
+    const auto valores = [this](const QStringList& campos) {
+        QStringList out;
+        for (const QString& c : campos) out << lista->Q_Material->FieldByName(c)->AsString();
+        return out.join(QLatin1Char('|'));
+    };
+    const QStringList campos{QStringLiteral("FAMILIA"),
+                             QStringLiteral("CODIGO_UNIDADE_MEDIDA"),
+                             QStringLiteral("UNIDADE_MEDIDA"),
+                             QStringLiteral("CODIGO_ALMOXARIFADO"),
+                             QStringLiteral("NOME_ALMOXARIFADO"),
+                             QStringLiteral("XYZ"),
+                             QStringLiteral("CODIGO_IDENTIFICACAO"),
+                             QStringLiteral("CODIGO_MARCA"),
+                             QStringLiteral("DESCRICAO_MARCA"),
+                             QStringLiteral("APLICACAO_DIRETA"),
+                             QStringLiteral("FORMA_COMPRA"),
+                             QStringLiteral("LEAD_TIME")};
+    Novo([&](TF_Material_Detalhe& f) {
+        Digita(f.L_Familia->Editor(), QStringLiteral("5"));
+        EXPECT_EQ(valores(campos),
+                  QStringLiteral("PRODUTOS ACABADOS|KG|QUILOGRAMA|3|CÂMARA FRIA 01 - "
+                                 "RESFRIADOS|Y|7|11|FRIGOVALE|0|PC|5"));
+        EXPECT_EQ(f.L_Familia->Descricao()->text(), QStringLiteral("PRODUTOS ACABADOS"));
+        EXPECT_EQ(f.L_Marca->Descricao()->text(), QStringLiteral("FRIGOVALE"));
+    });
+    Altera(abc, [&](TF_Material_Detalhe& f) {
+        const QString antes = valores(campos.mid(1));
+        Digita(f.L_Familia->Editor(), QStringLiteral("5"));
+        EXPECT_EQ(lista->Q_Material->FieldByName(QStringLiteral("FAMILIA"))->AsString(),
+                  QStringLiteral("PRODUTOS ACABADOS"));
+        EXPECT_EQ(valores(campos.mid(1)), antes);
+    });
+}
+
+// A code typed for a new material must be free: the generated one comes back.
+TEST_F(MaterialDetalheTest, ATakenCodeGivesTheGeneratedOneBack) {
+    Novo([&](TF_Material_Detalhe& f) {
+        const QString gerado = f.E_CODIGO_MATERIAL->text();
+        Digita(f.E_CODIGO_MATERIAL, QString::number(abc));
+        EXPECT_EQ(script.Messages().value(0),
+                  QStringLiteral("ATENÇÃO: Já existe um material cadastrado com este código!"));
+        EXPECT_EQ(script.Shown().last().icon, ui::Icon::Error);
+        EXPECT_EQ(lista->Q_Material->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->AsString(),
+                  gerado);
+        EXPECT_EQ(QApplication::focusWidget(), f.E_CODIGO_MATERIAL);
+        // A free code of the user's is kept.
+        Digita(f.E_CODIGO_MATERIAL, QStringLiteral("19999"));
+        EXPECT_EQ(lista->Q_Material->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->AsInteger(),
+                  19999);
+        EXPECT_EQ(script.Messages().size(), 1);
+    });
+}
+
+// Another workstation takes the code typed while the record is open: the save refuses it
+// and brings the generated code back.
+TEST_F(MaterialDetalheTest, ACodeTakenByAnotherWorkstationMeanwhileIsRefusedOnSave) {
+    korva::test::SessionProcess outra(temp.path());
+    ASSERT_TRUE(outra.startError().isEmpty());
+    Novo([&](TF_Material_Detalhe& f) {
+        Preenche(f, QStringLiteral("PARAFUSO NOVO"));
+        const QString gerado = f.E_CODIGO_MATERIAL->text();
+        Digita(f.E_CODIGO_MATERIAL, QStringLiteral("19999"));
+        ASSERT_EQ(outra.send(QStringLiteral(
+                      "exec INSERT INTO KORVA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, "
+                      "CODIGO_FAMILIA, CODIGO_GRUPO) VALUES (19999, 'OUTRO', 4, 3)")),
+                  "ok 1");
+        f.Tag = 1;
+        QTest::mouseClick(f.B_Grava, Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(script.Messages().value(0),
+                  QStringLiteral("ATENÇÃO: Já existe um material cadastrado com este código!"));
+        EXPECT_EQ(f.E_CODIGO_MATERIAL->text(), gerado);
+        EXPECT_EQ(QApplication::focusWidget(), f.E_CODIGO_MATERIAL);
+    });
+    EXPECT_EQ(Exec(QStringLiteral("SELECT NOME FROM KORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = "
+                                  "19999"))
+                  .toString(),
+              QStringLiteral("OUTRO"));
+}
+
+// The code fields whose unknown code keeps the user in the field, each with its message and
+// icon; the entry stays or is cleared as the field says.
+TEST_F(MaterialDetalheTest, CodesThatKeepTheUserInTheField) {
+    Exec(QStringLiteral("UPDATE KORVA_MAT.GRUPO SET ATIVO = 0 WHERE CODIGO_FAMILIA = 4 AND "
+                        "CODIGO_GRUPO = 4"));
+    const qint64 produto = Ativo('P');
+    const qint64 servico = Ativo('S');
+    const struct {
+        qint64 material;
+        TLookupField* TF_Material_Detalhe::*field;
+        const char* typed;
+        const char* message;
+        ui::Icon icon;
+        const char* left;  // what the field holds afterwards
+    } cases[] = {
+        {abc, &TF_Material_Detalhe::L_Grupo, "4", "ATENÇÃO: O grupo informado não está ativo !",
+         ui::Icon::Error, "4"},
+        {abc, &TF_Material_Detalhe::L_Grupo, "77", "ATENÇÃO: O grupo informado não está ativo !",
+         ui::Icon::Error, "77"},
+        // A warehouse of the other company.
+        {abc, &TF_Material_Detalhe::L_Almoxarifado, "6",
+         "Almoxarifado não cadastrado ou não esta ativo no Sistema!", ui::Icon::Information, ""},
+        {abc, &TF_Material_Detalhe::L_Grupo_Picking, "99",
+         "Grupo de Separação não cadastrado no sistema!", ui::Icon::Information, ""},
+        {produto, &TF_Material_Detalhe::L_Layout_Exp, "2",
+         "O Layout (2) encontra-se inativo! Por favor, verifique! ", ui::Icon::Error, "2"},
+        {servico, &TF_Material_Detalhe::L_Atividade, "9.99", "Código Atividade não cadastrado!",
+         ui::Icon::Warning, "9.99"},
+    };
+    Mostra();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        if (c.material == produto) lista->RadioButton2->click();
+        if (c.material == servico) lista->RadioButton3->click();
+        Altera(c.material, [&](TF_Material_Detalhe& f) {
+            TLookupField* field = f.*c.field;
+            QWidget* page = field->Editor();
+            while (page && !qobject_cast<TTabSheet*>(page)) page = page->parentWidget();
+            f.PageControl1->SetActivePage(static_cast<TTabSheet*>(page));
+            const qsizetype antes = script.Shown().size();
+            Digita(field->Editor(), QString::fromLatin1(c.typed));
+            ASSERT_EQ(script.Shown().size(), antes + 1);
+            EXPECT_EQ(script.Shown().last().text, QString::fromUtf8(c.message));
+            EXPECT_EQ(script.Shown().last().icon, c.icon);
+            EXPECT_EQ(QApplication::focusWidget(), field->Editor());
+            EXPECT_EQ(static_cast<QLineEdit*>(field->Editor())->text(),
+                      QString::fromLatin1(c.left));
+            EXPECT_EQ(field->Descricao()->text(), QString());
+        });
+    }
+    // A known code passes with its description; an unknown one of the other fields only
+    // empties it.
+    lista->RadioButton1->click();
+    Altera(abc, [&](TF_Material_Detalhe& f) {
+        const qsizetype antes = script.Shown().size();
+        f.PageControl1->SetActivePage(f.ts_Estoque);
+        Digita(f.L_Almoxarifado->Editor(), QStringLiteral("1"));
+        EXPECT_EQ(f.L_Almoxarifado->Descricao()->text(), QStringLiteral("ALMOXARIFADO CENTRAL"));
+        f.PageControl1->SetActivePage(f.ts_Geral);
+        Digita(f.L_Identificacao->Editor(), QStringLiteral("99"));
+        EXPECT_EQ(f.L_Identificacao->Descricao()->text(), QString());
+        EXPECT_EQ(script.Shown().size(), antes);
     });
 }
