@@ -506,6 +506,25 @@ void TF_Material::B_NovoClick() {
     TF_EntryGrid2::B_NovoClick();
 }
 
+void TF_Material::B_ExcluiClick() {
+    if (!Q_Material->Active() || Q_Material->IsEmpty()) return;
+    const QVariant material = Q_Material->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->Value();
+    TF_EntryGrid2::B_ExcluiClick();
+    const bool excluido = BuscaCampo(QStringLiteral("KORVA_MAT.MATERIAL"),
+                                     QStringLiteral("CODIGO_MATERIAL"),
+                                     QStringLiteral("CODIGO_MATERIAL"), QString(), material)
+                              .isNull();
+    if (excluido && Listado(material)) {
+        TWaitCursor wait;
+        Q_Material->Close();
+        Q_Material->Open();
+    }
+}
+
+bool TF_Material::Listado(const QVariant& material) {
+    return Q_Material->Locate(QStringLiteral("CODIGO_MATERIAL"), material);
+}
+
 void TF_Material::B_AlteraClick() {
     F_Material_Detalhe->Tipo_Operacao = QStringLiteral("U");
     TF_EntryGrid2::B_AlteraClick();

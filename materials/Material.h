@@ -82,6 +82,8 @@ public:
     // New and Change tell the record form what its save reports to the publisher.
     void B_NovoClick() override;
     void B_AlteraClick() override;
+    // A deleted material leaves "Produtos" with all of its rows.
+    void B_ExcluiClick() override;
     void MudarFoco1Click();
 
 protected:
@@ -100,6 +102,7 @@ private:
     void bindAndOpen(const QString& tipo, const QString& situacao);
     void bloqueia(qint64 codigoMaterial, qint64 motivo);
     void relocate(const QVariant& material, const QVariant& produto);
+    bool Listado(const QVariant& material);
 
     bool configurada_ = false;
 };

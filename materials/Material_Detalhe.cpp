@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <memory>
@@ -1277,6 +1278,8 @@ void TF_Material_Detalhe::FormShow() {
     mostrando_ = false;
     const auto mostrado = qScopeGuard([this] { mostrando_ = true; });
     ts_Etiqueta->SetTabVisible(false);
+    // Nothing of an earlier opening is left to publish.
+    EnviaWebHooks = QStringLiteral("N");
     codigoInicial_ = campo(QStringLiteral("CODIGO_MATERIAL"))->Value();
     const bool novo = inserindo();
     RG_TIPO_MATERIAL->SetReadOnly(!novo);
@@ -1766,8 +1769,10 @@ void TF_Material_Detalhe::E_CODIGO_PRODUTO_ANPExit() {
         HabilitaEdicao(edit, comCodigo);
         edit->setEnabled(comCodigo);
     }
-    if (comCodigo && mostrando_ && E_CODIGO_PRODUTO_ANP->hasFocus())
-        E_DESCRICAO_PRODUTO_ANP->setFocus(Qt::OtherFocusReason);
+    // Once the focus has left the code, it goes on to the description.
+    if (comCodigo && mostrando_)
+        QTimer::singleShot(0, E_DESCRICAO_PRODUTO_ANP,
+                           [this] { E_DESCRICAO_PRODUTO_ANP->setFocus(Qt::OtherFocusReason); });
     habilitaCombustivel();
 }
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <optional>
 #include <QtTest/QTest>
 
 #include "MaterialFixture.h"
@@ -34,6 +36,16 @@ protected:
                          .arg(codigo));
     }
     static void Grava(TF_Material_Detalhe& f) { QTest::mouseClick(f.B_Grava, Qt::LeftButton); }
+    // Without its stock and blocking history, which the database keeps it for.
+    void SemHistorico(qint64 codigo) {
+        for (const char* sql :
+             {"DELETE KORVA_MAT.SALDO_ESTOQUE WHERE CODIGO_MATERIAL = %1",
+              "DELETE KORVA_MAT.CONTA_CORRENTE_ESTOQUE WHERE CODIGO_MATERIAL = %1",
+              "DELETE KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL WHERE CODIGO_MATERIAL = %1",
+              "DELETE KORVA_VEN.ETIQUETA WHERE SEQUENCIAL_PRODUTO IN (SELECT SEQUENCIAL_PRODUTO "
+              "FROM KORVA_VEN.PRODUTO WHERE CODIGO_MATERIAL = %1)"})
+            Exec(QString::fromLatin1(sql).arg(codigo));
+    }
     // The resold diesel is kept in a warehouse of the second company, where it is maintained.
     qint64 Diesel() {
         Exec(QStringLiteral("BEGIN korva.pkg_korva.set_empresa(2); END;"));
@@ -403,4 +415,263 @@ TEST_F(MaterialGravaTest, TheFuelOriginSharesAddUpToAHundredAsWholeHundredths) {
             f.hide();
         });
     }
+}
+
+namespace {
+
+// The integration service on a loopback port, "BriventoWebhooks" pointing at it, and the
+// module's session able to open the log's own session.
+class MaterialPublicacaoTest : public MaterialGravaTest {
+protected:
+    void SetUp() override {
+        for (const auto& [nome, valor] : ambiente_) {
+            anteriores_.append({nome, qEnvironmentVariableIsSet(nome)
+                                          ? std::optional<QByteArray>(qgetenv(nome))
+                                          : std::nullopt});
+            qputenv(nome, valor);
+        }
+        MaterialGravaTest::SetUp();
+        module->Database1->SetParams({QStringLiteral("SERVER NAME=") + temp.path(),
+                                      QStringLiteral("USER NAME=KORVA"),
+                                      QStringLiteral("PASSWORD="),
+                                      QStringLiteral("DEFAULT COMPANY=1")});
+        const int porta = echo.inicia();
+        Exec(QStringLiteral("UPDATE KORVA_MAT.INTEGRACAO_API SET URL = 'http://127.0.0.1:%1' "
+                            "WHERE NOME = 'BriventoWebhooks'")
+                 .arg(porta));
+    }
+    void TearDown() override {
+        MaterialGravaTest::TearDown();
+        echo.para();
+        for (const auto& [nome, valor] : anteriores_) {
+            if (valor)
+                qputenv(nome, *valor);
+            else
+                qunsetenv(nome);
+        }
+    }
+    // The operations the service received, in order ("insert", "update").
+    QStringList Operacoes() const {
+        QStringList out;
+        for (const auto& r : echo.requisicoes()) {
+            const QString corpo = QString::fromStdString(r.corpo);
+            const qsizetype at = corpo.indexOf(QStringLiteral("\"operacao\":\""));
+            out << corpo.mid(at + 12, corpo.indexOf(QLatin1Char('"'), at + 12) - at - 12);
+        }
+        return out;
+    }
+    void Recusa() {
+        echo.defineResposta(200, std::string(R"({"status":"Erro","message":"Produto recusado"})"));
+    }
+
+    integration::echo::EchoServer echo;
+
+private:
+    QTemporaryDir config_;
+    const QList<QPair<const char*, QByteArray>> ambiente_{
+        {"KORVA_CONFIG", config_.filePath(QStringLiteral("nenhum.conf")).toUtf8()},
+        {"no_proxy", "127.0.0.1,localhost"},
+        {"KORVA_HTTP_TIMEOUT", "10"}};
+    QList<QPair<const char*, std::optional<QByteArray>>> anteriores_;
+};
+
+}  // namespace
+
+// A change of what the service knows is published inside the save; a service is never
+// published, and a refused publication undoes the whole save.
+TEST_F(MaterialPublicacaoTest, AChangedMaterialIsPublishedInsideItsSave) {
+    Altera(abc, [&](TF_Material_Detalhe& f) {
+        Digita(f.E_NOME, QStringLiteral("PARAFUSO PUBLICADO"));
+        Grava(f);
+        EXPECT_EQ(f.EnviaWebHooks, QStringLiteral("N"));
+    });
+    EXPECT_EQ(Operacoes(), QStringList{QStringLiteral("update")});
+    EXPECT_EQ(QString::fromStdString(echo.requisicoes().back().caminho), QStringLiteral("/produtos"));
+    // What the service does not know goes unpublished.
+    Altera(abc, [&](TF_Material_Detalhe& f) {
+        Digita(f.N_ESTOQUE_MINIMO, QStringLiteral("5"));
+        Grava(f);
+    });
+    EXPECT_EQ(Operacoes().size(), 1);
+
+    Recusa();
+    Exec(QStringLiteral("DELETE KORVA_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_MATERIAL = %1").arg(abc));
+    Altera(abc, [&](TF_Material_Detalhe& f) {
+        Digita(f.E_NOME, QStringLiteral("PARAFUSO RECUSADO"));
+        Digita(f.L_Almoxarifado->Editor(), QStringLiteral("1"));
+        Grava(f);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(lista->Q_Material->State(), db::DataSetState::Edit);
+        EXPECT_EQ(F("NOME")->AsString(), QStringLiteral("PARAFUSO RECUSADO"));
+        f.Cancela();
+    });
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.takeFirst().startsWith(QStringLiteral("Erro ao comunicar com o WebHooks ")));
+    EXPECT_EQ(Nome(abc), QStringLiteral("PARAFUSO PUBLICADO"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = "
+                                   "%1 AND CODIGO_ALMOXARIFADO = 1")
+                        .arg(abc)),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.MATERIAL_FORNECEDOR WHERE "
+                                   "CODIGO_MATERIAL = %1")
+                        .arg(abc)),
+              QStringLiteral("0"));
+    EXPECT_FALSE(module->Database1->InTransaction());
+
+    echo.limpa();
+    lista->RadioButton3->click();
+    Altera(Ativo('S'), [&](TF_Material_Detalhe& f) {
+        Digita(f.E_NOME, QStringLiteral("SERVICO RENOMEADO"));
+        Grava(f);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_TRUE(echo.requisicoes().empty());
+}
+
+// A new material whose first save was refused is still new to the service.
+TEST_F(MaterialPublicacaoTest, ANewMaterialRefusedOnceIsPublishedAsNewNext) {
+    Recusa();
+    Novo([&](TF_Material_Detalhe& f) {
+        Preenche(f, QStringLiteral("ARRUELA PUBLICADA"));
+        f.Tag = 1;  // as the saves before a side row is added
+        Grava(f);
+        EXPECT_TRUE(f.isVisible());
+        ASSERT_EQ(erros.size(), 1);
+        erros.clear();
+        echo.defineResposta(200, std::nullopt);
+        Grava(f);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(Operacoes(), (QStringList{QStringLiteral("insert"), QStringLiteral("insert")}));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.MATERIAL WHERE NOME = "
+                                   "'ARRUELA PUBLICADA'")),
+              QStringLiteral("1"));
+}
+
+// Leaving with unsaved changes asks, whatever the kind; a product must leave with a product
+// in its main unit, or without any it goes.
+TEST_F(MaterialGravaTest, ClosingAsksForEveryKindAndAProductNeedsItsProducts) {
+    const QString pergunta = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+    Altera(abc, [&](TF_Material_Detalhe& f) {
+        QTest::mouseClick(f.B_Sair, Qt::LeftButton);  // untouched: nothing asked
+        EXPECT_FALSE(f.isVisible());
+    });
+    Altera(abc, [&](TF_Material_Detalhe& f) {
+        Digita(f.E_NOME, QStringLiteral("PARAFUSO ALTERADO"));
+        script.Answer(ui::mrCancel);
+        QTest::mouseClick(f.B_Sair, Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(script.Messages().last(), pergunta);
+        EXPECT_EQ(f.Tipo_Operacao, QStringLiteral("U"));
+        script.Answer(ui::mrYes);
+        QTest::mouseClick(f.B_Sair, Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.Tipo_Operacao, QStringLiteral("N"));
+    });
+    EXPECT_EQ(Nome(abc), QStringLiteral("PARAFUSO ALTERADO"));
+
+    // A product whose products are none in its unit stays open; one without products goes.
+    const qint64 produto = Ativo('P');
+    Exec(QStringLiteral("UPDATE KORVA_VEN.PRODUTO SET CODIGO_UNIDADE_MEDIDA = 'CX' WHERE "
+                        "CODIGO_MATERIAL = %1")
+             .arg(produto));
+    lista->RadioButton2->click();
+    Altera(produto, [&](TF_Material_Detalhe& f) {
+        QTest::mouseClick(f.B_Sair, Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(script.Messages().last(),
+                  QStringLiteral("ATENÇÃO! É necessário definir um produto com a unidade de "
+                                 "venda igual a unidade principal!"));
+        f.hide();
+    });
+    Exec(QStringLiteral("DELETE KORVA_VEN.PRODUTO WHERE CODIGO_MATERIAL = %1").arg(produto));
+    SemHistorico(produto);
+    const QString exclui = QStringLiteral(
+        "Não foi gravado nenhum produto. O Material será excluído! Deseja continuar?");
+    Altera(produto, [&](TF_Material_Detalhe& f) {
+        script.Answer(ui::mrNo);
+        QTest::mouseClick(f.B_Sair, Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(script.Messages().last(), exclui);
+        script.Answer(ui::mrYes);
+        QTest::mouseClick(f.B_Sair, Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.MATERIAL WHERE "
+                                   "CODIGO_MATERIAL = %1")
+                        .arg(produto)),
+              QStringLiteral("0"));
+    EXPECT_FALSE(Listado(produto));
+}
+
+// "Novo" saves and starts another, unless the family wants quotas its principal product
+// lacks.
+TEST_F(MaterialGravaTest, NovoWantsTheQuotasOfThePrincipalProduct) {
+    const qint64 alcatra = Material(QStringLiteral("ALCATRA BOVINA RESFRIADA"));
+    const qint64 picanha = Material(QStringLiteral("PICANHA BOVINA CONGELADA"));
+    Exec(QStringLiteral("UPDATE KORVA_MAT.FAMILIA SET OBRIGATORIO_CONTROLE_COTA = 1 WHERE "
+                        "CODIGO_FAMILIA = 5"));
+    Mostra();
+    lista->RadioButton2->click();
+    Altera(picanha, [&](TF_Material_Detalhe& f) {
+        Digita(f.E_NOME, QStringLiteral("PICANHA SEM COTA"));
+        QTest::mouseClick(f.B_Novo, Qt::LeftButton);
+        EXPECT_EQ(script.Messages().last(),
+                  QStringLiteral("ATENÇÃO: É necessário configurar as cotas para o produto "
+                                 "principal !"));
+        EXPECT_EQ(lista->Q_Material->State(), db::DataSetState::Edit);
+        EXPECT_EQ(F("CODIGO_MATERIAL")->AsInteger(), picanha);
+        f.Cancela();
+    });
+    EXPECT_EQ(Nome(picanha), QStringLiteral("PICANHA BOVINA CONGELADA"));
+    // The showcase cut has its quotas: it is saved and a new product starts.
+    Altera(alcatra, [&](TF_Material_Detalhe& f) {
+        Digita(f.E_NOME, QStringLiteral("ALCATRA COM COTA"));
+        QTest::mouseClick(f.B_Novo, Qt::LeftButton);
+        EXPECT_EQ(lista->Q_Material->State(), db::DataSetState::Insert);
+        EXPECT_EQ(F("TIPO_MATERIAL")->AsString(), QStringLiteral("P"));
+        EXPECT_FALSE(f.RG_TIPO_MATERIAL->ReadOnly());
+    });
+    EXPECT_EQ(Nome(alcatra), QStringLiteral("ALCATRA COM COTA"));
+}
+
+// A deleted material takes all its products and stock rows with it; a delete the database
+// refuses leaves them all.
+TEST_F(MaterialGravaTest, DeletingTakesEveryProductAndStockRow) {
+    const qint64 alcatra = Material(QStringLiteral("ALCATRA BOVINA RESFRIADA"));
+    const auto contagem = [&](qint64 codigo) {
+        return Valor(QStringLiteral("SELECT (SELECT COUNT(*) FROM KORVA_VEN.PRODUTO WHERE "
+                                    "CODIGO_MATERIAL = %1) || '|' || (SELECT COUNT(*) FROM "
+                                    "KORVA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = %1) || '|' || "
+                                    "(SELECT COUNT(*) FROM KORVA_MAT.MATERIAL WHERE "
+                                    "CODIGO_MATERIAL = %1) FROM DUAL")
+                         .arg(codigo));
+    };
+    const QString antes = contagem(alcatra);
+    ASSERT_EQ(antes, QStringLiteral("2|2|1"));
+    Mostra();
+    lista->RadioButton2->click();
+    ASSERT_TRUE(Listado(alcatra));
+    // Its stock history keeps the material: nothing goes.
+    script.Answer(ui::mrYes);
+    lista->B_Exclui->click();
+    EXPECT_EQ(script.Messages().last(), QStringLiteral("Deseja excluir registro?"));
+    ASSERT_EQ(erros.size(), 1);
+    erros.clear();
+    EXPECT_EQ(contagem(alcatra), antes);
+    EXPECT_TRUE(Listado(alcatra));
+    EXPECT_FALSE(module->Database1->InTransaction());
+
+    SemHistorico(alcatra);
+    for (const char* filha : {"COTA_VENDA_PRODUTO", "ITEM_PRECO", "COMPOSICAO"})
+        Exec(QStringLiteral("DELETE KORVA_VEN.%1 WHERE SEQUENCIAL_PRODUTO IN (SELECT "
+                            "SEQUENCIAL_PRODUTO FROM KORVA_VEN.PRODUTO WHERE CODIGO_MATERIAL = %2)")
+                 .arg(QString::fromLatin1(filha))
+                 .arg(alcatra));
+    ASSERT_TRUE(Listado(alcatra));
+    script.Answer(ui::mrYes);
+    lista->B_Exclui->click();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+    EXPECT_EQ(contagem(alcatra), QStringLiteral("0|0|0"));
+    EXPECT_FALSE(Listado(alcatra));
 }

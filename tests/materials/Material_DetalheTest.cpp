@@ -276,3 +276,68 @@ TEST_F(MaterialDetalheTest, CodesThatKeepTheUserInTheField) {
         EXPECT_EQ(script.Shown().size(), antes);
     });
 }
+
+// A bar code typed without its standard is one of internal use; the service lists store
+// their codes.
+TEST_F(MaterialDetalheTest, BarCodeStandardAndServiceLists) {
+    Mostra();
+    lista->RadioButton3->click();
+    Altera(Ativo('S'), [&](TF_Material_Detalhe& f) {
+        db::Query* q = lista->Q_Material;
+        q->Edit();
+        q->FieldByName(QStringLiteral("PADRAO_CODIGO_BARRA"))->Clear();
+        Digita(f.E_CODIGO_BARRA, QStringLiteral("7891234567895"));
+        EXPECT_EQ(q->FieldByName(QStringLiteral("PADRAO_CODIGO_BARRA"))->AsString(),
+                  QStringLiteral("UI"));
+        EXPECT_EQ(f.C_PADRAO_CODIGO_BARRA->currentText(), QStringLiteral("Uso Interno"));
+        f.PageControl1->SetActivePage(f.ts_Faturamento);
+        EXPECT_TRUE(Visivel(f.GB_Faturamento_Servicos));
+        f.C_TIPO_SERVICO->setFocus();
+        f.C_TIPO_SERVICO->setCurrentIndex(3);
+        emit f.C_TIPO_SERVICO->activated(3);
+        f.C_QUANTIDADE_SERVICO->setCurrentIndex(1);
+        emit f.C_QUANTIDADE_SERVICO->activated(1);
+        EXPECT_EQ(q->FieldByName(QStringLiteral("TIPO_SERVICO"))->AsString(), QStringLiteral("K"));
+        EXPECT_EQ(q->FieldByName(QStringLiteral("QUANTIDADE_SERVICO"))->AsString(),
+                  QStringLiteral("D"));
+        f.Cancela();
+    });
+}
+
+// The fuel-agency code opens the gas share and the description; its single-phase taxation
+// in force today opens the biodiesel blend and the fuel origin. Tax-immune paper has a
+// RECOPI number and no fuel data.
+TEST_F(MaterialDetalheTest, FuelAndPaperFields) {
+    Altera(abc, [&](TF_Material_Detalhe& f) {
+        EXPECT_FALSE(f.N_ANP_PERCENTUAL_MIXGN->isEnabled());
+        EXPECT_FALSE(f.vTributacaoMonofasica);
+        EXPECT_FALSE(f.GB_Biodiesel->isEnabled());
+        Digita(f.E_CODIGO_PRODUTO_ANP, QStringLiteral("820101034"));
+        EXPECT_TRUE(f.N_ANP_PERCENTUAL_MIXGN->isEnabled());
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), f.E_DESCRICAO_PRODUTO_ANP);
+        EXPECT_TRUE(f.vTributacaoMonofasica);
+        EXPECT_TRUE(f.GB_Biodiesel->isEnabled());
+        EXPECT_TRUE(f.G_Origem_Combustivel.Adiciona->isEnabled());
+        // The gasoline's taxation ended in January 2024.
+        Digita(f.E_CODIGO_PRODUTO_ANP, QStringLiteral("320102001"));
+        EXPECT_FALSE(f.vTributacaoMonofasica);
+        EXPECT_FALSE(f.G_Origem_Combustivel.Adiciona->isEnabled());
+        Digita(f.E_DESCRICAO_PRODUTO_ANP, QStringLiteral("GASOLINA"));
+        Digita(f.E_CODIGO_PRODUTO_ANP, QString());
+        EXPECT_TRUE(lista->Q_Material->FieldByName(QStringLiteral("DESCRICAO_PRODUTO_ANP"))->IsNull());
+        EXPECT_FALSE(f.E_DESCRICAO_PRODUTO_ANP->isEnabled());
+
+        Digita(f.E_CODIGO_PRODUTO_ANP, QStringLiteral("820101034"));
+        Check(f.CB_PAPEL_IMUNE);
+        EXPECT_TRUE(f.E_NUMERO_RECOPI->isEnabled());
+        EXPECT_FALSE(f.E_CODIGO_PRODUTO_ANP->isEnabled());
+        EXPECT_TRUE(lista->Q_Material->FieldByName(QStringLiteral("CODIGO_PRODUTO_ANP"))->IsNull());
+        Digita(f.E_NUMERO_RECOPI, QStringLiteral("RC123"));
+        Check(f.CB_PAPEL_IMUNE);
+        EXPECT_FALSE(f.E_NUMERO_RECOPI->isEnabled());
+        EXPECT_TRUE(lista->Q_Material->FieldByName(QStringLiteral("NUMERO_RECOPI"))->IsNull());
+        EXPECT_TRUE(f.E_CODIGO_PRODUTO_ANP->isEnabled());
+        f.Cancela();
+    });
+}
