@@ -13,6 +13,7 @@
 #include "framework/Restricoes.h"
 #include "session/Consultas.h"
 #include "ui/Abort.h"
+#include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/Modal.h"
@@ -102,6 +103,13 @@ void TDetailGridBase::addRow(const TTexto& label, QWidget* control) {
     auto* caption = new QLabel(rows_);
     ui::Traduz(caption, label);
     rows->addRow(caption, control);
+}
+
+TDBCheckBox* TDetailGridBase::Marca(const QString& name, const TTexto& caption,
+                                     const QString& field) {
+    auto* box = Campo<TDBCheckBox>(name, TTexto(), field);
+    ui::Traduz(box, caption);
+    return box;
 }
 
 TLookupField* TDetailGridBase::CampoPesquisa(const QString& name, const TTexto& label,

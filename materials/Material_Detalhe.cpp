@@ -749,7 +749,7 @@ void TF_Material_Detalhe::criaGeral() {
     E_CODIGO_NCM =
         Campo<TDBEdit>(QStringLiteral("E_CODIGO_NCM"), TEXTO("NCM"), QStringLiteral("CODIGO_NCM"));
     HabilitaEdicao(E_CODIGO_NCM, false);
-    CB_DESTACA_IPI_BASE_CALCULO_ICMS = Campo<TDBCheckBox>(
+    CB_DESTACA_IPI_BASE_CALCULO_ICMS = Marca(
         QStringLiteral("CB_DESTACA_IPI_BASE_CALCULO_ICMS"), TEXTO("Destaca IPI Base de Cálculo Imposto"),
         QStringLiteral("DESTACA_IPI_BASE_CALCULO_ICMS"));
     N_PESO_LIQUIDO = Campo<TDBNumEdit>(QStringLiteral("N_PESO_LIQUIDO"), TEXTO("Peso Líquido"),
@@ -757,7 +757,7 @@ void TF_Material_Detalhe::criaGeral() {
     N_PESO_BRUTO = Campo<TDBNumEdit>(QStringLiteral("N_PESO_BRUTO"), TEXTO("Peso Bruto"),
                                      QStringLiteral("PESO_BRUTO"));
     for (TDBNumEdit* peso : {N_PESO_LIQUIDO, N_PESO_BRUTO}) peso->SetDecimals(3);
-    CB_UTILIZA_LOTE_VALIDADE = Campo<TDBCheckBox>(
+    CB_UTILIZA_LOTE_VALIDADE = Marca(
         QStringLiteral("CB_UTILIZA_LOTE_VALIDADE"), TEXTO("Utiliza Controle de Lote de Validade"),
         QStringLiteral("UTILIZA_LOTE_VALIDADE"));
     CB_UTILIZA_LOTE_VALIDADE->SetValueChecked(QStringLiteral("S"));
@@ -794,7 +794,7 @@ void TF_Material_Detalhe::criaGeral() {
             "KORVA_MAT.TIPO_DEVOLUCAO", "CODIGO_TIPO_DEVOLUCAO", "DESCRICAO",
             "DESCRICAO_TIPO_DEVOLUCAO", 1,
             [](TLookupField::Declaracao& d) { d.condicao = daEmpresa; }));
-    CB_APLICACAO_DIRETA = Campo<TDBCheckBox>(QStringLiteral("CB_APLICACAO_DIRETA"),
+    CB_APLICACAO_DIRETA = Marca(QStringLiteral("CB_APLICACAO_DIRETA"),
                                              TEXTO("Aplicação Direta"),
                                              QStringLiteral("APLICACAO_DIRETA"));
     N_REDUCAO_ICMS = Campo<TDBNumEdit>(QStringLiteral("N_REDUCAO_ICMS"), TEXTO("Redução ICMS"),
@@ -926,7 +926,7 @@ void TF_Material_Detalhe::criaCompra() {
                                               TEXTO("Mínimo de Participantes"),
                                               QStringLiteral("MINIMO_PARTICIPANTE"));
     for (TDBNumEdit* inteiro : {N_LEAD_TIME, N_MINIMO_PARTICIPANTE}) inteiro->SetDecimals(0);
-    CB_PERMITIR_ALTERACAO_COMPRA = Campo<TDBCheckBox>(
+    CB_PERMITIR_ALTERACAO_COMPRA = Marca(
         QStringLiteral("CB_PERMITIR_ALTERACAO_COMPRA"), TEXTO("Permitir Alteração na Compra"),
         QStringLiteral("PERMITIR_ALTERACAO_COMPRA"));
     CB_PERMITIR_ALTERACAO_COMPRA->SetValueChecked(QStringLiteral("S"));
@@ -1015,7 +1015,7 @@ void TF_Material_Detalhe::criaObservacao() {
 
 void TF_Material_Detalhe::criaFaturamento() {
     Linhas(novaCaixa(ts_Faturamento));
-    CB_HABILITA_FATURAMENTO = Campo<TDBCheckBox>(QStringLiteral("CB_HABILITA_FATURAMENTO"),
+    CB_HABILITA_FATURAMENTO = Marca(QStringLiteral("CB_HABILITA_FATURAMENTO"),
                                                  TEXTO("Habilita para o Faturamento"),
                                                  QStringLiteral("HABILITA_FATURAMENTO"));
     // The product's line and ICMS group, on its own list.
@@ -1130,7 +1130,7 @@ void TF_Material_Detalhe::criaEfd() {
     E_DESCRICAO_PRODUTO_ANP = Campo<TDBEdit>(QStringLiteral("E_DESCRICAO_PRODUTO_ANP"),
                                              TEXTO("Descrição Produto ANP"),
                                              QStringLiteral("DESCRICAO_PRODUTO_ANP"));
-    CB_PAPEL_IMUNE = Campo<TDBCheckBox>(QStringLiteral("CB_PAPEL_IMUNE"), TEXTO("Papel Imune"),
+    CB_PAPEL_IMUNE = Marca(QStringLiteral("CB_PAPEL_IMUNE"), TEXTO("Papel Imune"),
                                         QStringLiteral("PAPEL_IMUNE"));
     E_NUMERO_RECOPI = Campo<TDBEdit>(QStringLiteral("E_NUMERO_RECOPI"), TEXTO("Número RECOPI"),
                                      QStringLiteral("NUMERO_RECOPI"));
@@ -2170,15 +2170,15 @@ void TF_Material_Detalhe::PageControl1Change() {
         }
     } else if (page == ts_Compra) {
         // Saved without asking for its default conversion, which may be the one about to be
-        // added.
-        SalvaPrimeiro(1);
+        // added; a record only viewed is not saved.
+        if (!NO_Update) SalvaPrimeiro(1);
         Q_Conversao_Unidade->Close();
         Q_Conversao_Unidade->ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsInteger(codigo());
         Q_Conversao_Unidade->Open();
     } else if (page == ts_Faturamento) {
         GB_Faturamento_Servicos->setVisible(TipoMaterial() == QLatin1String("S"));
     } else if (page == ts_Produtos) {
-        if (!temProduto()) GeraProdutos();
+        if (!NO_Update && !temProduto()) GeraProdutos();
     } else if (page == ts_Historico) {
         B_PesquisarClick();
     }

@@ -341,3 +341,23 @@ TEST_F(MaterialDetalheTest, FuelAndPaperFields) {
         f.Cancela();
     });
 }
+
+// A user who may not change materials views them: nothing can be saved, not even by entering
+// a page that saves, and leaving asks nothing.
+TEST_F(MaterialDetalheTest, AViewOnlyRecordSavesNothing) {
+    Exec(QStringLiteral("INSERT INTO KORVA.RESTRICAO_PROGRAMA (USUARIO, PROGRAMA, NO_UPDATE) "
+                        "VALUES ('KORVA', 1733, 1)"));
+    Altera(abc, [&](TF_Material_Detalhe& f) {
+        EXPECT_FALSE(f.B_Grava->isEnabled());
+        EXPECT_FALSE(f.G_Conversao_Unidade.Adiciona->isEnabled());
+        Digita(f.E_NOME, QStringLiteral("PARAFUSO VISTO"));
+        f.PageControl1->SetActivePage(f.ts_Compra);
+        QTest::mouseClick(f.B_Sair, Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(Exec(QStringLiteral("SELECT NOME FROM KORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = %1")
+                       .arg(abc))
+                  .toString(),
+              QStringLiteral("PARAFUSO ABC"));
+    EXPECT_EQ(script.Shown().size(), 1);  // the form alone
+}
