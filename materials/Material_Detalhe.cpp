@@ -1,5 +1,6 @@
 #include "materials/Material_Detalhe.h"
 
+#include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScopeGuard>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -580,6 +580,36 @@ QString daEmpresa() {
 }
 
 }  // namespace
+
+// Many thousand rows of text, read only: kept as they are, without an item each.
+class TF_Material_Detalhe::Historico : public QAbstractTableModel {
+public:
+    Historico(QList<TTexto> titulos, QObject* parent)
+        : QAbstractTableModel(parent), titulos_(std::move(titulos)) {}
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(linhas_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(titulos_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid()) return {};
+        return linhas_.at(index.row()).value(index.column());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        return titulos_.value(section).Traduzido();
+    }
+    void Define(std::vector<QStringList> linhas) {
+        beginResetModel();
+        linhas_ = std::move(linhas);
+        endResetModel();
+    }
+
+private:
+    QList<TTexto> titulos_;
+    std::vector<QStringList> linhas_;
+};
 
 TF_Material_Detalhe::TF_Material_Detalhe(TF_Material* owner)
     : TF_DetailGrid2(owner), owner_(owner) {
@@ -1185,12 +1215,9 @@ void TF_Material_Detalhe::criaHistoricos() {
     ui::Traduz(B_Pesquisar, TEXTO("Pesquisar"));
     ui::Connect(B_Pesquisar, &QToolButton::clicked, this, [this] { B_PesquisarClick(); });
     qobject_cast<QFormLayout*>(Linhas()->layout())->addRow(B_Pesquisar);
-    historico_ = new QStandardItemModel(0, 7, this);
-    const QList<TTexto> titulos{TEXTO("Data"),  TEXTO("Usuário"),        TEXTO("Tabela"),
-                                QString(),      TEXTO("Campo"),          TEXTO("Valor Anterior"),
-                                TEXTO("Valor Novo")};
-    for (int i = 0; i < titulos.size(); ++i)
-        historico_->setHeaderData(i, Qt::Horizontal, titulos.at(i).Traduzido());
+    historico_ = new Historico({TEXTO("Data"), TEXTO("Usuário"), TEXTO("Tabela"), QString(),
+                                TEXTO("Campo"), TEXTO("Valor Anterior"), TEXTO("Valor Novo")},
+                               this);
     G_Historico = new QTableView(ts_Historico);
     G_Historico->setObjectName(QStringLiteral("G_Historico"));
     G_Historico->setModel(historico_);
@@ -2582,37 +2609,40 @@ void TF_Material_Detalhe::B_PesquisarClick() {
     Q_Historico->ParamByName(QStringLiteral("DATA_INICIAL")).SetValue(inicial);
     Q_Historico->ParamByName(QStringLiteral("DATA_FINAL")).SetValue(final_);
     Q_Historico->Open();
-    historico_->removeRows(0, historico_->rowCount());
-    const auto linha = [this](const QString& data, const QString& usuario, const QString& tabela,
-                              const QString& chave, const QString& campoAlterado,
-                              const QString& anterior, const QString& novo) {
+    std::vector<QStringList> linhas;
+    const auto linha = [&linhas](const QString& data, const QString& usuario,
+                                 const QString& tabela, const QString& chave,
+                                 const QString& campoAlterado, const QString& anterior,
+                                 const QString& novo) {
         if (campoAlterado == QLatin1String("USUARIO_ALTERACAO") ||
             campoAlterado == QLatin1String("DATA_ALTERACAO"))
             return;
-        QList<QStandardItem*> itens;
-        for (const QString& texto : {data, usuario, tabela, chave, campoAlterado, anterior, novo}) {
-            auto* item = new QStandardItem(texto);
-            item->setEditable(false);
-            itens << item;
-        }
-        historico_->appendRow(itens);
+        linhas.push_back({data, usuario, tabela, chave, campoAlterado, anterior, novo});
     };
     const auto f = [this](const char* name) {
-        return Q_Historico->FieldByName(QString::fromLatin1(name))->AsString();
+        return Q_Historico->FieldByName(QString::fromLatin1(name));
     };
+    const db::Field* quando = f("DATA");
+    const db::Field* usuario = f("USUARIO");
+    const db::Field* tabela = f("TABELA");
+    const db::Field* chave = f("CHAVE");
+    const db::Field* campoAlterado = f("CAMPO");
+    const db::Field* anterior = f("VALOR_ANTERIOR");
+    const db::Field* novo = f("VALOR_NOVO");
+    const db::Field* valores = f("VALORES1");
     for (Q_Historico->First(); !Q_Historico->Eof(); Q_Historico->Next()) {
-        const QString data = db::DateTimeToStr(
-            Q_Historico->FieldByName(QStringLiteral("DATA"))->AsDateTime());
-        if (Q_Historico->FieldByName(QStringLiteral("VALORES1"))->IsNull()) {
-            linha(data, f("USUARIO"), f("TABELA"), f("CHAVE"), f("CAMPO"), f("VALOR_ANTERIOR"),
-                  f("VALOR_NOVO"));
+        const QString data = db::DateTimeToStr(quando->AsDateTime());
+        if (valores->IsNull()) {
+            linha(data, usuario->AsString(), tabela->AsString(), chave->AsString(),
+                  campoAlterado->AsString(), anterior->AsString(), novo->AsString());
             continue;
         }
-        for (const QStringList& mudanca : Valores(f("VALORES1")))
-            linha(data, f("USUARIO"), f("TABELA"), f("CHAVE"), mudanca.at(0), mudanca.at(1),
-                  mudanca.at(2));
+        for (const QStringList& mudanca : Valores(valores->AsString()))
+            linha(data, usuario->AsString(), tabela->AsString(), chave->AsString(), mudanca.at(0),
+                  mudanca.at(1), mudanca.at(2));
     }
     Q_Historico->Close();
+    historico_->Define(std::move(linhas));
 }
 
 QList<QStringList> TF_Material_Detalhe::Valores(const QString& valores1) {

@@ -17,7 +17,6 @@ class UpdateSql;
 }
 class QComboBox;
 class QGroupBox;
-class QStandardItemModel;
 class QTableView;
 class QLabel;
 class TDBCheckBox;
@@ -298,7 +297,9 @@ private:
     void tributacaoInicial(db::Query& tributacao);
     void Q_EnderecamentoBeforePost();
     void Q_Origem_CombustivelBeforePost();
-    QStandardItemModel* historico_ = nullptr;
+    // The rows of the change history as the grid shows them.
+    class Historico;
+    Historico* historico_ = nullptr;
     db::Field* campo(const QString& name) const;
     bool inserindo() const;
     bool editando() const;
