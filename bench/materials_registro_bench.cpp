@@ -190,7 +190,8 @@ int vez = 0;
 void salva() {
     db::Query* q = tela->lista.Q_Material;
     if (q->State() == db::DataSetState::Browse) q->Edit();
-    q->FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("MATERIAL GRAVADO %1").arg(++vez % 2));
+    q->FieldByName(QStringLiteral("NOME"))
+        ->SetAsString(QStringLiteral("MATERIAL GRAVADO %1").arg(++vez % 2));
     tela->registro->Grava();
     q->Edit();
 }
@@ -251,14 +252,16 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("statements of the opening %zu, of the save %zu\n", passosAbertura.size(),
                 passosGravacao.size());
-    std::printf("ratio record / engine, opening (every list of the material) on %d materials: "
-                "%.2f (goal <= 1.5)\n",
-                kRows, reporter.ratio("BM_RecordOpen", "BM_EngineOpen"));
+    std::printf(
+        "ratio record / engine, opening (every list of the material) on %d materials: "
+        "%.2f (goal <= 1.5)\n",
+        kRows, reporter.ratio("BM_RecordOpen", "BM_EngineOpen"));
     std::printf("ratio record / engine, Grava without publication: %.2f (goal <= 1.5)\n",
                 reporter.ratio("BM_RecordSave", "BM_EngineSave"));
-    std::printf("ratio record / engine's union alone, change history over %d audit rows: %.2f "
-                "(goal <= 1.5)\n",
-                kAuditoria, reporter.ratio("BM_RecordHistory", "BM_EngineHistory"));
+    std::printf(
+        "ratio record / engine's union alone, change history over %d audit rows: %.2f "
+        "(goal <= 1.5)\n",
+        kAuditoria, reporter.ratio("BM_RecordHistory", "BM_EngineHistory"));
     tela = nullptr;
     fixture = nullptr;
     benchmark::Shutdown();

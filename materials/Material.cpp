@@ -510,10 +510,10 @@ void TF_Material::B_ExcluiClick() {
     if (!Q_Material->Active() || Q_Material->IsEmpty()) return;
     const QVariant material = Q_Material->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->Value();
     TF_EntryGrid2::B_ExcluiClick();
-    const bool excluido = BuscaCampo(QStringLiteral("KORVA_MAT.MATERIAL"),
-                                     QStringLiteral("CODIGO_MATERIAL"),
-                                     QStringLiteral("CODIGO_MATERIAL"), QString(), material)
-                              .isNull();
+    const bool excluido =
+        BuscaCampo(QStringLiteral("KORVA_MAT.MATERIAL"), QStringLiteral("CODIGO_MATERIAL"),
+                   QStringLiteral("CODIGO_MATERIAL"), QString(), material)
+            .isNull();
     if (excluido && Listado(material)) {
         TWaitCursor wait;
         Q_Material->Close();

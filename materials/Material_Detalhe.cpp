@@ -32,13 +32,13 @@
 #include "session/Consultas.h"
 #include "session/Sessao.h"
 #include "ui/Abort.h"
-#include "ui/DBGrid.h"
-#include "ui/DateEdit.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBComboBox.h"
 #include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
 #include "ui/DBMemo.h"
 #include "ui/DBRadioGroup.h"
+#include "ui/DateEdit.h"
 #include "ui/Edicao.h"
 #include "ui/ExitControl.h"
 #include "ui/NumEdit.h"
@@ -398,7 +398,8 @@ const char* const kEstoqueSql = R"(SELECT A.CODIGO_ALMOXARIFADO, A.NOME, A.CODIG
          WHERE CODIGO_MATERIAL = :MATERIAL) S
   JOIN KORVA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = S.CODIGO_ALMOXARIFADO
  ORDER BY A.CODIGO_ALMOXARIFADO)";
-const char* const kInformativoSql = R"(SELECT KORVA_MAT.DATA_ULTIMA_ENTRADA(:MATERIAL, TRUNC(SYSDATE)) ULTIMA_ENTRADA,
+const char* const kInformativoSql =
+    R"(SELECT KORVA_MAT.DATA_ULTIMA_ENTRADA(:MATERIAL, TRUNC(SYSDATE)) ULTIMA_ENTRADA,
        KORVA_MAT.DATA_ULTIMA_SAIDA(:MATERIAL) ULTIMA_SAIDA
   FROM DUAL)";
 const char* const kMovimentoSql = R"(SELECT 1 FROM KORVA_MAT.conta_corrente_estoque
@@ -437,12 +438,14 @@ const char* const kFornecedorRepetidoSql = R"(SELECT 1 FROM KORVA_MAT.MATERIAL_F
 const char* const kExcluiFornecedorSql = R"(DELETE FROM KORVA_MAT.MATERIAL_FORNECEDOR
  WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL
    AND SEQUENCIAL_MATERIAL_FORNECEDOR = :SEQUENCIAL_MATERIAL_FORNECEDOR)";
-const char* const kObservacaoSql = R"(SELECT ID_OBSERVACAO_MATERIAL, CODIGO_MATERIAL, TRUNC(DATA) DATA,
+const char* const kObservacaoSql =
+    R"(SELECT ID_OBSERVACAO_MATERIAL, CODIGO_MATERIAL, TRUNC(DATA) DATA,
        USUARIO, OBSERVACAO
   FROM KORVA_MAT.OBSERVACAO_MATERIAL
  WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL
  ORDER BY DATA DESC, ID_OBSERVACAO_MATERIAL DESC)";
-const char* const kOrigemCombustivelSql = R"(SELECT O.ID_PRODUTO_ORIGEM_COMBUSTIVEL, O.SEQUENCIAL_PRODUTO,
+const char* const kOrigemCombustivelSql =
+    R"(SELECT O.ID_PRODUTO_ORIGEM_COMBUSTIVEL, O.SEQUENCIAL_PRODUTO,
        O.INDICADOR_EXPORTACAO, O.UF_ORIGEM_PRODUTOR, O.PERCENTUAL_ORIGEM_UF, E.NOME NOME_ESTADO
   FROM KORVA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL O
   LEFT JOIN KORVA_MAT.ESTADO E ON E.UF = O.UF_ORIGEM_PRODUTOR
@@ -452,7 +455,8 @@ const char* const kOutrasOrigensSql = R"(SELECT UF_ORIGEM_PRODUTOR, PERCENTUAL_O
   FROM KORVA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL
  WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
    AND ID_PRODUTO_ORIGEM_COMBUSTIVEL <> :ID_PRODUTO_ORIGEM_COMBUSTIVEL)";
-const char* const kBloqueioSql = R"(SELECT DATA, MOTIVO, DECODE(TIPO, 'B', 'Bloqueado', 'Desbloqueado') ACAO,
+const char* const kBloqueioSql =
+    R"(SELECT DATA, MOTIVO, DECODE(TIPO, 'B', 'Bloqueado', 'Desbloqueado') ACAO,
        USUARIO
   FROM KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL
  WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL
@@ -554,10 +558,10 @@ TTabSheet* novaPagina(TPageControl* pages, const char* name, const TTexto& capti
 // A code field with nothing more than a description: a code that does not exist only
 // empties it.
 // `ajusta` adds what the field has besides: its rule, further fields, its registry.
-TLookupField::Declaracao descreve(const char* sql, const char* tabela, const char* chave,
-                                  const char* descricao, const char* campoDescricao,
-                                  int colunaResultado,
-                                  const std::function<void(TLookupField::Declaracao&)>& ajusta = {}) {
+TLookupField::Declaracao descreve(
+    const char* sql, const char* tabela, const char* chave, const char* descricao,
+    const char* campoDescricao, int colunaResultado,
+    const std::function<void(TLookupField::Declaracao&)>& ajusta = {}) {
     TLookupField::Declaracao d{.pesquisa = sql ? pesquisa(sql) : nullptr,
                                .colunaPesquisa = colunaResultado == 1 ? 2 : 1,
                                .tabela = QString::fromLatin1(tabela),
@@ -707,8 +711,8 @@ void TF_Material_Detalhe::criaGeral() {
                               QStringLiteral("CODIGO_FAMILIA"), familia);
     // A group is looked up among the active ones of the family chosen; without a family
     // there is no group to describe.
-    TLookupField::Declaracao grupo = descreve(nullptr, "KORVA_MAT.GRUPO", "CODIGO_GRUPO",
-                                              "NOME", "GRUPO", 2);
+    TLookupField::Declaracao grupo =
+        descreve(nullptr, "KORVA_MAT.GRUPO", "CODIGO_GRUPO", "NOME", "GRUPO", 2);
     grupo.pesquisa = [this] {
         return ComPrograma(
             QStringLiteral(
@@ -735,29 +739,26 @@ void TF_Material_Detalhe::criaGeral() {
         descreve(
             R"(SELECT DESCRICAO "Descrição", CODIGO_IDENTIFICACAO "Código" FROM KORVA_MAT.IDENTIFICACAO)",
             "KORVA_MAT.IDENTIFICACAO", "CODIGO_IDENTIFICACAO", "DESCRICAO",
-            "DESCRICAO_IDENTIFICACAO", 2,
-            cadastro));
+            "DESCRICAO_IDENTIFICACAO", 2, cadastro));
     L_Unidade_Medida = CampoPesquisa(
         QStringLiteral("E_CODIGO_UNIDADE_MEDIDA"), TEXTO("Unidade Medida"),
         QStringLiteral("CODIGO_UNIDADE_MEDIDA"),
         descreve(
             R"(SELECT DESCRICAO "Descrição", CODIGO_UNIDADE_MEDIDA "Código" FROM KORVA_MAT.UNIDADE_MEDIDA)",
-            "KORVA_MAT.UNIDADE_MEDIDA", "CODIGO_UNIDADE_MEDIDA", "DESCRICAO", "UNIDADE_MEDIDA",
-            2,
+            "KORVA_MAT.UNIDADE_MEDIDA", "CODIGO_UNIDADE_MEDIDA", "DESCRICAO", "UNIDADE_MEDIDA", 2,
             cadastro));
     static_cast<TEdit*>(L_Unidade_Medida->Editor())->SetCharCase(TEditCharCase::UpperCase);
     L_Marca = CampoPesquisa(
         QStringLiteral("E_CODIGO_MARCA"), TEXTO("Marca"), QStringLiteral("CODIGO_MARCA"),
         descreve(R"(SELECT DESCRICAO "Nome", CODIGO_MARCA "Código" FROM KORVA_MAT.MARCA)",
-                 "KORVA_MAT.MARCA", "CODIGO_MARCA", "DESCRICAO", "DESCRICAO_MARCA", 2,
-            cadastro));
+                 "KORVA_MAT.MARCA", "CODIGO_MARCA", "DESCRICAO", "DESCRICAO_MARCA", 2, cadastro));
     C_XYZ = Campo<TDBComboBox>(QStringLiteral("C_XYZ"), TEXTO("XYZ"), QStringLiteral("XYZ"));
     C_XYZ->SetItems({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")});
     E_CODIGO_BARRA = Campo<TDBEdit>(QStringLiteral("E_CODIGO_BARRA"), TEXTO("Código de Barras"),
                                     QStringLiteral("CODIGO_BARRA"));
-    C_PADRAO_CODIGO_BARRA = Campo<TDBComboBox>(QStringLiteral("C_PADRAO_CODIGO_BARRA"),
-                                               TEXTO("Padrão"),
-                                               QStringLiteral("PADRAO_CODIGO_BARRA"));
+    C_PADRAO_CODIGO_BARRA =
+        Campo<TDBComboBox>(QStringLiteral("C_PADRAO_CODIGO_BARRA"), TEXTO("Padrão"),
+                           QStringLiteral("PADRAO_CODIGO_BARRA"));
     ui::TraduzItens(C_PADRAO_CODIGO_BARRA,
                     {TEXTO("Uso Interno"), QStringLiteral("GTIN-8"), QStringLiteral("GTIN-12"),
                      QStringLiteral("GTIN-13"), QStringLiteral("GTIN-14")});
@@ -770,8 +771,7 @@ void TF_Material_Detalhe::criaGeral() {
         descreve(
             R"(SELECT CODIGO_CLASSIFICACAO "Código", CODIGO_NCM "Código NCM", SUBSTR(DESCRICAO, 1, 255) "Descrição" FROM KORVA_FIS.CLASSIFICACAO_FISCAL)",
             "KORVA_FIS.CLASSIFICACAO_FISCAL", "CODIGO_CLASSIFICACAO", "DESCRICAO",
-            "DESCRICAO_CLASSIFICACAO_FISCAL", 1,
-            [](TLookupField::Declaracao& d) {
+            "DESCRICAO_CLASSIFICACAO_FISCAL", 1, [](TLookupField::Declaracao& d) {
                 d.campos = {{QStringLiteral("ID_CLASSIFICACAO_FISCAL"),
                              QStringLiteral("ID_CLASSIFICACAO_FISCAL")},
                             {QStringLiteral("CODIGO_NCM"), QStringLiteral("CODIGO_NCM")}};
@@ -779,17 +779,17 @@ void TF_Material_Detalhe::criaGeral() {
     E_CODIGO_NCM =
         Campo<TDBEdit>(QStringLiteral("E_CODIGO_NCM"), TEXTO("NCM"), QStringLiteral("CODIGO_NCM"));
     HabilitaEdicao(E_CODIGO_NCM, false);
-    CB_DESTACA_IPI_BASE_CALCULO_ICMS = Marca(
-        QStringLiteral("CB_DESTACA_IPI_BASE_CALCULO_ICMS"), TEXTO("Destaca IPI Base de Cálculo Imposto"),
-        QStringLiteral("DESTACA_IPI_BASE_CALCULO_ICMS"));
+    CB_DESTACA_IPI_BASE_CALCULO_ICMS = Marca(QStringLiteral("CB_DESTACA_IPI_BASE_CALCULO_ICMS"),
+                                             TEXTO("Destaca IPI Base de Cálculo Imposto"),
+                                             QStringLiteral("DESTACA_IPI_BASE_CALCULO_ICMS"));
     N_PESO_LIQUIDO = Campo<TDBNumEdit>(QStringLiteral("N_PESO_LIQUIDO"), TEXTO("Peso Líquido"),
                                        QStringLiteral("PESO_LIQUIDO"));
     N_PESO_BRUTO = Campo<TDBNumEdit>(QStringLiteral("N_PESO_BRUTO"), TEXTO("Peso Bruto"),
                                      QStringLiteral("PESO_BRUTO"));
     for (TDBNumEdit* peso : {N_PESO_LIQUIDO, N_PESO_BRUTO}) peso->SetDecimals(3);
-    CB_UTILIZA_LOTE_VALIDADE = Marca(
-        QStringLiteral("CB_UTILIZA_LOTE_VALIDADE"), TEXTO("Utiliza Controle de Lote de Validade"),
-        QStringLiteral("UTILIZA_LOTE_VALIDADE"));
+    CB_UTILIZA_LOTE_VALIDADE = Marca(QStringLiteral("CB_UTILIZA_LOTE_VALIDADE"),
+                                     TEXTO("Utiliza Controle de Lote de Validade"),
+                                     QStringLiteral("UTILIZA_LOTE_VALIDADE"));
     CB_UTILIZA_LOTE_VALIDADE->SetValueChecked(QStringLiteral("S"));
     CB_UTILIZA_LOTE_VALIDADE->SetValueUnchecked(QStringLiteral("N"));
     L_Layout_Exp = CampoPesquisa(
@@ -806,9 +806,9 @@ void TF_Material_Detalhe::criaGeral() {
                         .arg(id.toString());
                 };
             }));
-    N_DURABILIDADE_EPI = Campo<TDBNumEdit>(QStringLiteral("N_DURABILIDADE_EPI"),
-                                           TEXTO("Durabilidade EPI"),
-                                           QStringLiteral("DURABILIDADE_EPI"));
+    N_DURABILIDADE_EPI =
+        Campo<TDBNumEdit>(QStringLiteral("N_DURABILIDADE_EPI"), TEXTO("Durabilidade EPI"),
+                          QStringLiteral("DURABILIDADE_EPI"));
     N_DURABILIDADE_EPI->SetDecimals(0);
     RG_TIPO_VALIDACAO_DURABILIDADE = Campo<TDBRadioGroup>(
         QStringLiteral("RG_TIPO_VALIDACAO_DURABILIDADE"), TEXTO("Validação Durabilidade"),
@@ -824,34 +824,32 @@ void TF_Material_Detalhe::criaGeral() {
             "KORVA_MAT.TIPO_DEVOLUCAO", "CODIGO_TIPO_DEVOLUCAO", "DESCRICAO",
             "DESCRICAO_TIPO_DEVOLUCAO", 1,
             [](TLookupField::Declaracao& d) { d.condicao = daEmpresa; }));
-    CB_APLICACAO_DIRETA = Marca(QStringLiteral("CB_APLICACAO_DIRETA"),
-                                             TEXTO("Aplicação Direta"),
-                                             QStringLiteral("APLICACAO_DIRETA"));
+    CB_APLICACAO_DIRETA = Marca(QStringLiteral("CB_APLICACAO_DIRETA"), TEXTO("Aplicação Direta"),
+                                QStringLiteral("APLICACAO_DIRETA"));
     N_REDUCAO_ICMS = Campo<TDBNumEdit>(QStringLiteral("N_REDUCAO_ICMS"), TEXTO("Redução ICMS"),
                                        QStringLiteral("REDUCAO_ICMS"));
-    GB_Transferencia = novoGrupo(ts_Geral, QStringLiteral("GB_Transferencia"),
-                                 TEXTO("Transferência"));
+    GB_Transferencia =
+        novoGrupo(ts_Geral, QStringLiteral("GB_Transferencia"), TEXTO("Transferência"));
     Linhas(GB_Transferencia);
     L_Grupo_Icms = CampoPesquisa(
         QStringLiteral("E_CODIGO_GRUPO_ICMS"), TEXTO("Grupo ICMS"),
         QStringLiteral("CODIGO_GRUPO_ICMS"),
         descreve(
             R"(SELECT DESCRICAO "Descrição", CODIGO_GRUPO_ICMS "Código" FROM KORVA_VEN.GRUPO_ICMS)",
-            "KORVA_VEN.GRUPO_ICMS", "CODIGO_GRUPO_ICMS", "DESCRICAO", "DESCRICAO", 2,
-            cadastro));
+            "KORVA_VEN.GRUPO_ICMS", "CODIGO_GRUPO_ICMS", "DESCRICAO", "DESCRICAO", 2, cadastro));
     TColumn fator{QStringLiteral("FATOR_CONVERSAO"), TEXTO("Fator Conversão"), 90};
     fator.DisplayFormat = QStringLiteral(",0.000000");
-    G_Unidade_Equivalente = GradeFilha(
-        ts_Geral, QStringLiteral("G_Unidade_Equivalente"), DS_Unidade_Equivalente,
-        {{QStringLiteral("CODIGO_UNIDADE_MEDIDA"), TEXTO("Unidade"), 60},
-         {QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"), TEXTO("Descrição"), 150},
-         fator,
-         {QStringLiteral("METODO_CONVERSAO_UNIDADE"), TEXTO("Método"), 60}},
-        {QStringLiteral("b_add_equivalente"), TEXTO("&Adiciona"),
-         [this] { adiciona(Q_Unidade_Equivalente, "CODIGO_MATERIAL"); }},
-        {QStringLiteral("b_upd_equivalente"), TEXTO("&Modifica"), [] {}},
-        {QStringLiteral("b_del_equivalente"), TEXTO("&Exclui"),
-         [this] { ExcluiLinha(Q_Unidade_Equivalente); }});
+    G_Unidade_Equivalente =
+        GradeFilha(ts_Geral, QStringLiteral("G_Unidade_Equivalente"), DS_Unidade_Equivalente,
+                   {{QStringLiteral("CODIGO_UNIDADE_MEDIDA"), TEXTO("Unidade"), 60},
+                    {QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"), TEXTO("Descrição"), 150},
+                    fator,
+                    {QStringLiteral("METODO_CONVERSAO_UNIDADE"), TEXTO("Método"), 60}},
+                   {QStringLiteral("b_add_equivalente"), TEXTO("&Adiciona"),
+                    [this] { adiciona(Q_Unidade_Equivalente, "CODIGO_MATERIAL"); }},
+                   {QStringLiteral("b_upd_equivalente"), TEXTO("&Modifica"), [] {}},
+                   {QStringLiteral("b_del_equivalente"), TEXTO("&Exclui"),
+                    [this] { ExcluiLinha(Q_Unidade_Equivalente); }});
 }
 
 void TF_Material_Detalhe::criaEstoque() {
@@ -882,8 +880,7 @@ void TF_Material_Detalhe::criaEstoque() {
         descreve(
             R"(SELECT DESCRICAO "Descrição", ID_GRUPO_PICKING "Código" FROM KORVA_VEN.GRUPO_PICKING)",
             "KORVA_VEN.GRUPO_PICKING", "ID_GRUPO_PICKING", "DESCRICAO", "DESCRICAO_GRUPO_PICKING",
-            2,
-            [this](TLookupField::Declaracao& d) {
+            2, [this](TLookupField::Declaracao& d) {
                 d.quando = [this] {
                     return campo(QStringLiteral("ID_GRUPO_PICKING"))->AsInteger() != 0;
                 };
@@ -927,55 +924,58 @@ void TF_Material_Detalhe::criaEstoque() {
     minimo.DisplayFormat = QStringLiteral("##,###,##0.00");
     TColumn maximo{QStringLiteral("ESTOQUE_MAXIMO"), TEXTO("Estoque Máximo"), 100};
     maximo.DisplayFormat = QStringLiteral("##,###,##0.00");
-    G_Enderecamento = GradeFilha(
-        ts_Estoque, QStringLiteral("G_Enderecamento"), DS_Enderecamento,
-        {{QStringLiteral("CODIGO_ALMOXARIFADO"), TEXTO("Código"), 60},
-         {QStringLiteral("NOME"), TEXTO("Almoxarifado"), 200},
-         {QStringLiteral("ENDERECAMENTO"), TEXTO("Endereçamento"), 150},
-         {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), TEXTO("Und"), 40},
-         minimo,
-         maximo,
-         {QStringLiteral("ATIVADO"), TEXTO("Ativo"), 40}},
-        {QStringLiteral("b_Adiciona1"), TEXTO("&Adiciona"),
-         [this] { adiciona(Q_Enderecamento, "MATERIAL"); }},
-        {QStringLiteral("b_Modifica1"), TEXTO("&Modifica"), [] {}},
-        {QStringLiteral("b_Exclui1"), TEXTO("&Exclui"), [this] { b_Exclui1Click(); }});
+    G_Enderecamento =
+        GradeFilha(ts_Estoque, QStringLiteral("G_Enderecamento"), DS_Enderecamento,
+                   {{QStringLiteral("CODIGO_ALMOXARIFADO"), TEXTO("Código"), 60},
+                    {QStringLiteral("NOME"), TEXTO("Almoxarifado"), 200},
+                    {QStringLiteral("ENDERECAMENTO"), TEXTO("Endereçamento"), 150},
+                    {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), TEXTO("Und"), 40},
+                    minimo,
+                    maximo,
+                    {QStringLiteral("ATIVADO"), TEXTO("Ativo"), 40}},
+                   {QStringLiteral("b_Adiciona1"), TEXTO("&Adiciona"),
+                    [this] { adiciona(Q_Enderecamento, "MATERIAL"); }},
+                   {QStringLiteral("b_Modifica1"), TEXTO("&Modifica"), [] {}},
+                   {QStringLiteral("b_Exclui1"), TEXTO("&Exclui"), [this] { b_Exclui1Click(); }});
 }
 
 void TF_Material_Detalhe::criaCompra() {
     Linhas(novaCaixa(ts_Compra));
-    RG_FORMA_COMPRA = Campo<TDBRadioGroup>(QStringLiteral("RG_FORMA_COMPRA"),
-                                           TEXTO("Forma de Compra"), QStringLiteral("FORMA_COMPRA"));
+    RG_FORMA_COMPRA =
+        Campo<TDBRadioGroup>(QStringLiteral("RG_FORMA_COMPRA"), TEXTO("Forma de Compra"),
+                             QStringLiteral("FORMA_COMPRA"));
     RG_FORMA_COMPRA->SetItems(
         {TEXTO("Processo de Compra"), TEXTO("Compra Direta"), TEXTO("Ambos")});
     RG_FORMA_COMPRA->SetValues({QStringLiteral("PC"), QStringLiteral("DI"), QStringLiteral("AM")});
     RG_FORMA_COMPRA->SetColumns(3);
     N_LEAD_TIME = Campo<TDBNumEdit>(QStringLiteral("N_LEAD_TIME"), TEXTO("Lead Time"),
                                     QStringLiteral("LEAD_TIME"));
-    N_MINIMO_PARTICIPANTE = Campo<TDBNumEdit>(QStringLiteral("N_MINIMO_PARTICIPANTE"),
-                                              TEXTO("Mínimo de Participantes"),
-                                              QStringLiteral("MINIMO_PARTICIPANTE"));
+    N_MINIMO_PARTICIPANTE =
+        Campo<TDBNumEdit>(QStringLiteral("N_MINIMO_PARTICIPANTE"), TEXTO("Mínimo de Participantes"),
+                          QStringLiteral("MINIMO_PARTICIPANTE"));
     for (TDBNumEdit* inteiro : {N_LEAD_TIME, N_MINIMO_PARTICIPANTE}) inteiro->SetDecimals(0);
-    CB_PERMITIR_ALTERACAO_COMPRA = Marca(
-        QStringLiteral("CB_PERMITIR_ALTERACAO_COMPRA"), TEXTO("Permitir Alteração na Compra"),
-        QStringLiteral("PERMITIR_ALTERACAO_COMPRA"));
+    CB_PERMITIR_ALTERACAO_COMPRA =
+        Marca(QStringLiteral("CB_PERMITIR_ALTERACAO_COMPRA"), TEXTO("Permitir Alteração na Compra"),
+              QStringLiteral("PERMITIR_ALTERACAO_COMPRA"));
     CB_PERMITIR_ALTERACAO_COMPRA->SetValueChecked(QStringLiteral("S"));
     CB_PERMITIR_ALTERACAO_COMPRA->SetValueUnchecked(QStringLiteral("N"));
-    N_CUSTO_MERCADO = Campo<TDBNumEdit>(QStringLiteral("N_CUSTO_MERCADO"),
-                                        TEXTO("Valor Última Compra"), QStringLiteral("CUSTO_MERCADO"));
+    N_CUSTO_MERCADO =
+        Campo<TDBNumEdit>(QStringLiteral("N_CUSTO_MERCADO"), TEXTO("Valor Última Compra"),
+                          QStringLiteral("CUSTO_MERCADO"));
     N_CUSTO_MERCADO->SetDecimals(5);
     TColumn fator{QStringLiteral("FATOR_CONVERSAO"), TEXTO("Fator Conversão"), 100};
     fator.DisplayFormat = QStringLiteral("##,##0.0000");
-    G_Conversao_Unidade = GradeFilha(
-        ts_Compra, QStringLiteral("G_Conversao_Unidade"), DS_Conversao_Unidade,
-        {{QStringLiteral("UNIDADE_MEDIDA_CONVERSAO"), TEXTO("Unidade Compra"), 80},
-         {QStringLiteral("UNIDADE_MEDIDA"), TEXTO("Descrição"), 150},
-         fator,
-         {QStringLiteral("DESCRICAO_DEFAULT"), TEXTO("Padrão"), 50}},
-        {QStringLiteral("b_adiciona"), TEXTO("&Adiciona"),
-         [this] { adiciona(Q_Conversao_Unidade, "CODIGO_MATERIAL", 1); }},
-        {QStringLiteral("b_modifica"), TEXTO("&Modifica"), [] {}},
-        {QStringLiteral("b_exclui"), TEXTO("&Exclui"), [this] { ExcluiLinha(Q_Conversao_Unidade); }});
+    G_Conversao_Unidade =
+        GradeFilha(ts_Compra, QStringLiteral("G_Conversao_Unidade"), DS_Conversao_Unidade,
+                   {{QStringLiteral("UNIDADE_MEDIDA_CONVERSAO"), TEXTO("Unidade Compra"), 80},
+                    {QStringLiteral("UNIDADE_MEDIDA"), TEXTO("Descrição"), 150},
+                    fator,
+                    {QStringLiteral("DESCRICAO_DEFAULT"), TEXTO("Padrão"), 50}},
+                   {QStringLiteral("b_adiciona"), TEXTO("&Adiciona"),
+                    [this] { adiciona(Q_Conversao_Unidade, "CODIGO_MATERIAL", 1); }},
+                   {QStringLiteral("b_modifica"), TEXTO("&Modifica"), [] {}},
+                   {QStringLiteral("b_exclui"), TEXTO("&Exclui"),
+                    [this] { ExcluiLinha(Q_Conversao_Unidade); }});
     G_Fornecedor = GradeFilha(
         ts_Compra, QStringLiteral("G_Fornecedor"), DS_Fornecedor,
         {{QStringLiteral("CODIGO_FORNECEDOR"), TEXTO("Fornecedor"), 70},
@@ -1018,36 +1018,33 @@ void TF_Material_Detalhe::criaProdutos() {
     // Its dialog comes with the side records; the material is saved first all the same.
     ui::Connect(b_tabela_preco, &QToolButton::clicked, this, [this] { SalvaPrimeiro(); });
     qobject_cast<QBoxLayout*>(ts_Produtos->layout())->addWidget(b_tabela_preco, 0, Qt::AlignLeft);
-    G_Cota = GradeFilha(ts_Produtos, QStringLiteral("G_Cota"), DS_Cota,
-                        {{QStringLiteral("CODIGO_COTA"), TEXTO("Código"), 70},
-                         {QStringLiteral("DESCRICAO_COTA"), TEXTO("Descrição"), 250}},
-                        {QStringLiteral("b_adiciona_cota"), TEXTO("&Adiciona"),
-                         [this] { b_adiciona_cotaClick(); }},
-                        {},
-                        {QStringLiteral("b_exclui_cota"), TEXTO("&Exclui"),
-                         [this] { b_exclui_cotaClick(); }});
+    G_Cota = GradeFilha(
+        ts_Produtos, QStringLiteral("G_Cota"), DS_Cota,
+        {{QStringLiteral("CODIGO_COTA"), TEXTO("Código"), 70},
+         {QStringLiteral("DESCRICAO_COTA"), TEXTO("Descrição"), 250}},
+        {QStringLiteral("b_adiciona_cota"), TEXTO("&Adiciona"), [this] { b_adiciona_cotaClick(); }},
+        {}, {QStringLiteral("b_exclui_cota"), TEXTO("&Exclui"), [this] { b_exclui_cotaClick(); }});
 }
 
 void TF_Material_Detalhe::criaObservacao() {
     Linhas(novaCaixa(ts_Observacao));
     M_OBSERVACAO = Campo<TDBMemo>(QStringLiteral("M_OBSERVACAO"), TEXTO("Observação"),
                                   QStringLiteral("OBSERVACAO"));
-    G_Observacao = GradeFilha(
-        ts_Observacao, QStringLiteral("G_Observacao"), DS_Observacao,
-        {{QStringLiteral("DATA"), TEXTO("Data"), 80},
-         {QStringLiteral("USUARIO"), TEXTO("Usuário"), 100},
-         {QStringLiteral("OBSERVACAO"), TEXTO("Observação"), 400}},
-        {QStringLiteral("b_AdicionaObservacao"), TEXTO("&Adiciona"), [] {}},
-        {QStringLiteral("b_ModificaObservacao"), TEXTO("&Modifica"), [] {}},
-        {QStringLiteral("b_ExcluiObservacao"), TEXTO("&Exclui"),
-         [this] { ExcluiLinha(Q_Observacao); }});
+    G_Observacao = GradeFilha(ts_Observacao, QStringLiteral("G_Observacao"), DS_Observacao,
+                              {{QStringLiteral("DATA"), TEXTO("Data"), 80},
+                               {QStringLiteral("USUARIO"), TEXTO("Usuário"), 100},
+                               {QStringLiteral("OBSERVACAO"), TEXTO("Observação"), 400}},
+                              {QStringLiteral("b_AdicionaObservacao"), TEXTO("&Adiciona"), [] {}},
+                              {QStringLiteral("b_ModificaObservacao"), TEXTO("&Modifica"), [] {}},
+                              {QStringLiteral("b_ExcluiObservacao"), TEXTO("&Exclui"),
+                               [this] { ExcluiLinha(Q_Observacao); }});
 }
 
 void TF_Material_Detalhe::criaFaturamento() {
     Linhas(novaCaixa(ts_Faturamento));
-    CB_HABILITA_FATURAMENTO = Marca(QStringLiteral("CB_HABILITA_FATURAMENTO"),
-                                                 TEXTO("Habilita para o Faturamento"),
-                                                 QStringLiteral("HABILITA_FATURAMENTO"));
+    CB_HABILITA_FATURAMENTO =
+        Marca(QStringLiteral("CB_HABILITA_FATURAMENTO"), TEXTO("Habilita para o Faturamento"),
+              QStringLiteral("HABILITA_FATURAMENTO"));
     // The product's line and ICMS group, on its own list.
     SetDataSource(DSQ_Produto);
     L_Linha_Produto = CampoPesquisa(
@@ -1055,8 +1052,8 @@ void TF_Material_Detalhe::criaFaturamento() {
         descreve(R"(SELECT DESCRICAO "Descrição", CODIGO_LINHA "Código" FROM KORVA_VEN.LINHA)",
                  "KORVA_VEN.LINHA", "CODIGO_LINHA", "DESCRICAO", "DESCRICAO_LINHA", 2,
                  [](TLookupField::Declaracao& d) {
-                     d.campos = {{QStringLiteral("SEQUENCIAL_LINHA"),
-                                  QStringLiteral("SEQUENCIAL_LINHA")}};
+                     d.campos = {
+                         {QStringLiteral("SEQUENCIAL_LINHA"), QStringLiteral("SEQUENCIAL_LINHA")}};
                      cadastro(d);
                  }));
     L_Grupo_Icms_Produto = CampoPesquisa(
@@ -1080,8 +1077,8 @@ void TF_Material_Detalhe::criaFaturamento() {
                                       QStringLiteral("PRECO_VISTA"));
     N_PRECO_PRAZO = Campo<TDBNumEdit>(QStringLiteral("N_PRECO_PRAZO"), TEXTO("Preço a Prazo"),
                                       QStringLiteral("PRECO_PRAZO"));
-    N_PRECO_ATACADO = Campo<TDBNumEdit>(QStringLiteral("N_PRECO_ATACADO"),
-                                        TEXTO("Preço Atacado"), QStringLiteral("PRECO_ATACADO"));
+    N_PRECO_ATACADO = Campo<TDBNumEdit>(QStringLiteral("N_PRECO_ATACADO"), TEXTO("Preço Atacado"),
+                                        QStringLiteral("PRECO_ATACADO"));
     GB_Faturamento_Servicos = novoGrupo(ts_Faturamento, QStringLiteral("GB_Faturamento_Servicos"),
                                         TEXTO("Faturamento de Serviços"));
     Linhas(GB_Faturamento_Servicos);
@@ -1091,10 +1088,11 @@ void TF_Material_Detalhe::criaFaturamento() {
                     {TEXTO("Mensalidade"), TEXTO("Valor Total"), TEXTO("Horas"), TEXTO("Km")});
     C_TIPO_SERVICO->SetValues(
         {QStringLiteral("M"), QStringLiteral("V"), QStringLiteral("H"), QStringLiteral("K")});
-    C_QUANTIDADE_SERVICO = Campo<TDBComboBox>(QStringLiteral("C_QUANTIDADE_SERVICO"),
-                                              TEXTO("Apontamento"),
-                                              QStringLiteral("QUANTIDADE_SERVICO"));
-    ui::TraduzItens(C_QUANTIDADE_SERVICO, {TEXTO("Usuarios"), TEXTO("Sob demanda"), TEXTO("Horas")});
+    C_QUANTIDADE_SERVICO =
+        Campo<TDBComboBox>(QStringLiteral("C_QUANTIDADE_SERVICO"), TEXTO("Apontamento"),
+                           QStringLiteral("QUANTIDADE_SERVICO"));
+    ui::TraduzItens(C_QUANTIDADE_SERVICO,
+                    {TEXTO("Usuarios"), TEXTO("Sob demanda"), TEXTO("Horas")});
     C_QUANTIDADE_SERVICO->SetValues(
         {QStringLiteral("U"), QStringLiteral("D"), QStringLiteral("H")});
     L_Atividade = CampoPesquisa(
@@ -1102,11 +1100,10 @@ void TF_Material_Detalhe::criaFaturamento() {
         QStringLiteral("CODIGO_ATIVIDADE"),
         descreve(
             R"(SELECT ID_CODIGO_ATIVIDADE "Código", CODIGO_ATIVIDADE "Atividade", DESCRICAO "Descrição" FROM KORVA_MAT.CODIGO_ATIVIDADE ORDER BY CODIGO_ATIVIDADE)",
-            "KORVA_MAT.CODIGO_ATIVIDADE", "CODIGO_ATIVIDADE", "DESCRICAO", "DESCRICAO_ATIVIDADE",
-            2,
+            "KORVA_MAT.CODIGO_ATIVIDADE", "CODIGO_ATIVIDADE", "DESCRICAO", "DESCRICAO_ATIVIDADE", 2,
             [this](TLookupField::Declaracao& d) {
-                d.campos = {{QStringLiteral("ID_CODIGO_ATIVIDADE"),
-                             QStringLiteral("ID_CODIGO_ATIVIDADE")}};
+                d.campos = {
+                    {QStringLiteral("ID_CODIGO_ATIVIDADE"), QStringLiteral("ID_CODIGO_ATIVIDADE")}};
                 d.mensagem = TEXTO("Código Atividade não cadastrado!");
             }));
     E_CODIGO_LST = Campo<TDBEdit>(QStringLiteral("E_CODIGO_LST"), TEXTO("Código LST"),
@@ -1121,14 +1118,14 @@ void TF_Material_Detalhe::criaEfd() {
             R"(SELECT CODIGO_TIPO_EFD "Código", DESCRICAO "Descrição" FROM KORVA_FIS.TIPO_ITEM_EFD)",
             "KORVA_FIS.TIPO_ITEM_EFD", "CODIGO_TIPO_EFD", "DESCRICAO", "DESC_TIPO_EFD", 1,
             [](TLookupField::Declaracao& d) {
-                d.campos = {{QStringLiteral("ID_TIPO_ITEM_EFD"), QStringLiteral("ID_TIPO_ITEM_EFD")}};
+                d.campos = {
+                    {QStringLiteral("ID_TIPO_ITEM_EFD"), QStringLiteral("ID_TIPO_ITEM_EFD")}};
             }));
     L_Genero = CampoPesquisa(
         QStringLiteral("E_CODIGO_GENERO"), TEXTO("Gênero"), QStringLiteral("CODIGO_GENERO"),
         descreve(
             R"(SELECT CODIGO_GENERO "Código", SUBSTR(DESCRICAO, 1, 150) "Descrição" FROM KORVA_FIS.GENERO_ITEM)",
-            "KORVA_FIS.GENERO_ITEM", "CODIGO_GENERO", "SUBSTR(DESCRICAO, 1, 150)", "DESC_GENERO",
-            1,
+            "KORVA_FIS.GENERO_ITEM", "CODIGO_GENERO", "SUBSTR(DESCRICAO, 1, 150)", "DESC_GENERO", 1,
             [](TLookupField::Declaracao& d) {
                 d.campos = {{QStringLiteral("ID_GENERO_ITEM"), QStringLiteral("ID_GENERO_ITEM")}};
             }));
@@ -1137,9 +1134,8 @@ void TF_Material_Detalhe::criaEfd() {
         QStringLiteral("CODIGO_CLASSIFICACAO"),
         descreve(
             R"(SELECT CODIGO_CLASSIFICACAO "Código", SUBSTR(DESCRICAO, 1, 150) "Descrição" FROM KORVA_FIS.CLASSIFICACAO_ITEM_NFE)",
-            "KORVA_FIS.CLASSIFICACAO_ITEM_NFE", "CODIGO_CLASSIFICACAO",
-            "SUBSTR(DESCRICAO, 1, 150)", "DESC_CLASSIFICACAO", 1,
-            [](TLookupField::Declaracao& d) {
+            "KORVA_FIS.CLASSIFICACAO_ITEM_NFE", "CODIGO_CLASSIFICACAO", "SUBSTR(DESCRICAO, 1, 150)",
+            "DESC_CLASSIFICACAO", 1, [](TLookupField::Declaracao& d) {
                 d.campos = {{QStringLiteral("ID_CLASSIFICACAO_ITEM_NFE"),
                              QStringLiteral("ID_CLASSIFICACAO_ITEM_NFE")}};
             }));
@@ -1150,25 +1146,25 @@ void TF_Material_Detalhe::criaEfd() {
                                                 QStringLiteral("ALIQUOTA_ICMS_INTERNO"));
     GB_Combustivel = novoGrupo(ts_EFD, QStringLiteral("GB_Combustivel"), TEXTO("Combustível"));
     Linhas(GB_Combustivel);
-    E_CODIGO_PRODUTO_ANP = Campo<TDBEdit>(QStringLiteral("E_CODIGO_PRODUTO_ANP"),
-                                          TEXTO("Código Produto ANP"),
-                                          QStringLiteral("CODIGO_PRODUTO_ANP"));
+    E_CODIGO_PRODUTO_ANP =
+        Campo<TDBEdit>(QStringLiteral("E_CODIGO_PRODUTO_ANP"), TEXTO("Código Produto ANP"),
+                       QStringLiteral("CODIGO_PRODUTO_ANP"));
     N_ANP_PERCENTUAL_MIXGN = Campo<TDBNumEdit>(QStringLiteral("N_ANP_PERCENTUAL_MIXGN"),
                                                TEXTO("Percentual Gás Natural (GLP)"),
                                                QStringLiteral("ANP_PERCENTUAL_MIXGN"));
     N_ANP_PERCENTUAL_MIXGN->SetDecimals(4);
-    E_DESCRICAO_PRODUTO_ANP = Campo<TDBEdit>(QStringLiteral("E_DESCRICAO_PRODUTO_ANP"),
-                                             TEXTO("Descrição Produto ANP"),
-                                             QStringLiteral("DESCRICAO_PRODUTO_ANP"));
+    E_DESCRICAO_PRODUTO_ANP =
+        Campo<TDBEdit>(QStringLiteral("E_DESCRICAO_PRODUTO_ANP"), TEXTO("Descrição Produto ANP"),
+                       QStringLiteral("DESCRICAO_PRODUTO_ANP"));
     CB_PAPEL_IMUNE = Marca(QStringLiteral("CB_PAPEL_IMUNE"), TEXTO("Papel Imune"),
-                                        QStringLiteral("PAPEL_IMUNE"));
+                           QStringLiteral("PAPEL_IMUNE"));
     E_NUMERO_RECOPI = Campo<TDBEdit>(QStringLiteral("E_NUMERO_RECOPI"), TEXTO("Número RECOPI"),
                                      QStringLiteral("NUMERO_RECOPI"));
     GB_Biodiesel = novoGrupo(ts_EFD, QStringLiteral("GB_Biodiesel"), TEXTO("Biodiesel"));
     Linhas(GB_Biodiesel);
-    N_INDICE_MISTURA = Campo<TDBNumEdit>(QStringLiteral("N_INDICE_MISTURA"),
-                                         TEXTO("Índice Mistura do Biodiesel"),
-                                         QStringLiteral("INDICE_MISTURA"));
+    N_INDICE_MISTURA =
+        Campo<TDBNumEdit>(QStringLiteral("N_INDICE_MISTURA"), TEXTO("Índice Mistura do Biodiesel"),
+                          QStringLiteral("INDICE_MISTURA"));
     TColumn importado{QStringLiteral("INDICADOR_EXPORTACAO"), TEXTO("Importado"), 70};
     importado.CheckBox = true;
     TColumn uf{QStringLiteral("UF_ORIGEM_PRODUTOR"), TEXTO("UF Origem"), 70};
@@ -1186,18 +1182,19 @@ void TF_Material_Detalhe::criaEfd() {
                        TEXTO("Percentual Originário para a UF"), 120};
     percentual.DisplayFormat = QStringLiteral(" ,0.00%;-,0.00%");
     percentual.FooterSum = true;
-    G_Origem_Combustivel = GradeFilha(
-        ts_EFD, QStringLiteral("G_Origem_Combustivel"), DS_Origem_Combustivel,
-        {importado, uf, estado, percentual},
-        {QStringLiteral("Btn_IncluiOrigemCombustivel"), TEXTO("&Adiciona"),
-         [this] { Btn_IncluiOrigemCombustivelClick(); }},
-        {},
-        {QStringLiteral("Btn_ExcluiOrigemCombustivel"), TEXTO("&Exclui"),
-         [this] { Btn_ExcluiOrigemCombustivelClick(); }});
+    G_Origem_Combustivel =
+        GradeFilha(ts_EFD, QStringLiteral("G_Origem_Combustivel"), DS_Origem_Combustivel,
+                   {importado, uf, estado, percentual},
+                   {QStringLiteral("Btn_IncluiOrigemCombustivel"), TEXTO("&Adiciona"),
+                    [this] { Btn_IncluiOrigemCombustivelClick(); }},
+                   {}, {QStringLiteral("Btn_ExcluiOrigemCombustivel"), TEXTO("&Exclui"), [this] {
+                            Btn_ExcluiOrigemCombustivelClick();
+                        }});
     G_Origem_Combustivel.Grid->SetReadOnly(false);
     db::Field* ufOrigem = Q_Origem_Combustivel->AddField(QStringLiteral("UF_ORIGEM_PRODUTOR"));
     ufOrigem->OnChange = [](db::Field& f) {
-        f.DataSet()->FieldByName(QStringLiteral("NOME_ESTADO"))
+        f.DataSet()
+            ->FieldByName(QStringLiteral("NOME_ESTADO"))
             ->SetValue(BuscaCampo(QStringLiteral("KORVA_MAT.ESTADO"), QStringLiteral("NOME"),
                                   QStringLiteral("UF"), QString(), f.AsString()));
     };
@@ -1208,8 +1205,8 @@ void TF_Material_Detalhe::criaHistoricos() {
     D_DataInicial = Controle<TDateEdit>(QStringLiteral("D_DataInicial"), TEXTO("Data Inicial"));
     D_DataFinal = Controle<TDateEdit>(QStringLiteral("D_DataFinal"), TEXTO("Data Final"));
     C_Tabela = Controle<QComboBox>(QStringLiteral("C_Tabela"), TEXTO("Tabela"));
-    C_Tabela->addItems({QStringLiteral("<<TODAS>>"), QStringLiteral("PRODUTO"),
-                        QStringLiteral("MATERIAL")});
+    C_Tabela->addItems(
+        {QStringLiteral("<<TODAS>>"), QStringLiteral("PRODUTO"), QStringLiteral("MATERIAL")});
     B_Pesquisar = new TSpeedButton(Linhas());
     B_Pesquisar->setObjectName(QStringLiteral("B_Pesquisar"));
     ui::Traduz(B_Pesquisar, TEXTO("Pesquisar"));
@@ -1363,10 +1360,10 @@ void TF_Material_Detalhe::Q_MaterialAfterInsert() {
     set("PERMITIR_ALTERACAO_COMPRA", QStringLiteral("N"));
     set("FORMA_COMPRA", QStringLiteral("PC"));
     set("MINIMO_PARTICIPANTE", 3);
-    for (const char* zero : {"ESTOQUE_MINIMO", "ESTOQUE_MAXIMO", "PRECO_VISTA", "PRECO_PRAZO",
-                             "PRECO_ATACADO", "CUSTO_MERCADO", "DURABILIDADE_EPI",
-                             "HABILITA_FATURAMENTO", "DESTACA_IPI_BASE_CALCULO_ICMS",
-                             "PAPEL_IMUNE"})
+    for (const char* zero :
+         {"ESTOQUE_MINIMO", "ESTOQUE_MAXIMO", "PRECO_VISTA", "PRECO_PRAZO", "PRECO_ATACADO",
+          "CUSTO_MERCADO", "DURABILIDADE_EPI", "HABILITA_FATURAMENTO",
+          "DESTACA_IPI_BASE_CALCULO_ICMS", "PAPEL_IMUNE"})
         set(zero, 0);
     set("UTILIZA_LOTE_VALIDADE", QStringLiteral("N"));
     set("TIPO_VALIDACAO_DURABILIDADE", QStringLiteral("M"));
@@ -1402,11 +1399,11 @@ void TF_Material_Detalhe::Q_MaterialBeforePost() {
     };
     const QString tipo = TipoMaterial();
 
-    if (const db::Field* layout = valor("ID_LAYOUT_EXP"); !layout->IsNull() &&
-                                                           LayoutExpAtivo(layout->AsInteger()) != 1)
-        recusa(tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ")
-                   .arg(layout->AsString()),
-               ui::Icon::Error, L_Layout_Exp->Editor());
+    if (const db::Field* layout = valor("ID_LAYOUT_EXP");
+        !layout->IsNull() && LayoutExpAtivo(layout->AsInteger()) != 1)
+        recusa(
+            tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(layout->AsString()),
+            ui::Icon::Error, L_Layout_Exp->Editor());
 
     const db::Field* pis = valor("CODIGO_PIS_COFINS");
     define(QStringLiteral("ID_CLASSIF_PIS_COFINS"),
@@ -1436,11 +1433,10 @@ void TF_Material_Detalhe::Q_MaterialBeforePost() {
         define(QStringLiteral("TIPO_DEVOLUCAO_DEFAULT"), id);
     }
 
-    const auto classificacao =
-        BuscaRegistro(QStringLiteral("KORVA_FIS.CLASSIFICACAO_FISCAL"),
-                      QStringLiteral("ID_CLASSIFICACAO_FISCAL, CODIGO_NCM"),
-                      QStringLiteral("CODIGO_CLASSIFICACAO"), QString(),
-                      valor("CODIGO_CLASSIFICACAO_FISCAL")->Value());
+    const auto classificacao = BuscaRegistro(QStringLiteral("KORVA_FIS.CLASSIFICACAO_FISCAL"),
+                                             QStringLiteral("ID_CLASSIFICACAO_FISCAL, CODIGO_NCM"),
+                                             QStringLiteral("CODIGO_CLASSIFICACAO"), QString(),
+                                             valor("CODIGO_CLASSIFICACAO_FISCAL")->Value());
     define(QStringLiteral("ID_CLASSIFICACAO_FISCAL"),
            classificacao ? (*classificacao)[0].Value() : QVariant());
     if (classificacao) define(QStringLiteral("CLASSIFICACAO_FISCAL"), (*classificacao)[1].Value());
@@ -1469,9 +1465,9 @@ void TF_Material_Detalhe::Q_MaterialBeforePost() {
         const double liquido = valor("PESO_LIQUIDO")->AsFloat();
         const double bruto = valor("PESO_BRUTO")->AsFloat();
         if (liquido <= 0 || bruto <= 0)
-            advertencia(
-                tr("O \"Peso Líquido/Peso Bruto\" do produto deve ser preenchido e maior que zero!"),
-                liquido <= 0 ? N_PESO_LIQUIDO : N_PESO_BRUTO, ts_Geral);
+            advertencia(tr("O \"Peso Líquido/Peso Bruto\" do produto deve ser preenchido e maior "
+                           "que zero!"),
+                        liquido <= 0 ? N_PESO_LIQUIDO : N_PESO_BRUTO, ts_Geral);
     }
 
     if (tipo == QLatin1String("M")) {
@@ -1560,8 +1556,9 @@ void TF_Material_Detalhe::Q_MaterialBeforePost() {
             recusa(tr("A Origem do Combustível deve ser preenchido"), ui::Icon::Warning,
                    G_Origem_Combustivel.Grid);
         if (origemCombustivel_ == 1 && !semOrigem &&
-            Q_Origem_Combustivel->Lookup(QStringLiteral("PERCENTUAL_ORIGEM_UF"), 0,
-                                         QStringLiteral("PERCENTUAL_ORIGEM_UF"))
+            Q_Origem_Combustivel
+                ->Lookup(QStringLiteral("PERCENTUAL_ORIGEM_UF"), 0,
+                         QStringLiteral("PERCENTUAL_ORIGEM_UF"))
                 .isValid())
             recusa(tr("Há \"Origem do Combustível\" com valores zerados para o campo \"Percentual "
                       "Originário para a UF\". Este campo deve ser maior que zero e menor ou igual "
@@ -1661,7 +1658,8 @@ void TF_Material_Detalhe::estoquePadrao() {
     PreparaConsulta(q, ComPrograma(QString::fromUtf8(kInsereEstoqueSql), owner_->Programa()));
     for (const char* name : {"CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO", "CODIGO_UNIDADE_MEDIDA",
                              "CODIGO_IDENTIFICACAO", "XYZ"})
-        q.ParamByName(QString::fromLatin1(name)).SetValue(campo(QString::fromLatin1(name))->Value());
+        q.ParamByName(QString::fromLatin1(name))
+            .SetValue(campo(QString::fromLatin1(name))->Value());
     q.ExecSQL();
     if (isVisible()) {
         Q_Enderecamento->Close();
@@ -1678,7 +1676,8 @@ void TF_Material_Detalhe::vinculaFornecedores() {
         .SetValue(campo(QStringLiteral("CODIGO_FAMILIA"))->Value());
     q.ParamByName(QStringLiteral("CODIGO_GRUPO"))
         .SetValue(campo(QStringLiteral("CODIGO_GRUPO"))->Value());
-    q.ParamByName(QStringLiteral("DESCRICAO")).SetAsString(campo(QStringLiteral("NOME"))->AsString());
+    q.ParamByName(QStringLiteral("DESCRICAO"))
+        .SetAsString(campo(QStringLiteral("NOME"))->AsString());
     q.ParamByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))
         .SetValue(campo(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))->Value());
     q.ExecSQL();
@@ -1758,8 +1757,7 @@ void TF_Material_Detalhe::E_CODIGO_FAMILIAExit() {
     if (!de("CLASSIFICACAO_XYZ")->IsNull()) traz("XYZ", de("CLASSIFICACAO_XYZ"), nullptr);
     if (de("CODIGO_IDENTIFICACAO")->AsInteger() != 0)
         traz("CODIGO_IDENTIFICACAO", de("CODIGO_IDENTIFICACAO"), L_Identificacao);
-    if (de("CODIGO_MARCA")->AsInteger() != 0)
-        traz("CODIGO_MARCA", de("CODIGO_MARCA"), L_Marca);
+    if (de("CODIGO_MARCA")->AsInteger() != 0) traz("CODIGO_MARCA", de("CODIGO_MARCA"), L_Marca);
     for (const char* name : {"APLICACAO_DIRETA", "FORMA_COMPRA", "LEAD_TIME"})
         traz(name, de(name), nullptr);
 }
@@ -1792,7 +1790,8 @@ void TF_Material_Detalhe::E_CODIGO_PRODUTO_ANPExit() {
         define(QStringLiteral("ANP_PERCENTUAL_MIXGN"), {});
         define(QStringLiteral("DESCRICAO_PRODUTO_ANP"), {});
     }
-    for (QWidget* edit : {static_cast<QWidget*>(N_ANP_PERCENTUAL_MIXGN), static_cast<QWidget*>(E_DESCRICAO_PRODUTO_ANP)}) {
+    for (QWidget* edit : {static_cast<QWidget*>(N_ANP_PERCENTUAL_MIXGN),
+                          static_cast<QWidget*>(E_DESCRICAO_PRODUTO_ANP)}) {
         HabilitaEdicao(edit, comCodigo);
         edit->setEnabled(comCodigo);
     }
@@ -1811,10 +1810,9 @@ void TF_Material_Detalhe::habilitaCombustivel() {
         ui::PintaFundo(N_INDICE_MISTURA, QApplication::palette().color(QPalette::Button));
     G_Origem_Combustivel.Adiciona->setEnabled(vTributacaoMonofasica);
     G_Origem_Combustivel.Grid->SetReadOnly(!vTributacaoMonofasica);
-    G_Origem_Combustivel.Exclui->setEnabled(vTributacaoMonofasica &&
-                                            (origemCombustivel_ == 0 || origemCombustivel_ == 1) &&
-                                            Q_Origem_Combustivel->Active() &&
-                                            !Q_Origem_Combustivel->IsEmpty());
+    G_Origem_Combustivel.Exclui->setEnabled(
+        vTributacaoMonofasica && (origemCombustivel_ == 0 || origemCombustivel_ == 1) &&
+        Q_Origem_Combustivel->Active() && !Q_Origem_Combustivel->IsEmpty());
 }
 
 // Tax-immune paper has a RECOPI number and no fuel data.
@@ -1824,7 +1822,8 @@ void TF_Material_Detalhe::CB_PAPEL_IMUNEClick() {
     HabilitaEdicao(E_NUMERO_RECOPI, imune);
     E_NUMERO_RECOPI->setEnabled(imune);
     if (imune) {
-        for (const char* name : {"CODIGO_PRODUTO_ANP", "ANP_PERCENTUAL_MIXGN", "DESCRICAO_PRODUTO_ANP"})
+        for (const char* name :
+             {"CODIGO_PRODUTO_ANP", "ANP_PERCENTUAL_MIXGN", "DESCRICAO_PRODUTO_ANP"})
             define(QString::fromLatin1(name), {});
     } else {
         define(QStringLiteral("NUMERO_RECOPI"), {});
@@ -1929,8 +1928,9 @@ bool TF_Material_Detalhe::FormCloseQuery() {
         if (temProduto()) {
             const QVariant unidade = campo(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))->Value();
             if (!Q_Produto->Locate(QStringLiteral("CODIGO_UNIDADE_MEDIDA"), unidade))
-                falha(tr("ATENÇÃO! É necessário definir um produto com a unidade de venda igual a "
-                         "unidade principal!"));
+                falha(
+                    tr("ATENÇÃO! É necessário definir um produto com a unidade de venda igual a "
+                       "unidade principal!"));
         } else if (ui::MessageDlg(tr("Não foi gravado nenhum produto. O Material será excluído! "
                                      "Deseja continuar?"),
                                   ui::Icon::Question, ui::Button::Yes | ui::Button::No,
@@ -1985,28 +1985,29 @@ void TF_Material_Detalhe::criaDatasets() {
 
     // Quotas and fuel origin are the product's, written as each row is posted; neither's
     // statements carry a tag.
-    const TRegistro cota = lista("Cota", kCotaSql, 0, "KORVA_VEN.COTA_VENDA_PRODUTO",
-                                 {QStringLiteral("ID_COTA_VENDA_PRODUTO")},
-                                 {QStringLiteral("ID_COTA_VENDA_PRODUTO"),
-                                  QStringLiteral("ID_COTA_VENDA"),
-                                  QStringLiteral("SEQUENCIAL_PRODUTO")});
+    const TRegistro cota =
+        lista("Cota", kCotaSql, 0, "KORVA_VEN.COTA_VENDA_PRODUTO",
+              {QStringLiteral("ID_COTA_VENDA_PRODUTO")},
+              {QStringLiteral("ID_COTA_VENDA_PRODUTO"), QStringLiteral("ID_COTA_VENDA"),
+               QStringLiteral("SEQUENCIAL_PRODUTO")});
     Q_Cota = cota.Query;
     Upd_Cota = cota.Update;
     DS_Cota = cota.Source;
     db::SetMasterSource(*Q_Cota, DSQ_Produto, QStringLiteral("SEQUENCIAL_PRODUTO"));
 
-    const TRegistro origem =
-        lista("Origem_Combustivel", kOrigemCombustivelSql, 0, "KORVA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL",
-              {QStringLiteral("ID_PRODUTO_ORIGEM_COMBUSTIVEL")},
-              {QStringLiteral("ID_PRODUTO_ORIGEM_COMBUSTIVEL"), QStringLiteral("SEQUENCIAL_PRODUTO"),
-               QStringLiteral("INDICADOR_EXPORTACAO"), QStringLiteral("UF_ORIGEM_PRODUTOR"),
-               QStringLiteral("PERCENTUAL_ORIGEM_UF")});
+    const TRegistro origem = lista(
+        "Origem_Combustivel", kOrigemCombustivelSql, 0, "KORVA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL",
+        {QStringLiteral("ID_PRODUTO_ORIGEM_COMBUSTIVEL")},
+        {QStringLiteral("ID_PRODUTO_ORIGEM_COMBUSTIVEL"), QStringLiteral("SEQUENCIAL_PRODUTO"),
+         QStringLiteral("INDICADOR_EXPORTACAO"), QStringLiteral("UF_ORIGEM_PRODUTOR"),
+         QStringLiteral("PERCENTUAL_ORIGEM_UF")});
     Q_Origem_Combustivel = origem.Query;
     Upd_Origem_Combustivel = origem.Update;
     DS_Origem_Combustivel = origem.Source;
     Q_Origem_Combustivel->OnNewRecord = [this](db::Query& q) {
         q.FieldByName(QStringLiteral("ID_PRODUTO_ORIGEM_COMBUSTIVEL"))
-            ->SetAsInteger(ProximoSequencial(QStringLiteral("KORVA_VEN.SQ_PRODUTO_ORIGEM_COMBUSTIVEL")));
+            ->SetAsInteger(
+                ProximoSequencial(QStringLiteral("KORVA_VEN.SQ_PRODUTO_ORIGEM_COMBUSTIVEL")));
         q.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))
             ->SetValue(Q_Produto->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->Value());
         q.FieldByName(QStringLiteral("INDICADOR_EXPORTACAO"))->SetAsInteger(0);
@@ -2037,7 +2038,8 @@ void TF_Material_Detalhe::criaDatasets() {
     };
     Q_Enderecamento->BeforePost = [this](db::Query&) { Q_EnderecamentoBeforePost(); };
     Q_Enderecamento->AfterScroll = [this](db::Query& q) {
-        const bool permitido = !q.IsEmpty() && q.FieldByName(QStringLiteral("PERMISSAO"))->AsInteger() == 1;
+        const bool permitido =
+            !q.IsEmpty() && q.FieldByName(QStringLiteral("PERMISSAO"))->AsInteger() == 1;
         G_Enderecamento.Modifica->setEnabled(permitido);
         G_Enderecamento.Exclui->setEnabled(permitido);
     };
@@ -2063,7 +2065,8 @@ void TF_Material_Detalhe::criaDatasets() {
                QStringLiteral("FATOR_CONVERSAO"), QStringLiteral("UNIDADE_DEFAULT")});
     Q_Conversao_Unidade = conversao.Query;
     Upd_Conversao_Unidade = conversao.Update;
-    Upd_Conversao_Unidade->SetInsertSQL(QString::fromUtf8(kInsereConversaoSql).split(QLatin1Char('\n')));
+    Upd_Conversao_Unidade->SetInsertSQL(
+        QString::fromUtf8(kInsereConversaoSql).split(QLatin1Char('\n')));
     DS_Conversao_Unidade = conversao.Source;
     Q_Conversao_Unidade->OnNewRecord = [this](db::Query& q) {
         q.FieldByName(QStringLiteral("CODIGO_MATERIAL"))->SetAsInteger(codigo());
@@ -2098,14 +2101,14 @@ void TF_Material_Detalhe::criaDatasets() {
         q.FieldByName(QStringLiteral("METODO_CONVERSAO_UNIDADE"))->SetAsString(QStringLiteral("E"));
     };
 
-    const TRegistro fornecedor =
-        lista("Fornecedor", kFornecedorSql, kPrograma, "KORVA_MAT.MATERIAL_FORNECEDOR",
-              {QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR")},
-              {QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR"), QStringLiteral("CODIGO_FORNECEDOR"),
-               QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("DESCRICAO"),
-               QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("CODIGO_MATERIAL_FORNECEDOR"),
-               QStringLiteral("CATEGORIA"), QStringLiteral("SUBCATEGORIA"), QStringLiteral("GRUPO"),
-               QStringLiteral("SUBGRUPO")});
+    const TRegistro fornecedor = lista(
+        "Fornecedor", kFornecedorSql, kPrograma, "KORVA_MAT.MATERIAL_FORNECEDOR",
+        {QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR")},
+        {QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR"), QStringLiteral("CODIGO_FORNECEDOR"),
+         QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("DESCRICAO"),
+         QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("CODIGO_MATERIAL_FORNECEDOR"),
+         QStringLiteral("CATEGORIA"), QStringLiteral("SUBCATEGORIA"), QStringLiteral("GRUPO"),
+         QStringLiteral("SUBGRUPO")});
     Q_Fornecedor = fornecedor.Query;
     Upd_Fornecedor = fornecedor.Update;
     DS_Fornecedor = fornecedor.Source;
@@ -2118,7 +2121,8 @@ void TF_Material_Detalhe::criaDatasets() {
     };
     Q_Fornecedor->BeforePost = [this](db::Query& q) {
         db::Query repetido;
-        PreparaConsulta(repetido, ComPrograma(QString::fromUtf8(kFornecedorRepetidoSql), kPrograma));
+        PreparaConsulta(repetido,
+                        ComPrograma(QString::fromUtf8(kFornecedorRepetidoSql), kPrograma));
         for (const char* name : {"CODIGO_MATERIAL", "CODIGO_FORNECEDOR",
                                  "CODIGO_MATERIAL_FORNECEDOR", "SEQUENCIAL_MATERIAL_FORNECEDOR"})
             repetido.ParamByName(QString::fromLatin1(name))
@@ -2223,15 +2227,17 @@ void TF_Material_Detalhe::GeraProdutos() {
             .toString();
     if (tipo != QLatin1String("T") && tipo != QLatin1String("U")) return;
     db::Query linhas;
-    PreparaConsulta(linhas, ComPrograma(QString::fromUtf8(tipo == QLatin1String("T") ? kTamanhosSql
-                                                                                     : kUnidadesSql),
-                                        kPrograma));
+    PreparaConsulta(
+        linhas,
+        ComPrograma(QString::fromUtf8(tipo == QLatin1String("T") ? kTamanhosSql : kUnidadesSql),
+                    kPrograma));
     linhas.ParamByName(QStringLiteral("CODIGO_FAMILIA"))
         .SetValue(campo(QStringLiteral("CODIGO_FAMILIA"))->Value());
     linhas.Open();
     if (linhas.IsEmpty()) return;
     SalvaPrimeiro();
-    const auto tributacao = AbreConsulta(ComPrograma(QString::fromUtf8(kTributacaoInicialSql), kPrograma));
+    const auto tributacao =
+        AbreConsulta(ComPrograma(QString::fromUtf8(kTributacaoInicialSql), kPrograma));
     const QString material = QString::number(codigo());
     const QString nome = campo(QStringLiteral("NOME"))->AsString();
     const auto de = [&linhas](const char* name) {
@@ -2246,7 +2252,8 @@ void TF_Material_Detalhe::GeraProdutos() {
             for (linhas.First(); !linhas.Eof(); linhas.Next()) {
                 Q_Produto->Append();
                 if (tipo == QLatin1String("T")) {
-                    const QString prefixo = linhas.FieldByName(QStringLiteral("PREFIXO"))->AsString();
+                    const QString prefixo =
+                        linhas.FieldByName(QStringLiteral("PREFIXO"))->AsString();
                     const QString sufixo = linhas.FieldByName(QStringLiteral("SUFIXO"))->AsString();
                     if (!prefixo.isEmpty()) produto("CODIGO_PRODUTO", prefixo + material);
                     if (!sufixo.isEmpty()) produto("CODIGO_PRODUTO", material + sufixo);
@@ -2257,7 +2264,8 @@ void TF_Material_Detalhe::GeraProdutos() {
                 }
                 produto("DESCRICAO_FATURAMENTO", nome);
                 produto("TIPO", tipo);
-                produto("CODIGO_BARRA", Q_Produto->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->Value());
+                produto("CODIGO_BARRA",
+                        Q_Produto->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->Value());
                 produto("ESPECIE_VOLUME", QStringLiteral(" "));
                 produto("CLASSIFICACAO_FISCAL", QStringLiteral(" "));
                 produto("PESO_BRUTO", 1);
@@ -2320,8 +2328,9 @@ void TF_Material_Detalhe::Q_ProdutoAfterScroll() {
     const bool temLinha = Q_Produto->Active() && !Q_Produto->IsEmpty();
     G_Produto.Adiciona->setEnabled(!temLinha);
     const bool cotas =
-        temLinha && (Q_Produto->FieldByName(QStringLiteral("TIPO"))->AsString() != QLatin1String("U") ||
-                     Q_Produto->FieldByName(QStringLiteral("QUANTIDADE_CAIXA"))->AsFloat() == 1);
+        temLinha &&
+        (Q_Produto->FieldByName(QStringLiteral("TIPO"))->AsString() != QLatin1String("U") ||
+         Q_Produto->FieldByName(QStringLiteral("QUANTIDADE_CAIXA"))->AsFloat() == 1);
     G_Cota.Adiciona->setEnabled(cotas);
     G_Cota.Exclui->setEnabled(cotas);
     b_tabela_preco->setEnabled(temLinha && Q_Produto->State() != db::DataSetState::Insert);
@@ -2329,9 +2338,10 @@ void TF_Material_Detalhe::Q_ProdutoAfterScroll() {
 }
 
 void TF_Material_Detalhe::abreOrigemCombustivel() {
-    const QVariant produto = Q_Produto->Active() && !Q_Produto->IsEmpty()
-                                 ? Q_Produto->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->Value()
-                                 : QVariant();
+    const QVariant produto =
+        Q_Produto->Active() && !Q_Produto->IsEmpty()
+            ? Q_Produto->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->Value()
+            : QVariant();
     db::Param& parametro = Q_Origem_Combustivel->ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO"));
     if (Q_Origem_Combustivel->Active() && parametro.Value() == produto) return;
     Q_Origem_Combustivel->Close();
@@ -2363,7 +2373,8 @@ void TF_Material_Detalhe::CB_HABILITA_FATURAMENTOClick() {
         Q_Produto->FieldByName(QStringLiteral("CODIGO_LINHA"))
             ->SetValue(linha.IsEmpty() ? QVariant() : linha.Fields().at(0)->Value());
         L_Linha_Produto->Confere();
-        tributacaoInicial(*AbreConsulta(ComPrograma(QString::fromUtf8(kTributacaoInicialSql), kPrograma)));
+        tributacaoInicial(
+            *AbreConsulta(ComPrograma(QString::fromUtf8(kTributacaoInicialSql), kPrograma)));
     } else if (!habilitado && !Q_Produto->IsEmpty()) {
         // Unchecking removes the product without asking, as it always did.
         Q_Produto->Delete();
@@ -2397,7 +2408,8 @@ void TF_Material_Detalhe::B_GerarProdutoClick() {
         }
         db::Query bloco;
         PreparaConsulta(bloco, QString::fromUtf8(kParametrosIniciaisSql));
-        bloco.ParamByName(QStringLiteral("p_codigo_material")).SetAsString(QString::number(codigo()));
+        bloco.ParamByName(QStringLiteral("p_codigo_material"))
+            .SetAsString(QString::number(codigo()));
         bloco.ExecSQL();
     } catch (...) {
         Q_Produto->CancelUpdates();
@@ -2409,17 +2421,19 @@ void TF_Material_Detalhe::B_GerarProdutoClick() {
 
 void TF_Material_Detalhe::b_adiciona_cotaClick() {
     if (Q_Produto->IsEmpty()) return;
-    const qint64 produto = Q_Produto->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->AsInteger();
-    const QString sql =
-        ComPrograma(QStringLiteral(R"(SELECT CV.CODIGO_COTA "Código", CV.DESCRICAO "Descrição", CV.ID_COTA_VENDA "Sequencial"
+    const qint64 produto =
+        Q_Produto->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->AsInteger();
+    const QString sql = ComPrograma(
+        QStringLiteral(
+            R"(SELECT CV.CODIGO_COTA "Código", CV.DESCRICAO "Descrição", CV.ID_COTA_VENDA "Sequencial"
   FROM KORVA_VEN.COTA_VENDA CV
   JOIN KORVA_MAT.FAMILIA F ON F.SEQUENCIAL_LINHA = CV.SEQUENCIAL_LINHA
  WHERE F.CODIGO_FAMILIA = %1
    AND NOT EXISTS (SELECT 1 FROM KORVA_VEN.COTA_VENDA_PRODUTO CVP
                     WHERE CVP.ID_COTA_VENDA = CV.ID_COTA_VENDA AND CVP.SEQUENCIAL_PRODUTO = %2))")
-                        .arg(campo(QStringLiteral("CODIGO_FAMILIA"))->AsInteger())
-                        .arg(produto),
-                    kPrograma);
+            .arg(campo(QStringLiteral("CODIGO_FAMILIA"))->AsInteger())
+            .arg(produto),
+        kPrograma);
     TF_PesquisaGlobal2* pesquisa = F_PesquisaGlobal2;
     std::unique_ptr<TF_PesquisaGlobal2> propria;
     if (!pesquisa) pesquisa = (propria = std::make_unique<TF_PesquisaGlobal2>()).get();
@@ -2450,7 +2464,8 @@ void TF_Material_Detalhe::b_exclui_cotaClick() {
 void TF_Material_Detalhe::Q_EnderecamentoBeforePost() {
     db::Query& q = *Q_Enderecamento;
     db::Query permitido;
-    PreparaConsulta(permitido, ComPrograma(QString::fromUtf8(kAlmoxarifadoPermitidoSql), kPrograma));
+    PreparaConsulta(permitido,
+                    ComPrograma(QString::fromUtf8(kAlmoxarifadoPermitidoSql), kPrograma));
     permitido.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO"))
         .SetValue(q.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"))->Value());
     permitido.Open();
@@ -2469,8 +2484,9 @@ void TF_Material_Detalhe::Q_EnderecamentoBeforePost() {
                    .arg(endereco),
                ui::Icon::Error);
     q.FieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"))
-        ->SetValue(busca.IsEmpty() ? QVariant()
-                                   : busca.FieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"))->Value());
+        ->SetValue(busca.IsEmpty()
+                       ? QVariant()
+                       : busca.FieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"))->Value());
 }
 
 // A warehouse row with movements stays.
@@ -2498,7 +2514,8 @@ void TF_Material_Detalhe::Btn_IncluiOrigemCombustivelClick() {
     const int uf = G_Origem_Combustivel.Grid->QueryModel()->ColumnForField(
         Q_Origem_Combustivel->FieldByName(QStringLiteral("UF_ORIGEM_PRODUTOR")));
     for (int i = 0; i < G_Origem_Combustivel.Grid->ColumnCount(); ++i)
-        if (G_Origem_Combustivel.Grid->ColumnField(i)->FieldName() == QLatin1String("UF_ORIGEM_PRODUTOR"))
+        if (G_Origem_Combustivel.Grid->ColumnField(i)->FieldName() ==
+            QLatin1String("UF_ORIGEM_PRODUTOR"))
             G_Origem_Combustivel.Grid->SetSelectedIndex(i);
     Q_UNUSED(uf);
 }
@@ -2540,15 +2557,18 @@ void TF_Material_Detalhe::Q_Origem_CombustivelBeforePost() {
     bool repetida = false;
     for (outras.First(); !outras.Eof(); outras.Next()) {
         soma += centesimos(outras.FieldByName(QStringLiteral("PERCENTUAL_ORIGEM_UF"))->AsFloat());
-        repetida = repetida || outras.FieldByName(QStringLiteral("UF_ORIGEM_PRODUTOR"))->AsString() == uf;
+        repetida =
+            repetida || outras.FieldByName(QStringLiteral("UF_ORIGEM_PRODUTOR"))->AsString() == uf;
     }
     if (soma > 10001)
-        falta("PERCENTUAL_ORIGEM_UF", tr("Atenção! A soma total dos itens não pode ultrapassar 100%."));
+        falta("PERCENTUAL_ORIGEM_UF",
+              tr("Atenção! A soma total dos itens não pode ultrapassar 100%."));
     if (repetida)
-        falta("UF_ORIGEM_PRODUTOR",
-              tr("Atenção: Já existe uma \"UF de Origem do Produtor/Importador\"[ %1 ] associada ao "
-                 "produto selecionado!")
-                  .arg(uf));
+        falta(
+            "UF_ORIGEM_PRODUTOR",
+            tr("Atenção: Já existe uma \"UF de Origem do Produtor/Importador\"[ %1 ] associada ao "
+               "produto selecionado!")
+                .arg(uf));
 }
 
 void TF_Material_Detalhe::Btn_ExcluiOrigemCombustivelClick() {
@@ -2579,7 +2599,8 @@ void TF_Material_Detalhe::SpeedButton2Click() {
     exclui.OpenConnection();
     exclui.Database()->InOwnTransaction([&] {
         for (const qint64 chave : std::as_const(chaves)) {
-            exclui.ParamByName(QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR")).SetAsInteger(chave);
+            exclui.ParamByName(QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR"))
+                .SetAsInteger(chave);
             exclui.ExecSQL();
         }
     });
@@ -2610,10 +2631,9 @@ void TF_Material_Detalhe::B_PesquisarClick() {
     Q_Historico->ParamByName(QStringLiteral("DATA_FINAL")).SetValue(final_);
     Q_Historico->Open();
     std::vector<QStringList> linhas;
-    const auto linha = [&linhas](const QString& data, const QString& usuario,
-                                 const QString& tabela, const QString& chave,
-                                 const QString& campoAlterado, const QString& anterior,
-                                 const QString& novo) {
+    const auto linha = [&linhas](const QString& data, const QString& usuario, const QString& tabela,
+                                 const QString& chave, const QString& campoAlterado,
+                                 const QString& anterior, const QString& novo) {
         if (campoAlterado == QLatin1String("USUARIO_ALTERACAO") ||
             campoAlterado == QLatin1String("DATA_ALTERACAO"))
             return;

@@ -103,8 +103,8 @@ public:
 
     // --- "Produtos"
     TTabSheet* ts_Produtos;
-    TGradeFilha G_Produto;  // b_adiciona_produto, b_modifica_produto, b_exclui_produto
-    TGradeFilha G_Cota;     // b_adiciona_cota, b_exclui_cota
+    TGradeFilha G_Produto;         // b_adiciona_produto, b_modifica_produto, b_exclui_produto
+    TGradeFilha G_Cota;            // b_adiciona_cota, b_exclui_cota
     TSpeedButton* b_tabela_preco;  // "Tabela Preços"
 
     // --- "Observação"
@@ -162,13 +162,13 @@ public:
     // --- the lists of the pages ("Geral", "Estoque", "Compra")
     TGradeFilha G_Unidade_Equivalente;  // b_add_equivalente, b_upd_equivalente, b_del_equivalente
     TDBGrid* G_Estoque;
-    QLabel* L_Estoque_Total;  // "Estoque Atual"
-    TGradeFilha G_Enderecamento;        // b_Adiciona1, b_Modifica1, b_Exclui1
+    QLabel* L_Estoque_Total;      // "Estoque Atual"
+    TGradeFilha G_Enderecamento;  // b_Adiciona1, b_Modifica1, b_Exclui1
     QLabel* L_Ultima_Entrada;
     QLabel* L_Ultima_Saida;
-    TGradeFilha G_Conversao_Unidade;    // b_adiciona, b_modifica, b_exclui
-    TGradeFilha G_Fornecedor;           // SpeedButton1, SpeedButton5, SpeedButton2
-    QAction* SelecionarTudo1;           // "Selecciona&r Tudo"
+    TGradeFilha G_Conversao_Unidade;  // b_adiciona, b_modifica, b_exclui
+    TGradeFilha G_Fornecedor;         // SpeedButton1, SpeedButton5, SpeedButton2
+    QAction* SelecionarTudo1;         // "Selecciona&r Tudo"
 
     // --- datasets
     db::Query* Q_Produto;

@@ -293,8 +293,8 @@ void TDBGrid::applyColumns() {
     }
     for (auto it = porNome.cbegin(); it != porNome.cend(); ++it) {
         const TColumn* c = declaradas.value(it.key());
-        const bool hidden = (!columns_.isEmpty() && !c) || (c && !c->Visible) ||
-                            hidden_.contains(it.key());
+        const bool hidden =
+            (!columns_.isEmpty() && !c) || (c && !c->Visible) || hidden_.contains(it.key());
         if (isColumnHidden(it.value()) != hidden) setColumnHidden(it.value(), hidden);
         if (c && c->Width > 0 && columnWidth(it.value()) != c->Width)
             setColumnWidth(it.value(), c->Width);

@@ -5,9 +5,9 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <QPointer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <optional>
 
 #include "ExemploCor.h"
@@ -19,8 +19,8 @@
 #include "framework/DetailGridBase.h"
 #include "framework/PesquisaGlobal5.h"
 #include "ui/DBEdit.h"
-#include "ui/NumEdit.h"
 #include "ui/Modal.h"
+#include "ui/NumEdit.h"
 
 namespace {
 
@@ -211,8 +211,9 @@ TEST_F(DeclarativeFormsTest, TheListClosesItsQueryBeforeReleasingItsRecordForm) 
 // field from the same row), looks codes up only while a condition holds, has its registry's
 // button and says what follows an accepted code; a row hidden goes with its caption.
 TEST_F(DeclarativeFormsTest, ALookupThatOnlyDescribesAndARowHiddenWithItsCaption) {
-    Exec(QStringLiteral("INSERT INTO KORVA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, "
-                        "DESCRICAO) VALUES ('CX', 'Caixa')"));
+    Exec(
+        QStringLiteral("INSERT INTO KORVA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, "
+                       "DESCRICAO) VALUES ('CX', 'Caixa')"));
     Abre();
     TF_DetailGrid2 form;
     form.SetDataSource(lista->MainSource());
@@ -282,12 +283,14 @@ TEST_F(DeclarativeFormsTest, TheChildMenuActsOnTheFocusedList) {
     QStringList feito;
     const auto lista = [&](const char* nome) {
         const QString n = QString::fromLatin1(nome);
-        return form.GradeFilha(
-            form.ClientArea, QStringLiteral("G_") + n, this->lista->MainSource(),
-            {{QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 100}},
-            {QStringLiteral("A_") + n, QStringLiteral("&Adiciona"), [&feito, n] { feito << "A" + n; }},
-            {QStringLiteral("M_") + n, QStringLiteral("&Modifica"), [&feito, n] { feito << "M" + n; }},
-            {QStringLiteral("E_") + n, QStringLiteral("&Exclui"), [&feito, n] { feito << "E" + n; }});
+        return form.GradeFilha(form.ClientArea, QStringLiteral("G_") + n, this->lista->MainSource(),
+                               {{QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 100}},
+                               {QStringLiteral("A_") + n, QStringLiteral("&Adiciona"),
+                                [&feito, n] { feito << "A" + n; }},
+                               {QStringLiteral("M_") + n, QStringLiteral("&Modifica"),
+                                [&feito, n] { feito << "M" + n; }},
+                               {QStringLiteral("E_") + n, QStringLiteral("&Exclui"),
+                                [&feito, n] { feito << "E" + n; }});
     };
     const auto um = lista("1");
     const auto dois = lista("2");
@@ -300,7 +303,8 @@ TEST_F(DeclarativeFormsTest, TheChildMenuActsOnTheFocusedList) {
     um.Exclui->setEnabled(false);
     Press(Qt::Key_Delete, Qt::ControlModifier);
     emit um.Grid->doubleClicked(um.Grid->currentIndex());
-    EXPECT_EQ(feito, (QStringList{QStringLiteral("A2"), QStringLiteral("E1"), QStringLiteral("M1")}));
+    EXPECT_EQ(feito,
+              (QStringList{QStringLiteral("A2"), QStringLiteral("E1"), QStringLiteral("M1")}));
     form.hide();
 }
 

@@ -75,9 +75,8 @@ QStringList MaterialTest::Nomes() const {
 }
 
 qint64 MaterialTest::Codigo(const QString& nome) {
-    return Exec(
-               QStringLiteral("SELECT CODIGO_MATERIAL FROM KORVA_MAT.MATERIAL WHERE NOME = '") +
-               nome + QStringLiteral("'"))
+    return Exec(QStringLiteral("SELECT CODIGO_MATERIAL FROM KORVA_MAT.MATERIAL WHERE NOME = '") +
+                nome + QStringLiteral("'"))
         .toLongLong();
 }
 
@@ -85,8 +84,8 @@ bool MaterialTest::Listado(qint64 codigo) const {
     return lista->Q_Material->Locate(QStringLiteral("CODIGO_MATERIAL"), codigo);
 }
 
-void MaterialTest::Pesquisa(const QString& campo, const QString& operador,
-                           const QString& texto, QRadioButton* caixa) {
+void MaterialTest::Pesquisa(const QString& campo, const QString& operador, const QString& texto,
+                            QRadioButton* caixa) {
     lista->ComboBox1->setCurrentText(campo);
     lista->ComboBox2->setCurrentText(operador);
     lista->Word_Search->setText(texto);
@@ -105,9 +104,8 @@ void MaterialTest::Bloqueia(ui::ScriptedModals& script, const QString& motivo) {
 
 void MaterialDetalheTest::SetUp() {
     MaterialTest::SetUp();
-    ui::SetExceptionHandler([this](QObject*, std::exception_ptr error) {
-        erros << ui::ExceptionMessage(error);
-    });
+    ui::SetExceptionHandler(
+        [this](QObject*, std::exception_ptr error) { erros << ui::ExceptionMessage(error); });
 }
 
 void MaterialDetalheTest::TearDown() {

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <optional>
 #include <QtTest/QTest>
+#include <optional>
 
 #include "MaterialFixture.h"
 #include "db/Database.h"
@@ -32,8 +32,9 @@ public:
 protected:
     QString Valor(const QString& sql) { return Exec(sql).toString(); }
     QString Nome(qint64 codigo) {
-        return Valor(QStringLiteral("SELECT NOME FROM KORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = %1")
-                         .arg(codigo));
+        return Valor(
+            QStringLiteral("SELECT NOME FROM KORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = %1")
+                .arg(codigo));
     }
     static void Grava(TF_Material_Detalhe& f) { QTest::mouseClick(f.B_Grava, Qt::LeftButton); }
     // Without its stock and blocking history, which the database keeps it for.
@@ -81,8 +82,8 @@ TEST_F(MaterialGravaTest, TheChecksBeforePostingStopTheSaveInOrder) {
     };
     const std::vector<Case> cases{
         {"tipo de devolução", campo("CODIGO_TIPO_DEVOLUCAO", 9),
-         "ATENÇÃO: Tipo de Devolução inexistente ou a empresa não tem permissão !",
-         ui::Icon::Error, nullptr, nullptr},
+         "ATENÇÃO: Tipo de Devolução inexistente ou a empresa não tem permissão !", ui::Icon::Error,
+         nullptr, nullptr},
         {"almoxarifado", campo("CODIGO_ALMOXARIFADO", QVariant()),
          "É obrigatório informar o Almoxarifado Padrão!", ui::Icon::Warning,
          &TF_Material_Detalhe::ts_Estoque,
@@ -185,8 +186,9 @@ TEST_F(MaterialGravaTest, TheChecksBeforePostingStopTheSaveInOrder) {
 // ending today is still in force, and a product is not held to its validity.
 TEST_F(MaterialGravaTest, WhatPassesTheNcmChecks) {
     Exec(QStringLiteral("UPDATE KORVA.CONFIG_KORVA SET OBRIGATORIO_NCM = 'O'"));
-    Exec(QStringLiteral("UPDATE KORVA_FIS.CLASSIFICACAO_FISCAL SET FIM_VIGENCIA = "
-                        "TRUNC(SYSDATE) WHERE CODIGO_CLASSIFICACAO = '101'"));
+    Exec(
+        QStringLiteral("UPDATE KORVA_FIS.CLASSIFICACAO_FISCAL SET FIM_VIGENCIA = "
+                       "TRUNC(SYSDATE) WHERE CODIGO_CLASSIFICACAO = '101'"));
     Altera(abc, [&](TF_Material_Detalhe& f) {
         F("CODIGO_CLASSIFICACAO_FISCAL")->Clear();
         F("CODIGO_NCM")->Clear();
@@ -217,8 +219,9 @@ TEST_F(MaterialGravaTest, WhatPassesTheNcmChecks) {
 // A single-phase fuel needs its biodiesel blend and the origin of its fuel.
 TEST_F(MaterialGravaTest, ASinglePhaseFuelNeedsItsBlendAndItsOrigin) {
     const qint64 diesel = Diesel();
-    const QString indice = QStringLiteral("O Campo \"Fiscal -> Combustível -> Índice Mistura do "
-                                          "Biodiesel\" deve ser %1");
+    const QString indice = QStringLiteral(
+        "O Campo \"Fiscal -> Combustível -> Índice Mistura do "
+        "Biodiesel\" deve ser %1");
     const struct {
         const char* name;
         QVariant indice;
@@ -262,8 +265,9 @@ TEST_F(MaterialGravaTest, ASinglePhaseFuelNeedsItsBlendAndItsOrigin) {
 // EFD type.
 TEST_F(MaterialGravaTest, WhatFollowsTheRowPosted) {
     const qint64 alcatra = Material(QStringLiteral("ALCATRA BOVINA RESFRIADA"));
-    const QString nome = QStringLiteral("ALCATRA BOVINA RESFRIADA COM NOME MUITO LONGO PARA A "
-                                        "NOTA FISCAL ELETRONICA");
+    const QString nome = QStringLiteral(
+        "ALCATRA BOVINA RESFRIADA COM NOME MUITO LONGO PARA A "
+        "NOTA FISCAL ELETRONICA");
     Mostra();
     lista->RadioButton2->click();
     Altera(alcatra, [&](TF_Material_Detalhe& f) {
@@ -376,7 +380,8 @@ TEST_F(MaterialGravaTest, ANewMaterialIsSavedAfterItsDefaultConversion) {
 
 TEST_F(MaterialGravaTest, TheFuelOriginSharesAddUpToAHundredAsWholeHundredths) {
     const qint64 diesel = Diesel();
-    Exec(QStringLiteral("DELETE KORVA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL WHERE UF_ORIGEM_PRODUTOR = 'RJ'"));
+    Exec(QStringLiteral(
+        "DELETE KORVA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL WHERE UF_ORIGEM_PRODUTOR = 'RJ'"));
     const struct {
         double sp, pr;
         const char* message;
@@ -431,10 +436,9 @@ protected:
             qputenv(nome, valor);
         }
         MaterialGravaTest::SetUp();
-        module->Database1->SetParams({QStringLiteral("SERVER NAME=") + temp.path(),
-                                      QStringLiteral("USER NAME=KORVA"),
-                                      QStringLiteral("PASSWORD="),
-                                      QStringLiteral("DEFAULT COMPANY=1")});
+        module->Database1->SetParams(
+            {QStringLiteral("SERVER NAME=") + temp.path(), QStringLiteral("USER NAME=KORVA"),
+             QStringLiteral("PASSWORD="), QStringLiteral("DEFAULT COMPANY=1")});
         const int porta = echo.inicia();
         Exec(QStringLiteral("UPDATE KORVA_MAT.INTEGRACAO_API SET URL = 'http://127.0.0.1:%1' "
                             "WHERE NOME = 'BriventoWebhooks'")
@@ -486,7 +490,8 @@ TEST_F(MaterialPublicacaoTest, AChangedMaterialIsPublishedInsideItsSave) {
         EXPECT_EQ(f.EnviaWebHooks, QStringLiteral("N"));
     });
     EXPECT_EQ(Operacoes(), QStringList{QStringLiteral("update")});
-    EXPECT_EQ(QString::fromStdString(echo.requisicoes().back().caminho), QStringLiteral("/produtos"));
+    EXPECT_EQ(QString::fromStdString(echo.requisicoes().back().caminho),
+              QStringLiteral("/produtos"));
     // What the service does not know goes unpublished.
     Altera(abc, [&](TF_Material_Detalhe& f) {
         Digita(f.N_ESTOQUE_MINIMO, QStringLiteral("5"));
@@ -495,7 +500,8 @@ TEST_F(MaterialPublicacaoTest, AChangedMaterialIsPublishedInsideItsSave) {
     EXPECT_EQ(Operacoes().size(), 1);
 
     Recusa();
-    Exec(QStringLiteral("DELETE KORVA_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_MATERIAL = %1").arg(abc));
+    Exec(
+        QStringLiteral("DELETE KORVA_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_MATERIAL = %1").arg(abc));
     Altera(abc, [&](TF_Material_Detalhe& f) {
         Digita(f.E_NOME, QStringLiteral("PARAFUSO RECUSADO"));
         Digita(f.L_Almoxarifado->Editor(), QStringLiteral("1"));
@@ -609,8 +615,9 @@ TEST_F(MaterialGravaTest, ClosingAsksForEveryKindAndAProductNeedsItsProducts) {
 TEST_F(MaterialGravaTest, NovoWantsTheQuotasOfThePrincipalProduct) {
     const qint64 alcatra = Material(QStringLiteral("ALCATRA BOVINA RESFRIADA"));
     const qint64 picanha = Material(QStringLiteral("PICANHA BOVINA CONGELADA"));
-    Exec(QStringLiteral("UPDATE KORVA_MAT.FAMILIA SET OBRIGATORIO_CONTROLE_COTA = 1 WHERE "
-                        "CODIGO_FAMILIA = 5"));
+    Exec(
+        QStringLiteral("UPDATE KORVA_MAT.FAMILIA SET OBRIGATORIO_CONTROLE_COTA = 1 WHERE "
+                       "CODIGO_FAMILIA = 5"));
     Mostra();
     lista->RadioButton2->click();
     Altera(picanha, [&](TF_Material_Detalhe& f) {

@@ -76,8 +76,9 @@ protected:
 TEST_F(MaterialPaginasTest, ProductsAreMadeFromTheFamilysSizes) {
     const qint64 material = ProdutoSemProdutos(5);
     Exec(QStringLiteral("UPDATE KORVA_VEN.TAMANHO SET PREFIXO = 'A' WHERE ID_TAMANHO = 1"));
-    Exec(QStringLiteral("INSERT INTO KORVA_MAT.FAMILIA_TAMANHO (CODIGO_FAMILIA, ID_TAMANHO, "
-                        "ORDEM) VALUES (5, 4, 4)"));
+    Exec(
+        QStringLiteral("INSERT INTO KORVA_MAT.FAMILIA_TAMANHO (CODIGO_FAMILIA, ID_TAMANHO, "
+                       "ORDEM) VALUES (5, 4, 4)"));
     Mostra();
     lista->RadioButton2->click();
     Altera(material, [&](TF_Material_Detalhe& f) {
@@ -90,23 +91,24 @@ TEST_F(MaterialPaginasTest, ProductsAreMadeFromTheFamilysSizes) {
         f.Cancela();
     });
     const QString m = QString::number(material);
-    EXPECT_EQ(Produtos(material).join(QLatin1Char(',')).toStdString(),
-              QStringLiteral("%1-G:T:KG:3,%1-M:T:KG:2,%1-P:T:KG:1,E%1:T:KG:4")
-                  .arg(m)
-                  .toStdString());
-    EXPECT_EQ(Valor(QStringLiteral("SELECT DISTINCT CODIGO_BARRA || '|' || ESPECIE_VOLUME || '|' || "
-                                   "PESO_BRUTO || '|' || SEQUENCIAL_LINHA || '|' || "
-                                   "CODIGO_SITUACAO_TRIBUTARIA || '|' || SEQUENCIAL_GRUPO_ICMS FROM "
-                                   "KORVA_VEN.PRODUTO WHERE CODIGO_PRODUTO = 'E%1'")
-                        .arg(m)),
-              QStringLiteral("E%1| |1|1|000|1").arg(m));
+    EXPECT_EQ(
+        Produtos(material).join(QLatin1Char(',')).toStdString(),
+        QStringLiteral("%1-G:T:KG:3,%1-M:T:KG:2,%1-P:T:KG:1,E%1:T:KG:4").arg(m).toStdString());
+    EXPECT_EQ(
+        Valor(QStringLiteral("SELECT DISTINCT CODIGO_BARRA || '|' || ESPECIE_VOLUME || '|' || "
+                             "PESO_BRUTO || '|' || SEQUENCIAL_LINHA || '|' || "
+                             "CODIGO_SITUACAO_TRIBUTARIA || '|' || SEQUENCIAL_GRUPO_ICMS FROM "
+                             "KORVA_VEN.PRODUTO WHERE CODIGO_PRODUTO = 'E%1'")
+                  .arg(m)),
+        QStringLiteral("E%1| |1|1|000|1").arg(m));
 }
 
 // Two sizes that give the same code: the second is refused, and the first is not kept.
 TEST_F(MaterialPaginasTest, AGenerationTheDatabaseRefusesLeavesNoProduct) {
     const qint64 material = ProdutoSemProdutos(5);
-    Exec(QStringLiteral("UPDATE KORVA_VEN.TAMANHO SET SUFIXO = NULL, PREFIXO = NULL WHERE "
-                        "ID_TAMANHO IN (1, 2)"));
+    Exec(
+        QStringLiteral("UPDATE KORVA_VEN.TAMANHO SET SUFIXO = NULL, PREFIXO = NULL WHERE "
+                       "ID_TAMANHO IN (1, 2)"));
     Mostra();
     lista->RadioButton2->click();
     Altera(material, [&](TF_Material_Detalhe& f) {
@@ -143,8 +145,9 @@ TEST_F(MaterialPaginasTest, ProductsAreMadeFromTheFamilysUnits) {
 // Billing a material: checking it starts a product, "Gerar Produto" stores it and turns into
 // "Atualizar Produto"; unchecking removes it.
 TEST_F(MaterialPaginasTest, BillingMakesAndRemovesTheMaterialsProduct) {
-    Exec(QStringLiteral("UPDATE KORVA_MAT.FAMILIA SET SEQUENCIAL_LINHA = (SELECT SEQUENCIAL_LINHA "
-                        "FROM KORVA_VEN.LINHA WHERE CODIGO_LINHA = 104) WHERE CODIGO_FAMILIA = 4"));
+    Exec(
+        QStringLiteral("UPDATE KORVA_MAT.FAMILIA SET SEQUENCIAL_LINHA = (SELECT SEQUENCIAL_LINHA "
+                       "FROM KORVA_VEN.LINHA WHERE CODIGO_LINHA = 104) WHERE CODIGO_FAMILIA = 4"));
     ASSERT_TRUE(Produtos(abc).isEmpty());
     Altera(abc, [&](TF_Material_Detalhe& f) {
         EXPECT_FALSE(f.B_GerarProduto->isEnabled());
@@ -185,7 +188,8 @@ TEST_F(MaterialPaginasTest, QuotasOfTheCurrentProduct) {
         f.PageControl1->SetActivePage(f.ts_Produtos);
         ASSERT_TRUE(f.Q_Produto->Locate(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("1004")));
         EXPECT_TRUE(f.G_Cota.Adiciona->isEnabled());
-        EXPECT_EQ(Coluna(f.Q_Cota, "CODIGO_COTA"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        EXPECT_EQ(Coluna(f.Q_Cota, "CODIGO_COTA"),
+                  (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
         QString oferecidas;
         script.OnForm([&](QWidget& w) {
             auto& pesquisa = static_cast<TF_PesquisaGlobal2&>(w);
@@ -292,7 +296,8 @@ TEST_F(MaterialPaginasTest, StockPageAndItsWarehouseRows) {
                         "CODIGO_UNIDADE_MEDIDA) VALUES (6, %1, 'KG')")
              .arg(alcatra));
     // The user no longer works in the second company.
-    Exec(QStringLiteral("DELETE KORVA.USUARIO_EMPRESA WHERE USUARIO = 'KORVA' AND CODIGO_EMPRESA = 2"));
+    Exec(QStringLiteral(
+        "DELETE KORVA.USUARIO_EMPRESA WHERE USUARIO = 'KORVA' AND CODIGO_EMPRESA = 2"));
     Mostra();
     lista->RadioButton2->click();
     Altera(alcatra, [&](TF_Material_Detalhe& f) {
@@ -302,7 +307,8 @@ TEST_F(MaterialPaginasTest, StockPageAndItsWarehouseRows) {
         EXPECT_EQ(f.L_Estoque_Total->text(), QStringLiteral("230,000"));
         EXPECT_EQ(Coluna(f.Q_Enderecamento, "CODIGO_ALMOXARIFADO"),
                   (QStringList{QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("6")}));
-        EXPECT_EQ(Coluna(f.Q_Enderecamento, "ENDERECAMENTO").value(0), QStringLiteral("C01-RUA 02"));
+        EXPECT_EQ(Coluna(f.Q_Enderecamento, "ENDERECAMENTO").value(0),
+                  QStringLiteral("C01-RUA 02"));
         // Movements keep the row of the cold store.
         ASSERT_TRUE(f.Q_Enderecamento->Locate(QStringLiteral("CODIGO_ALMOXARIFADO"), 3));
         QTest::mouseClick(f.G_Enderecamento.Exclui, Qt::LeftButton);
@@ -330,7 +336,8 @@ TEST_F(MaterialPaginasTest, StockPageAndItsWarehouseRows) {
 // active address by its description (an unknown one is none). Adding saves the material
 // first.
 TEST_F(MaterialPaginasTest, AWarehouseRowsChecksBeforeItIsPosted) {
-    Exec(QStringLiteral("DELETE KORVA.USUARIO_EMPRESA WHERE USUARIO = 'KORVA' AND CODIGO_EMPRESA = 2"));
+    Exec(QStringLiteral(
+        "DELETE KORVA.USUARIO_EMPRESA WHERE USUARIO = 'KORVA' AND CODIGO_EMPRESA = 2"));
     Altera(abc, [&](TF_Material_Detalhe& f) {
         Digita(f.E_NOME, QStringLiteral("PARAFUSO ANTES DO ENDERECO"));
         f.PageControl1->SetActivePage(f.ts_Estoque);
@@ -347,7 +354,8 @@ TEST_F(MaterialPaginasTest, AWarehouseRowsChecksBeforeItIsPosted) {
             EXPECT_EQ(q->FieldByName(QStringLiteral("ATIVO"))->AsInteger(), 1);
             EXPECT_EQ(q->FieldByName(QStringLiteral("CODIGO_IDENTIFICACAO"))->AsInteger(), 4);
             q->FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"))->SetAsInteger(almoxarifado);
-            q->FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))->SetAsString(QStringLiteral("PC"));
+            q->FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))
+                ->SetAsString(QStringLiteral("PC"));
             q->FieldByName(QStringLiteral("ENDERECAMENTO"))->SetAsString(endereco);
             try {
                 q->Post();
@@ -357,8 +365,9 @@ TEST_F(MaterialPaginasTest, AWarehouseRowsChecksBeforeItIsPosted) {
             }
             return q->FieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"))->AsString();
         };
-        EXPECT_EQ(posta(6, QString()),
-                  QStringLiteral("ATENÇÃO: Almoxarifado inexistente ou a empresa não tem permissão !"));
+        EXPECT_EQ(
+            posta(6, QString()),
+            QStringLiteral("ATENÇÃO: Almoxarifado inexistente ou a empresa não tem permissão !"));
         EXPECT_EQ(posta(3, QStringLiteral("C01-RUA 03")),
                   QStringLiteral("ATENÇÃO: Endereçamento C01-RUA 03, não está ativo no Sistema. "
                                  "Por favor verifique!"));
@@ -375,8 +384,10 @@ TEST_F(MaterialPaginasTest, AWarehouseRowsChecksBeforeItIsPosted) {
 TEST_F(MaterialPaginasTest, FuelOriginRows) {
     Exec(QStringLiteral("BEGIN korva.pkg_korva.set_empresa(2); END;"));
     const qint64 diesel = Material(QStringLiteral("OLEO DIESEL B S10 REVENDA"));
-    Exec(QStringLiteral("DELETE KORVA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL WHERE UF_ORIGEM_PRODUTOR <> 'SP'"));
-    Exec(QStringLiteral("UPDATE KORVA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL SET PERCENTUAL_ORIGEM_UF = 50"));
+    Exec(QStringLiteral(
+        "DELETE KORVA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL WHERE UF_ORIGEM_PRODUTOR <> 'SP'"));
+    Exec(QStringLiteral(
+        "UPDATE KORVA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL SET PERCENTUAL_ORIGEM_UF = 50"));
     Mostra();
     lista->RadioButton2->click();
     Altera(diesel, [&](TF_Material_Detalhe& f) {
@@ -404,9 +415,8 @@ TEST_F(MaterialPaginasTest, FuelOriginRows) {
         const QString campo = QStringLiteral("O Campo \"Fiscal -> Combustível -> %1\" deve ser %2");
         EXPECT_EQ(posta(QStringLiteral("PR"), 10, QVariant()),
                   campo.arg(QStringLiteral("Indicador Importação"), QStringLiteral("preenchido!")));
-        EXPECT_EQ(posta(QVariant(), 10),
-                  campo.arg(QStringLiteral("UF  Origem Produtor/Importador"),
-                            QStringLiteral("preenchido!")));
+        EXPECT_EQ(posta(QVariant(), 10), campo.arg(QStringLiteral("UF  Origem Produtor/Importador"),
+                                                   QStringLiteral("preenchido!")));
         EXPECT_EQ(posta(QStringLiteral("PR"), QVariant()),
                   campo.arg(QStringLiteral("Percentual originário para a UF"),
                             QStringLiteral("preenchido!")));
@@ -422,7 +432,8 @@ TEST_F(MaterialPaginasTest, FuelOriginRows) {
                   QStringLiteral("Atenção: Já existe uma \"UF de Origem do "
                                  "Produtor/Importador\"[ SP ] associada ao produto selecionado!"));
         EXPECT_EQ(posta(QStringLiteral("PR"), 50.01), QStringLiteral("ok"));
-        EXPECT_EQ(q->FieldByName(QStringLiteral("NOME_ESTADO"))->AsString(), QStringLiteral("Paraná"));
+        EXPECT_EQ(q->FieldByName(QStringLiteral("NOME_ESTADO"))->AsString(),
+                  QStringLiteral("Paraná"));
         EXPECT_EQ(Valor(QStringLiteral("SELECT ROUND(SUM(PERCENTUAL_ORIGEM_UF), 2) FROM "
                                        "KORVA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL")),
                   QStringLiteral("100.01"));
@@ -487,7 +498,8 @@ TEST_F(MaterialPaginasTest, ConversionsAndEquivalentUnits) {
         db::Query* q = f.Q_Conversao_Unidade;
         q->Append();
         EXPECT_EQ(q->FieldByName(QStringLiteral("UNIDADE_DEFAULT"))->AsInteger(), 0);
-        q->FieldByName(QStringLiteral("UNIDADE_MEDIDA_CONVERSAO"))->SetAsString(QStringLiteral("CX"));
+        q->FieldByName(QStringLiteral("UNIDADE_MEDIDA_CONVERSAO"))
+            ->SetAsString(QStringLiteral("CX"));
         q->FieldByName(QStringLiteral("FATOR_CONVERSAO"))->SetAsFloat(0);
         EXPECT_THROW(q->Post(), ui::EAbort);
         EXPECT_EQ(script.Shown().last().text,
@@ -496,12 +508,14 @@ TEST_F(MaterialPaginasTest, ConversionsAndEquivalentUnits) {
         q->FieldByName(QStringLiteral("FATOR_CONVERSAO"))->SetAsFloat(100);
         q->FieldByName(QStringLiteral("UNIDADE_DEFAULT"))->SetAsInteger(1);
         q->Post();
-        EXPECT_EQ(q->FieldByName(QStringLiteral("DESCRICAO_DEFAULT"))->AsString(), QStringLiteral("Sim"));
+        EXPECT_EQ(q->FieldByName(QStringLiteral("DESCRICAO_DEFAULT"))->AsString(),
+                  QStringLiteral("Sim"));
         q->ApplyUpdates();
-        EXPECT_EQ(Valor(QStringLiteral("SELECT FATOR_CONVERSAO FROM KORVA_MAT.CONVERSAO_UNIDADE "
-                                       "WHERE CODIGO_MATERIAL = %1 AND UNIDADE_MEDIDA_CONVERSAO = 'CX'")
-                            .arg(abc)),
-                  QStringLiteral("100"));
+        EXPECT_EQ(
+            Valor(QStringLiteral("SELECT FATOR_CONVERSAO FROM KORVA_MAT.CONVERSAO_UNIDADE "
+                                 "WHERE CODIGO_MATERIAL = %1 AND UNIDADE_MEDIDA_CONVERSAO = 'CX'")
+                      .arg(abc)),
+            QStringLiteral("100"));
 
         db::Query* e = f.Q_Unidade_Equivalente;
         e->Append();

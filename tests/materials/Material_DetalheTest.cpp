@@ -17,7 +17,6 @@
 #include "ui/NumEdit.h"
 #include "ui/PageControl.h"
 
-
 TEST_F(MaterialDetalheTest, NewAndChangeOpenTheRecordToBePublishedAsInsertOrUpdate) {
     Novo([&](TF_Material_Detalhe& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Detalhes Suprimento"));
@@ -51,8 +50,8 @@ TEST_F(MaterialDetalheTest, NewAndChangeOpenTheRecordToBePublishedAsInsertOrUpda
 TEST_F(MaterialDetalheTest, TheKindLaysThePagesAndFieldsOut) {
     struct Layout {
         int kind;  // item of "Tipo"
-        bool produtos, faturamento, loteValidade, codigoBarra, etiqueta, pesos, epi,
-            classificacao, destacaIpi, servicos;
+        bool produtos, faturamento, loteValidade, codigoBarra, etiqueta, pesos, epi, classificacao,
+            destacaIpi, servicos;
     };
     const Layout layouts[] = {
         {0, false, true, false, true, false, true, true, true, true, false},
@@ -215,8 +214,9 @@ TEST_F(MaterialDetalheTest, ACodeTakenByAnotherWorkstationMeanwhileIsRefusedOnSa
 // The code fields whose unknown code keeps the user in the field, each with its message and
 // icon; the entry stays or is cleared as the field says.
 TEST_F(MaterialDetalheTest, CodesThatKeepTheUserInTheField) {
-    Exec(QStringLiteral("UPDATE KORVA_MAT.GRUPO SET ATIVO = 0 WHERE CODIGO_FAMILIA = 4 AND "
-                        "CODIGO_GRUPO = 4"));
+    Exec(
+        QStringLiteral("UPDATE KORVA_MAT.GRUPO SET ATIVO = 0 WHERE CODIGO_FAMILIA = 4 AND "
+                       "CODIGO_GRUPO = 4"));
     const qint64 produto = Ativo('P');
     const qint64 servico = Ativo('S');
     const struct {
@@ -325,7 +325,8 @@ TEST_F(MaterialDetalheTest, FuelAndPaperFields) {
         EXPECT_FALSE(f.G_Origem_Combustivel.Adiciona->isEnabled());
         Digita(f.E_DESCRICAO_PRODUTO_ANP, QStringLiteral("GASOLINA"));
         Digita(f.E_CODIGO_PRODUTO_ANP, QString());
-        EXPECT_TRUE(lista->Q_Material->FieldByName(QStringLiteral("DESCRICAO_PRODUTO_ANP"))->IsNull());
+        EXPECT_TRUE(
+            lista->Q_Material->FieldByName(QStringLiteral("DESCRICAO_PRODUTO_ANP"))->IsNull());
         EXPECT_FALSE(f.E_DESCRICAO_PRODUTO_ANP->isEnabled());
 
         Digita(f.E_CODIGO_PRODUTO_ANP, QStringLiteral("820101034"));
@@ -345,8 +346,9 @@ TEST_F(MaterialDetalheTest, FuelAndPaperFields) {
 // A user who may not change materials views them: nothing can be saved, not even by entering
 // a page that saves, and leaving asks nothing.
 TEST_F(MaterialDetalheTest, AViewOnlyRecordSavesNothing) {
-    Exec(QStringLiteral("INSERT INTO KORVA.RESTRICAO_PROGRAMA (USUARIO, PROGRAMA, NO_UPDATE) "
-                        "VALUES ('KORVA', 1733, 1)"));
+    Exec(
+        QStringLiteral("INSERT INTO KORVA.RESTRICAO_PROGRAMA (USUARIO, PROGRAMA, NO_UPDATE) "
+                       "VALUES ('KORVA', 1733, 1)"));
     Altera(abc, [&](TF_Material_Detalhe& f) {
         EXPECT_FALSE(f.B_Grava->isEnabled());
         EXPECT_FALSE(f.G_Conversao_Unidade.Adiciona->isEnabled());
