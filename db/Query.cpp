@@ -1,6 +1,8 @@
 #include "db/Query.h"
 
+#include <QHash>
 #include <QScopeGuard>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -157,28 +159,45 @@ void Query::clearFieldFlags() {
 }
 
 void Query::buildFields(const std::unique_ptr<Cursor>& cursor) {
-    for (const auto& f : allFields_) f->unbind();
+    const int count = cursor->columnCount();
+    // The same columns as the last result (the statement opened again): the fields take
+    // them as they are.
+    bool mesmas = count == columns_.size();
+    for (int i = 0; mesmas && i < count; ++i) mesmas = cursor->column(i).name == columns_[i].name;
+    if (mesmas) {
+        dateColumns_.clear();
+        for (int i = 0; i < count; ++i) {
+            const ColumnInfo& column = cursor->column(i);
+            fields_[i]->bind(i, column);
+            columns_[i] = column;
+            if (isDateKind(column.kind)) dateColumns_.append(i);
+        }
+        return;
+    }
+    // Fields of an earlier result, by name, to take their columns again (and keep their
+    // properties and handlers); names compared without regard to case.
+    QHash<QString, Field*> livres;
+    for (auto it = allFields_.rbegin(); it != allFields_.rend(); ++it) {
+        (*it)->unbind();
+        livres.insert((*it)->FieldName().toUpper(), it->get());  // the first of a name wins
+    }
     fields_.clear();
     columns_.clear();
     dateColumns_.clear();
-    const int count = cursor->columnCount();
+    QSet<QString> tomados;
+    tomados.reserve(count);
     for (int i = 0; i < count; ++i) {
         ColumnInfo column = cursor->column(i);
         // Two columns of the same name: the later ones are NAME_1, NAME_2, ...
         QString name = column.name;
-        for (int n = 1; std::any_of(
-                 fields_.begin(), fields_.end(),
-                 [&](Field* f) { return f->FieldName().compare(name, Qt::CaseInsensitive) == 0; });
-             ++n)
+        QString chave = name.toUpper();
+        for (int n = 1; tomados.contains(chave); ++n) {
             name = column.name + QStringLiteral("_%1").arg(n);
-        column.name = name;
-        Field* field = nullptr;
-        for (const auto& f : allFields_) {
-            if (f->index_ < 0 && f->FieldName().compare(name, Qt::CaseInsensitive) == 0) {
-                field = f.get();
-                break;
-            }
+            chave = name.toUpper();
         }
+        tomados.insert(chave);
+        column.name = name;
+        Field* field = livres.take(chave);
         if (!field) {
             allFields_.push_back(std::make_unique<Field>(this, name));
             field = allFields_.back().get();

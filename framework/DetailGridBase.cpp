@@ -13,6 +13,7 @@
 #include "framework/Restricoes.h"
 #include "session/Consultas.h"
 #include "ui/Abort.h"
+#include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/Modal.h"
@@ -47,6 +48,7 @@ TDetailGridBase::TDetailGridBase(QWidget* parent, const Generation& g) : TForm(p
     const TFormFrame frame = MakeFormFrame(this, g.buttonSize);
     Panel_ToolBar = frame.ToolStrip;
     ClientArea = frame.ClientArea;
+    rows_ = ClientArea;
     PopupMenu1 = NewPopupMenu(QStringLiteral("PopupMenu1"));
     Novo1 = AddMenuItem(PopupMenu1, QStringLiteral("Novo1"), g.novo, QKeySequence(Qt::Key_Insert));
     Grava1 = AddMenuItem(PopupMenu1, QStringLiteral("Grava1"), g.grava,
@@ -78,6 +80,11 @@ TDetailGridBase::TDetailGridBase(QWidget* parent, const Generation& g) : TForm(p
     Exclui1 = childItem("Exclui1", g.exclui, QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
     SetKeyPreview(true);
+    ui::Connect(Adiciona1, &QAction::triggered, this,
+                [this] { itemDaLista(&TGradeFilha::Adiciona); });
+    ui::Connect(Modifica1, &QAction::triggered, this,
+                [this] { itemDaLista(&TGradeFilha::Modifica); });
+    ui::Connect(Exclui1, &QAction::triggered, this, [this] { itemDaLista(&TGradeFilha::Exclui); });
     ui::Connect(Novo1, &QAction::triggered, this, [this] { B_NovoClick(); });
     ui::Connect(Grava1, &QAction::triggered, this, [this] { B_GravaClick(); });
     ui::Connect(Sair1, &QAction::triggered, this, [this] { B_SairClick(); });
@@ -90,17 +97,24 @@ TDetailGridBase::TDetailGridBase(QWidget* parent, const Generation& g) : TForm(p
 TDetailGridBase::~TDetailGridBase() = default;
 
 void TDetailGridBase::addRow(const TTexto& label, QWidget* control) {
-    auto* rows = qobject_cast<QFormLayout*>(ClientArea->layout());
-    if (!rows) rows = new QFormLayout(ClientArea);
-    auto* caption = new QLabel(ClientArea);
+    auto* rows = qobject_cast<QFormLayout*>(rows_->layout());
+    if (!rows) rows = new QFormLayout(rows_);
+    auto* caption = new QLabel(rows_);
     ui::Traduz(caption, label);
     rows->addRow(caption, control);
+}
+
+TDBCheckBox* TDetailGridBase::Marca(const QString& name, const TTexto& caption,
+                                    const QString& field) {
+    auto* box = Campo<TDBCheckBox>(name, TTexto(), field);
+    ui::Traduz(box, caption);
+    return box;
 }
 
 TLookupField* TDetailGridBase::CampoPesquisa(const QString& name, const TTexto& label,
                                              const QString& field,
                                              TLookupField::Declaracao declaracao) {
-    auto* row = new QWidget(ClientArea);
+    auto* row = new QWidget(rows_);
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     auto* code = new TDBEdit(row);
@@ -115,8 +129,27 @@ TLookupField* TDetailGridBase::CampoPesquisa(const QString& name, const TTexto& 
     line->addWidget(code);
     line->addWidget(button);
     line->addWidget(description, 1);
+    if (declaracao.cadastro) {
+        auto* registry = new QToolButton(row);
+        registry->setObjectName(name + QStringLiteral("_Cadastro"));
+        registry->setIcon(QIcon::fromTheme(QStringLiteral("document-properties")));
+        registry->setFocusPolicy(Qt::NoFocus);
+        ui::Connect(registry, &QToolButton::clicked, this, declaracao.cadastro);
+        line->addWidget(registry);
+    }
     addRow(label, row);
     return new TLookupField(code, button, description, *Regras, std::move(declaracao));
+}
+
+void TDetailGridBase::MostraLinha(QWidget* control, bool visible) {
+    for (QWidget* w = control; w && w->parentWidget(); w = w->parentWidget()) {
+        auto* rows = qobject_cast<QFormLayout*>(w->parentWidget()->layout());
+        if (rows && rows->indexOf(w) >= 0) {
+            rows->setRowVisible(w, visible);
+            return;
+        }
+    }
+    if (control) control->setVisible(visible);
 }
 
 db::Database& TDetailGridBase::database() {
@@ -167,14 +200,29 @@ void TDetailGridBase::excluiRegistro(db::Query* query, bool ask, int answer) {
                                 ui::Button::Yes | ui::Button::No, this);
     if (answer != ui::mrYes) return;
     MainTable = query;
+    exclui(query, [this] { OnCommit(true); });
+}
+
+void TDetailGridBase::ExcluiLinha(db::Query* query) {
+    if (!query || !query->Active() || query->IsEmpty()) return;
+    if (ui::MessageDlg(DeleteQuestion(), ui::Icon::Question, ui::Button::Yes | ui::Button::No,
+                       this) != ui::mrYes)
+        return;
+    exclui(query, [] {});
+}
+
+// A refused delete puts the row back in its list.
+void TDetailGridBase::exclui(db::Query* query, const std::function<void()>& depois) {
+    db::Database* d = query ? query->Database() : nullptr;
+    if (!d) throw db::DatabaseError(QStringLiteral("Database 'Data_Base' not found"));
     try {
-        database().InOwnTransaction([&] {
-            MainTable->Delete();
-            MainTable->ApplyUpdates();
-            OnCommit(true);
+        d->InOwnTransaction([&] {
+            query->Delete();
+            query->ApplyUpdates();
+            depois();
         });
     } catch (...) {
-        MainTable->CancelUpdates();
+        query->CancelUpdates();
         throw;
     }
 }
@@ -305,7 +353,56 @@ void TDetailGridBase::AssignPopupMenu2(QWidget* grid) {
     childGrids_.append(grid);
 }
 
+TDetailGridBase::TGradeFilha TDetailGridBase::GradeFilha(
+    QWidget* area, const QString& name, db::DataSource* source, const QList<TColumn>& columns,
+    const TBotao& adiciona, const TBotao& modifica, const TBotao& exclui) {
+    TGradeFilha lista;
+    auto* line = new QHBoxLayout;
+    lista.Grid = new TDBGrid(area);
+    lista.Grid->setObjectName(name);
+    lista.Grid->SetReadOnly(true);  // rows change through the buttons
+    lista.Grid->SetColumns(columns);
+    lista.Grid->SetDataSource(source);
+    line->addWidget(lista.Grid, 1);
+    auto* buttons = new QVBoxLayout;
+    const auto botao = [&](const TBotao& b) -> TSpeedButton* {
+        if (b.name.isEmpty()) return nullptr;
+        auto* button = new TSpeedButton(area);
+        button->setObjectName(b.name);
+        ui::Traduz(button, b.caption);
+        ui::Connect(button, &QToolButton::clicked, this, b.click);
+        buttons->addWidget(button);
+        return button;
+    };
+    lista.Adiciona = botao(adiciona);
+    lista.Modifica = botao(modifica);
+    lista.Exclui = botao(exclui);
+    buttons->addStretch();
+    line->addLayout(buttons);
+    qobject_cast<QBoxLayout*>(area->layout())->addLayout(line, 1);
+    if (TSpeedButton* muda = lista.Modifica) {
+        lista.Grid->OnDblClick = [muda](QWidget*) {
+            if (muda->isEnabled()) muda->click();
+        };
+    }
+    AssignPopupMenu2(lista.Grid);
+    listas_.append(lista);
+    return lista;
+}
+
+void TDetailGridBase::itemDaLista(TSpeedButton* TGradeFilha::*botao) {
+    for (const TGradeFilha& lista : std::as_const(listas_)) {
+        if (lista.Grid != ultimaGrade_) continue;
+        TSpeedButton* button = lista.*botao;
+        if (button && button->isEnabled()) button->click();
+        return;
+    }
+}
+
 bool TDetailGridBase::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        if (auto* grid = qobject_cast<TDBGrid*>(watched); grid && childGrids_.contains(grid))
+            ultimaGrade_ = grid;
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
         childGrids_.contains(qobject_cast<QWidget*>(watched))) {
         // As the focused control's own menu comes first, the form's items with the same keys

@@ -20,12 +20,14 @@
 #include "db/Query.h"
 #include "framework/FormFrame.h"
 #include "framework/LookupField.h"
+#include "ui/DBGrid.h"
 #include "ui/FieldDataLink.h"
 #include "ui/FieldRules.h"
 #include "ui/Form.h"
 
 class QAction;
 class QMenu;
+class TDBCheckBox;
 
 class TDetailGridBase : public TForm {
     Q_OBJECT
@@ -62,10 +64,14 @@ public:
     // The owner's data source of the query the form edits; its fields bind to it.
     void SetDataSource(db::DataSource* source) { source_ = source; }
     db::DataSource* DataSource() const { return source_; }
+    // The controls declared from now on go into the rows of `area` (a page, a box); the
+    // client area's at first.
+    void Linhas(QWidget* area) { rows_ = area; }
+    QWidget* Linhas() const { return rows_; }
     // A control named `name` under the caption `label` in the form's rows.
     template <class C>
     C* Controle(const QString& name, const TTexto& label) {
-        auto* control = new C(ClientArea);
+        auto* control = new C(rows_);
         control->setObjectName(name);
         addRow(label, control);
         return control;
@@ -77,10 +83,15 @@ public:
         control->Bind(source_, field);
         return control;
     }
+    // A check box bound to `field` in the form's rows, the caption its own.
+    TDBCheckBox* Marca(const QString& name, const TTexto& caption, const QString& field);
     // A code field with its lookup in the form's rows: the data-aware edit `name` bound to
-    // `field`, the search button `name`_Pesquisa and the description `name`_Descricao.
+    // `field`, the search button `name`_Pesquisa and the description `name`_Descricao (and
+    // `name`_Cadastro, the button of its registry, when it declares one).
     TLookupField* CampoPesquisa(const QString& name, const TTexto& label, const QString& field,
                                 TLookupField::Declaracao declaracao);
+    // Shows or hides the row that holds `control`, its caption with it.
+    static void MostraLinha(QWidget* control, bool visible);
     // The rules of the form's fields.
     TFieldRules* Regras;
 
@@ -106,6 +117,9 @@ public:
     void AlteraRegistro(db::Query* query);
     // Asks the delete question and deletes the current row of `query`.
     void ExcluiRegistro(db::Query* query) { excluiRegistro(query, true, 0); }
+    // The same for a row of a child list of this form's record, which is stored at once
+    // (OnCommit is this form's own and does not run).
+    void ExcluiLinha(db::Query* query);
 
     void Novo();
     void Altera();
@@ -126,6 +140,26 @@ public:
     // Gives a grid of child rows PopupMenu2: its shortcuts win over the form's own while the
     // grid has the focus.
     void AssignPopupMenu2(QWidget* grid);
+
+    // A list of child rows on a page: its grid and the buttons that add, change and delete
+    // its rows (a null button is a command the list does not have).
+    struct TGradeFilha {
+        TDBGrid* Grid = nullptr;
+        TSpeedButton* Adiciona = nullptr;
+        TSpeedButton* Modifica = nullptr;
+        TSpeedButton* Exclui = nullptr;
+    };
+    struct TBotao {
+        QString name;  // empty: no such command
+        TTexto caption;
+        std::function<void()> click;
+    };
+    // The grid `name` over `source` with `columns` and its buttons, in `area`'s column. A
+    // double click changes the row while Modifica is enabled; PopupMenu2's items click the
+    // buttons of the list whose grid has the focus.
+    TGradeFilha GradeFilha(QWidget* area, const QString& name, db::DataSource* source,
+                           const QList<TColumn>& columns, const TBotao& adiciona,
+                           const TBotao& modifica = {}, const TBotao& exclui = {});
 
     // Buttons, menu items and grids a view-only opening switched off, waiting for the next
     // NovoRegistro to switch them back.
@@ -149,6 +183,10 @@ protected:
 
     bool SaveObjectsNow = false;
 
+    // Deletes the current row of `query` and applies it in a transaction, running `depois`
+    // inside it; a refused delete puts the row back.
+    void exclui(db::Query* query, const std::function<void()>& depois);
+
 private:
     struct SavedObject {
         enum class Kind { Button, MenuItem, Grid };
@@ -164,9 +202,14 @@ private:
     db::Database& database();
 
     int programa_ = 0;
+    QWidget* rows_ = nullptr;
     QPointer<db::DataSource> source_;
     std::vector<SavedObject> savedObjects_;
     QList<QPointer<QWidget>> childGrids_;
+    QList<TGradeFilha> listas_;
+    // The child list whose grid had the focus last.
+    QPointer<TDBGrid> ultimaGrade_;
+    void itemDaLista(TSpeedButton* TGradeFilha::*botao);
     QList<QPair<QPointer<QAction>, QKeySequence>> yielded_;
 };
 

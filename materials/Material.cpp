@@ -13,6 +13,7 @@
 
 #include "db/Database.h"
 #include "framework/PesquisaBase.h"
+#include "materials/Material_Detalhe.h"
 #include "materials/Motivo_Bloqueio.h"
 #include "session/Consultas.h"
 #include "session/Sessao.h"
@@ -260,6 +261,7 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
     };
     Q_Material->AfterOpen = [this](db::Query&) { Q_MaterialAfterOpen(); };
     Q_Material->AfterScroll = [this](db::Query&) { Q_MaterialAfterScroll(); };
+    F_Material_Detalhe = SetRecordForm(new TF_Material_Detalhe(this));
 }
 
 TF_Material::~TF_Material() {
@@ -498,6 +500,35 @@ void TF_Material::b_bloquearClick() {
 }
 
 void TF_Material::SpeedButton1Click() {}
+
+void TF_Material::B_NovoClick() {
+    F_Material_Detalhe->Tipo_Operacao = QStringLiteral("I");
+    TF_EntryGrid2::B_NovoClick();
+}
+
+void TF_Material::B_ExcluiClick() {
+    if (!Q_Material->Active() || Q_Material->IsEmpty()) return;
+    const QVariant material = Q_Material->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->Value();
+    TF_EntryGrid2::B_ExcluiClick();
+    const bool excluido =
+        BuscaCampo(QStringLiteral("KORVA_MAT.MATERIAL"), QStringLiteral("CODIGO_MATERIAL"),
+                   QStringLiteral("CODIGO_MATERIAL"), QString(), material)
+            .isNull();
+    if (excluido && Listado(material)) {
+        TWaitCursor wait;
+        Q_Material->Close();
+        Q_Material->Open();
+    }
+}
+
+bool TF_Material::Listado(const QVariant& material) {
+    return Q_Material->Locate(QStringLiteral("CODIGO_MATERIAL"), material);
+}
+
+void TF_Material::B_AlteraClick() {
+    F_Material_Detalhe->Tipo_Operacao = QStringLiteral("U");
+    TF_EntryGrid2::B_AlteraClick();
+}
 
 void TF_Material::MudarFoco1Click() {
     if (DBGrid1->hasFocus())

@@ -18,6 +18,7 @@
 class QGroupBox;
 class QRadioButton;
 class TDBGrid;
+class TF_Material_Detalhe;
 class TRadioGroup;
 
 class TF_Material : public TF_EntryGrid2, public TControlesPesquisa {
@@ -39,6 +40,10 @@ public:
     db::DataSource* DS_Unidade_Medida;
     db::Query* Q_Bloquear;
     db::Query* Q_VerificaEstoqueAlmoxarifado;
+    // Whether the last save found the material's stock row in its default warehouse.
+    bool existeAlmoxarifadoEstoque = false;
+    // The record form of the list's rows; the list owns it.
+    TF_Material_Detalhe* F_Material_Detalhe;
 
     QGroupBox* GroupBox1;
     QRadioButton* RadioButton1;
@@ -74,6 +79,11 @@ public:
     void B_PesquisaClick();
     void b_bloquearClick();
     void SpeedButton1Click();
+    // New and Change tell the record form what its save reports to the publisher.
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    // A deleted material leaves "Produtos" with all of its rows.
+    void B_ExcluiClick() override;
     void MudarFoco1Click();
 
 protected:
@@ -92,6 +102,7 @@ private:
     void bindAndOpen(const QString& tipo, const QString& situacao);
     void bloqueia(qint64 codigoMaterial, qint64 motivo);
     void relocate(const QVariant& material, const QVariant& produto);
+    bool Listado(const QVariant& material);
 
     bool configurada_ = false;
 };

@@ -526,6 +526,729 @@
     </message>
 </context>
 <context>
+    <name>TF_Material_Detalhe</name>
+    <message>
+        <source>Detalhes Suprimento</source>
+        <translation>Supply Details</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Compra</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Billing</translation>
+    </message>
+    <message>
+        <source>EFD</source>
+        <translation>EFD</translation>
+    </message>
+    <message>
+        <source>Histórico Alteração</source>
+        <translation>Change History</translation>
+    </message>
+    <message>
+        <source>Histórico de Bloqueio </source>
+        <translation>Blocking History </translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Bar Code</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Uso Interno</source>
+        <translation>Internal Use</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Tax Classification</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>Destaca IPI Base de Cálculo Imposto</source>
+        <translation>IPI in the Tax Base</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Utiliza Controle de Lote de Validade</source>
+        <translation>Uses Expiry Lot Control</translation>
+    </message>
+    <message>
+        <source>Tipo Etiqueta</source>
+        <translation>Label Type</translation>
+    </message>
+    <message>
+        <source>Durabilidade EPI</source>
+        <translation>PPE Durability</translation>
+    </message>
+    <message>
+        <source>Validação Durabilidade</source>
+        <translation>Durability Check</translation>
+    </message>
+    <message>
+        <source>Tipo Devolução</source>
+        <translation>Return Type</translation>
+    </message>
+    <message>
+        <source>Aplicação Direta</source>
+        <translation>Direct Use</translation>
+    </message>
+    <message>
+        <source>Redução ICMS</source>
+        <translation>ICMS Reduction</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>ICMS Group</translation>
+    </message>
+    <message>
+        <source>Almoxarifado Padrão</source>
+        <translation>Default Warehouse</translation>
+    </message>
+    <message>
+        <source>Estoque Mínimo</source>
+        <translation>Minimum Stock</translation>
+    </message>
+    <message>
+        <source>Estoque Máximo</source>
+        <translation>Maximum Stock</translation>
+    </message>
+    <message>
+        <source>Grupo de Separação</source>
+        <translation>Picking Group</translation>
+    </message>
+    <message>
+        <source>Forma de Compra</source>
+        <translation>Purchase Method</translation>
+    </message>
+    <message>
+        <source>Processo de Compra</source>
+        <translation>Purchase Process</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Direct Purchase</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Lead Time</source>
+        <translation>Lead Time</translation>
+    </message>
+    <message>
+        <source>Mínimo de Participantes</source>
+        <translation>Minimum Bidders</translation>
+    </message>
+    <message>
+        <source>Permitir Alteração na Compra</source>
+        <translation>Allow Changes on Purchase</translation>
+    </message>
+    <message>
+        <source>Valor Última Compra</source>
+        <translation>Last Purchase Value</translation>
+    </message>
+    <message>
+        <source>Habilita para o Faturamento</source>
+        <translation>Enable for Billing</translation>
+    </message>
+    <message>
+        <source>Preço à Vista</source>
+        <translation>Cash Price</translation>
+    </message>
+    <message>
+        <source>Preço a Prazo</source>
+        <translation>Term Price</translation>
+    </message>
+    <message>
+        <source>Preço Atacado</source>
+        <translation>Wholesale Price</translation>
+    </message>
+    <message>
+        <source>Faturamento de Serviços</source>
+        <translation>Service Billing</translation>
+    </message>
+    <message>
+        <source>Tipo Serviço</source>
+        <translation>Service Type</translation>
+    </message>
+    <message>
+        <source>Mensalidade</source>
+        <translation>Monthly Fee</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>Km</translation>
+    </message>
+    <message>
+        <source>Apontamento</source>
+        <translation>Time Entry</translation>
+    </message>
+    <message>
+        <source>Usuarios</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Sob demanda</source>
+        <translation>On demand</translation>
+    </message>
+    <message>
+        <source>Código Atividade</source>
+        <translation>Activity Code</translation>
+    </message>
+    <message>
+        <source>Código LST</source>
+        <translation>LST Code</translation>
+    </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Classificação Item NF-e</source>
+        <translation>NF-e Item Classification</translation>
+    </message>
+    <message>
+        <source>Código EX IPI</source>
+        <translation>IPI EX Code</translation>
+    </message>
+    <message>
+        <source>Alíquota ICMS Interno (%)</source>
+        <translation>Internal ICMS Rate (%)</translation>
+    </message>
+    <message>
+        <source>Combustível</source>
+        <translation>Fuel</translation>
+    </message>
+    <message>
+        <source>Código Produto ANP</source>
+        <translation>ANP Product Code</translation>
+    </message>
+    <message>
+        <source>Percentual Gás Natural (GLP)</source>
+        <translation>Natural Gas Share (LPG)</translation>
+    </message>
+    <message>
+        <source>Descrição Produto ANP</source>
+        <translation>ANP Product Description</translation>
+    </message>
+    <message>
+        <source>Papel Imune</source>
+        <translation>Tax-Immune Paper</translation>
+    </message>
+    <message>
+        <source>Número RECOPI</source>
+        <translation>RECOPI Number</translation>
+    </message>
+    <message>
+        <source>Biodiesel</source>
+        <translation>Biodiesel</translation>
+    </message>
+    <message>
+        <source>Índice Mistura do Biodiesel</source>
+        <translation>Biodiesel Blend Index</translation>
+    </message>
+    <message>
+        <source>Fabricante</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>CNPJ Fabricante</source>
+        <translation>Maker Tax Number</translation>
+    </message>
+    <message>
+        <source>País de Origem</source>
+        <translation>Country of Origin</translation>
+    </message>
+    <message>
+        <source>Composição 1</source>
+        <translation>Composition 1</translation>
+    </message>
+    <message>
+        <source>Composição 2</source>
+        <translation>Composition 2</translation>
+    </message>
+    <message>
+        <source>Composição 3</source>
+        <translation>Composition 3</translation>
+    </message>
+    <message>
+        <source>Arquivo 1</source>
+        <translation>File 1</translation>
+    </message>
+    <message>
+        <source>Arquivo 2</source>
+        <translation>File 2</translation>
+    </message>
+    <message>
+        <source>Arquivo 3</source>
+        <translation>File 3</translation>
+    </message>
+    <message>
+        <source>Arquivo 4</source>
+        <translation>File 4</translation>
+    </message>
+    <message>
+        <source>Arquivo 5</source>
+        <translation>File 5</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Já existe um material cadastrado com este código!</source>
+        <translation>ATTENTION: A material with this code already exists!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O grupo informado não está ativo !</source>
+        <translation>ATTENTION: The group given is not active!</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>The layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source>
+        <translation>Conversion Factor</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Adds</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Almoxarifado não cadastrado ou não esta ativo no Sistema!</source>
+        <translation>Warehouse not registered or not active in the System!</translation>
+    </message>
+    <message>
+        <source>Grupo de Separação não cadastrado no sistema!</source>
+        <translation>Picking group not registered in the system!</translation>
+    </message>
+    <message>
+        <source>Última Entrada</source>
+        <translation>Last Entry</translation>
+    </message>
+    <message>
+        <source>Última Saída</source>
+        <translation>Last Exit</translation>
+    </message>
+    <message>
+        <source>Estoque Atual</source>
+        <translation>Current Stock</translation>
+    </message>
+    <message>
+        <source>Custo Médio</source>
+        <translation>Average Cost</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Endereçamento</source>
+        <translation>Storage Address</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Unidade Compra</source>
+        <translation>Purchase Unit</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Código do Fabricante</source>
+        <translation>Maker&apos;s Code</translation>
+    </message>
+    <message>
+        <source>Selecciona&amp;r Tudo</source>
+        <translation>Selec&amp;t All</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Bar Code</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Tabela Preços</source>
+        <translation>Price Tables</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Linha do Produto</source>
+        <translation>Product Line</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS do Produto</source>
+        <translation>Product ICMS Group</translation>
+    </message>
+    <message>
+        <source>Gerar Produto</source>
+        <translation>Generate Product</translation>
+    </message>
+    <message>
+        <source>Código Atividade não cadastrado!</source>
+        <translation>Activity code not registered!</translation>
+    </message>
+    <message>
+        <source>Importado</source>
+        <translation>Imported</translation>
+    </message>
+    <message>
+        <source>UF Origem</source>
+        <translation>Origin State</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Percentual Originário para a UF</source>
+        <translation>Share Originating in the State</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Valor Anterior</source>
+        <translation>Previous Value</translation>
+    </message>
+    <message>
+        <source>Valor Novo</source>
+        <translation>New Value</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Atualizar Produto</source>
+        <translation>Update Product</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Tipo de Devolução inexistente ou a empresa não tem permissão !</source>
+        <translation>ATTENTION: Return type does not exist or the company has no permission!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Almoxarifado Padrão!</source>
+        <translation>The default warehouse is required!</translation>
+    </message>
+    <message>
+        <source>O código de produto ANP deve ter 9 posições! Por favor, verifique!</source>
+        <translation>The ANP product code must have 9 digits! Please check!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso Líquido/Peso Bruto&quot; do produto deve ser preenchido e maior que zero!</source>
+        <translation>The product&apos;s &quot;Net Weight/Gross Weight&quot; must be given and greater than zero!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o campo Tipo na Aba EFD. Por favor, verifique!</source>
+        <translation>The Type field on the EFD tab is required. Please check!</translation>
+    </message>
+    <message>
+        <source>Campo Código NCM não preenchido! É necessário informar a Classificação Fiscal na Aba Geral. Por favor, verifique!</source>
+        <translation>NCM code not filled in! The tax classification on the General tab is required. Please check!</translation>
+    </message>
+    <message>
+        <source>Para Materiais do Tipo EFD diferente de  07, 08, 09, 10 e 99, o preenchimento do Campo NCM é obrigatório! Por favor, informe a Classificação Fiscal na Aba Geral!</source>
+        <translation>For materials of an EFD type other than 07, 08, 09, 10 and 99 the NCM is required! Please give the tax classification on the General tab!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta Família, permite Estoque Negativo, Cuidado!!!</source>
+        <translation>Attention! This family allows negative stock, be careful!!!</translation>
+    </message>
+    <message>
+        <source>O NCM %1 informado para o Serviço &lt;%2-%3&gt; com o término &lt;%4&gt; está fora da vigência, por favor, verifique!</source>
+        <translation>The NCM %1 given for the service &lt;%2-%3&gt;, ending &lt;%4&gt;, is no longer in force, please check!</translation>
+    </message>
+    <message>
+        <source>O NCM %1 informado para o Material &lt;%2-%3&gt; com o término &lt;%4&gt; está fora da vigência, por favor, verifique!</source>
+        <translation>The NCM %1 given for the material &lt;%2-%3&gt;, ending &lt;%4&gt;, is no longer in force, please check!</translation>
+    </message>
+    <message>
+        <source>O Campo &quot;Fiscal -&gt; Combustível -&gt; Índice Mistura do Biodiesel&quot; deve ser preenchido!</source>
+        <translation>The field &quot;Fiscal -&gt; Fuel -&gt; Biodiesel Blend Index&quot; is required!</translation>
+    </message>
+    <message>
+        <source>O Campo &quot;Fiscal -&gt; Combustível -&gt; Índice Mistura do Biodiesel&quot; deve ser maior que zero e menor ou igual a 100!</source>
+        <translation>The field &quot;Fiscal -&gt; Fuel -&gt; Biodiesel Blend Index&quot; must be greater than zero and at most 100!</translation>
+    </message>
+    <message>
+        <source>A Origem do Combustível deve ser preenchido</source>
+        <translation>The fuel origin is required</translation>
+    </message>
+    <message>
+        <source>Há &quot;Origem do Combustível&quot; com valores zerados para o campo &quot;Percentual Originário para a UF&quot;. Este campo deve ser maior que zero e menor ou igual a 100.</source>
+        <translation>There is a &quot;Fuel Origin&quot; with zero in the field &quot;Share Originating in the State&quot;. This field must be greater than zero and at most 100.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;TIPO&quot; da aba EFD precisa ser informado, verifique !</source>
+        <translation>The &quot;TYPE&quot; field on the EFD tab must be given, please check!</translation>
+    </message>
+    <message>
+        <source>É necessário ter uma unidade conversão marcada como default !</source>
+        <translation>A conversion unit must be marked as default!</translation>
+    </message>
+    <message>
+        <source>Atenção! A soma total dos percentuais dos itens da &quot;Origem do Combustível&quot; não pode ultrapassar 100%.</source>
+        <translation>Attention! The &quot;Fuel Origin&quot; shares cannot add up to more than 100%.</translation>
+    </message>
+    <message>
+        <source>Atenção! A soma total dos percentuais dos itens da &quot;Origem do Combustível&quot; deve ser igual a 100%.</source>
+        <translation>Attention! The &quot;Fuel Origin&quot; shares must add up to 100%.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário configurar as cotas para o produto principal !</source>
+        <translation>ATTENTION: The principal product&apos;s quotas must be set!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário definir um produto com a unidade de venda igual a unidade principal!</source>
+        <translation>ATTENTION! A product whose sales unit is the main unit is required!</translation>
+    </message>
+    <message>
+        <source>Não foi gravado nenhum produto. O Material será excluído! Deseja continuar?</source>
+        <translation>No product was saved. The material will be deleted! Continue?</translation>
+    </message>
+    <message>
+        <source>Atenção! O Fator de Conversão tem que ser maior que zero</source>
+        <translation>Attention! The conversion factor must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Atenção! Este material já está cadastrado para este fornecedor! Por favor, verifique!</source>
+        <translation>Attention! This material is already registered for this supplier! Please check!</translation>
+    </message>
+    <message>
+        <source>Produto gerado! </source>
+        <translation>Product generated! </translation>
+    </message>
+    <message>
+        <source>Produto atualizado! </source>
+        <translation>Product updated! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Almoxarifado inexistente ou a empresa não tem permissão !</source>
+        <translation>ATTENTION: Warehouse does not exist or the company has no permission!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Endereçamento %1, não está ativo no Sistema. Por favor verifique!</source>
+        <translation>ATTENTION: Storage address %1 is not active in the System. Please check!</translation>
+    </message>
+    <message>
+        <source>Este item não pode ser excluido! </source>
+        <translation>This item cannot be deleted! </translation>
+    </message>
+    <message>
+        <source>O Campo &quot;Fiscal -&gt; Combustível -&gt; Indicador Importação&quot; deve ser preenchido!</source>
+        <translation>The field &quot;Fiscal -&gt; Fuel -&gt; Import Indicator&quot; is required!</translation>
+    </message>
+    <message>
+        <source>O Campo &quot;Fiscal -&gt; Combustível -&gt; UF  Origem Produtor/Importador&quot; deve ser preenchido!</source>
+        <translation>The field &quot;Fiscal -&gt; Fuel -&gt; Producer/Importer Origin State&quot; is required!</translation>
+    </message>
+    <message>
+        <source>O Campo &quot;Fiscal -&gt; Combustível -&gt; Percentual originário para a UF&quot; deve ser preenchido!</source>
+        <translation>The field &quot;Fiscal -&gt; Fuel -&gt; Share originating in the state&quot; is required!</translation>
+    </message>
+    <message>
+        <source>O Campo &quot;Fiscal -&gt; Combustível -&gt; Percentual originário para a UF&quot; deve ser maior que zero!</source>
+        <translation>The field &quot;Fiscal -&gt; Fuel -&gt; Share originating in the state&quot; must be greater than zero!</translation>
+    </message>
+    <message>
+        <source>O Campo &quot;Fiscal -&gt; Combustível -&gt; Percentual originário para a UF&quot; deve ser menor ou igual a 100!</source>
+        <translation>The field &quot;Fiscal -&gt; Fuel -&gt; Share originating in the state&quot; must be at most 100!</translation>
+    </message>
+    <message>
+        <source>Atenção! A soma total dos itens não pode ultrapassar 100%.</source>
+        <translation>Attention! The items cannot add up to more than 100%.</translation>
+    </message>
+    <message>
+        <source>Atenção: Já existe uma &quot;UF de Origem do Produtor/Importador&quot;[ %1 ] associada ao produto selecionado!</source>
+        <translation>Attention: A &quot;Producer/Importer Origin State&quot;[ %1 ] is already linked to the selected product!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s)?</source>
+        <translation>Delete the record(s)?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar o(s) fornecedor(es) !</source>
+        <translation>ATTENTION: Select the supplier(s)!</translation>
+    </message>
+    <message>
+        <source>Informe uma data inicial e final.</source>
+        <translation>Give a start and an end date.</translation>
+    </message>
+    <message>
+        <source>A data inicial não pode ser maior que a data final.</source>
+        <translation>The start date cannot be after the end date.</translation>
+    </message>
+</context>
+<context>
     <name>TF_Motivo_Bloqueio</name>
     <message>
         <source>Informe o motivo...</source>

@@ -526,6 +526,729 @@
     </message>
 </context>
 <context>
+    <name>TF_Material_Detalhe</name>
+    <message>
+        <source>Detalhes Suprimento</source>
+        <translation>Detalles Suministro</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Compra</source>
+        <translation>Compra</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <source>EFD</source>
+        <translation>EFD</translation>
+    </message>
+    <message>
+        <source>Histórico Alteração</source>
+        <translation>Historial de Cambios</translation>
+    </message>
+    <message>
+        <source>Histórico de Bloqueio </source>
+        <translation>Historial de Bloqueo </translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Uso Interno</source>
+        <translation>Uso Interno</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Clasificación Fiscal</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>Destaca IPI Base de Cálculo Imposto</source>
+        <translation>Destaca IPI en la Base de Cálculo del Impuesto</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Utiliza Controle de Lote de Validade</source>
+        <translation>Utiliza Control de Lote de Vencimiento</translation>
+    </message>
+    <message>
+        <source>Tipo Etiqueta</source>
+        <translation>Tipo de Etiqueta</translation>
+    </message>
+    <message>
+        <source>Durabilidade EPI</source>
+        <translation>Durabilidad EPP</translation>
+    </message>
+    <message>
+        <source>Validação Durabilidade</source>
+        <translation>Validación de Durabilidad</translation>
+    </message>
+    <message>
+        <source>Tipo Devolução</source>
+        <translation>Tipo de Devolución</translation>
+    </message>
+    <message>
+        <source>Aplicação Direta</source>
+        <translation>Aplicación Directa</translation>
+    </message>
+    <message>
+        <source>Redução ICMS</source>
+        <translation>Reducción ICMS</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transferencia</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>Almoxarifado Padrão</source>
+        <translation>Almacén Predeterminado</translation>
+    </message>
+    <message>
+        <source>Estoque Mínimo</source>
+        <translation>Stock Mínimo</translation>
+    </message>
+    <message>
+        <source>Estoque Máximo</source>
+        <translation>Stock Máximo</translation>
+    </message>
+    <message>
+        <source>Grupo de Separação</source>
+        <translation>Grupo de Separación</translation>
+    </message>
+    <message>
+        <source>Forma de Compra</source>
+        <translation>Forma de Compra</translation>
+    </message>
+    <message>
+        <source>Processo de Compra</source>
+        <translation>Proceso de Compra</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Compra Directa</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Ambos</translation>
+    </message>
+    <message>
+        <source>Lead Time</source>
+        <translation>Plazo de Entrega</translation>
+    </message>
+    <message>
+        <source>Mínimo de Participantes</source>
+        <translation>Mínimo de Participantes</translation>
+    </message>
+    <message>
+        <source>Permitir Alteração na Compra</source>
+        <translation>Permitir Cambios en la Compra</translation>
+    </message>
+    <message>
+        <source>Valor Última Compra</source>
+        <translation>Valor Última Compra</translation>
+    </message>
+    <message>
+        <source>Habilita para o Faturamento</source>
+        <translation>Habilita para la Facturación</translation>
+    </message>
+    <message>
+        <source>Preço à Vista</source>
+        <translation>Precio al Contado</translation>
+    </message>
+    <message>
+        <source>Preço a Prazo</source>
+        <translation>Precio a Plazo</translation>
+    </message>
+    <message>
+        <source>Preço Atacado</source>
+        <translation>Precio Mayorista</translation>
+    </message>
+    <message>
+        <source>Faturamento de Serviços</source>
+        <translation>Facturación de Servicios</translation>
+    </message>
+    <message>
+        <source>Tipo Serviço</source>
+        <translation>Tipo de Servicio</translation>
+    </message>
+    <message>
+        <source>Mensalidade</source>
+        <translation>Mensualidad</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>Km</translation>
+    </message>
+    <message>
+        <source>Apontamento</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Usuarios</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Sob demanda</source>
+        <translation>Bajo demanda</translation>
+    </message>
+    <message>
+        <source>Código Atividade</source>
+        <translation>Código de Actividad</translation>
+    </message>
+    <message>
+        <source>Código LST</source>
+        <translation>Código LST</translation>
+    </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>Classificação Item NF-e</source>
+        <translation>Clasificación Ítem NF-e</translation>
+    </message>
+    <message>
+        <source>Código EX IPI</source>
+        <translation>Código EX IPI</translation>
+    </message>
+    <message>
+        <source>Alíquota ICMS Interno (%)</source>
+        <translation>Alícuota ICMS Interno (%)</translation>
+    </message>
+    <message>
+        <source>Combustível</source>
+        <translation>Combustible</translation>
+    </message>
+    <message>
+        <source>Código Produto ANP</source>
+        <translation>Código Producto ANP</translation>
+    </message>
+    <message>
+        <source>Percentual Gás Natural (GLP)</source>
+        <translation>Porcentaje Gas Natural (GLP)</translation>
+    </message>
+    <message>
+        <source>Descrição Produto ANP</source>
+        <translation>Descripción Producto ANP</translation>
+    </message>
+    <message>
+        <source>Papel Imune</source>
+        <translation>Papel Inmune</translation>
+    </message>
+    <message>
+        <source>Número RECOPI</source>
+        <translation>Número RECOPI</translation>
+    </message>
+    <message>
+        <source>Biodiesel</source>
+        <translation>Biodiésel</translation>
+    </message>
+    <message>
+        <source>Índice Mistura do Biodiesel</source>
+        <translation>Índice de Mezcla del Biodiésel</translation>
+    </message>
+    <message>
+        <source>Fabricante</source>
+        <translation>Fabricante</translation>
+    </message>
+    <message>
+        <source>CNPJ Fabricante</source>
+        <translation>CNPJ Fabricante</translation>
+    </message>
+    <message>
+        <source>País de Origem</source>
+        <translation>País de Origen</translation>
+    </message>
+    <message>
+        <source>Composição 1</source>
+        <translation>Composición 1</translation>
+    </message>
+    <message>
+        <source>Composição 2</source>
+        <translation>Composición 2</translation>
+    </message>
+    <message>
+        <source>Composição 3</source>
+        <translation>Composición 3</translation>
+    </message>
+    <message>
+        <source>Arquivo 1</source>
+        <translation>Archivo 1</translation>
+    </message>
+    <message>
+        <source>Arquivo 2</source>
+        <translation>Archivo 2</translation>
+    </message>
+    <message>
+        <source>Arquivo 3</source>
+        <translation>Archivo 3</translation>
+    </message>
+    <message>
+        <source>Arquivo 4</source>
+        <translation>Archivo 4</translation>
+    </message>
+    <message>
+        <source>Arquivo 5</source>
+        <translation>Archivo 5</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Já existe um material cadastrado com este código!</source>
+        <translation>ATENCIÓN: ¡Ya existe un material registrado con este código!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O grupo informado não está ativo !</source>
+        <translation>ATENCIÓN: ¡El grupo informado no está activo!</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>¡El diseño (%1) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source>
+        <translation>Factor de Conversión</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Almoxarifado não cadastrado ou não esta ativo no Sistema!</source>
+        <translation>¡Almacén no registrado o no está activo en el Sistema!</translation>
+    </message>
+    <message>
+        <source>Grupo de Separação não cadastrado no sistema!</source>
+        <translation>¡Grupo de Separación no registrado en el sistema!</translation>
+    </message>
+    <message>
+        <source>Última Entrada</source>
+        <translation>Última Entrada</translation>
+    </message>
+    <message>
+        <source>Última Saída</source>
+        <translation>Última Salida</translation>
+    </message>
+    <message>
+        <source>Estoque Atual</source>
+        <translation>Stock Actual</translation>
+    </message>
+    <message>
+        <source>Custo Médio</source>
+        <translation>Costo Promedio</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Endereçamento</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Unidade Compra</source>
+        <translation>Unidad de Compra</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Código do Fabricante</source>
+        <translation>Código del Fabricante</translation>
+    </message>
+    <message>
+        <source>Selecciona&amp;r Tudo</source>
+        <translation>Selecciona&amp;r Todo</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Tabela Preços</source>
+        <translation>Tabla de Precios</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Linha do Produto</source>
+        <translation>Línea del Producto</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS do Produto</source>
+        <translation>Grupo ICMS del Producto</translation>
+    </message>
+    <message>
+        <source>Gerar Produto</source>
+        <translation>Generar Producto</translation>
+    </message>
+    <message>
+        <source>Código Atividade não cadastrado!</source>
+        <translation>¡Código de Actividad no registrado!</translation>
+    </message>
+    <message>
+        <source>Importado</source>
+        <translation>Importado</translation>
+    </message>
+    <message>
+        <source>UF Origem</source>
+        <translation>UF Origen</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Percentual Originário para a UF</source>
+        <translation>Porcentaje Originario para la UF</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Fecha Inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha Final</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Valor Anterior</source>
+        <translation>Valor Anterior</translation>
+    </message>
+    <message>
+        <source>Valor Novo</source>
+        <translation>Valor Nuevo</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Atualizar Produto</source>
+        <translation>Actualizar Producto</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Tipo de Devolução inexistente ou a empresa não tem permissão !</source>
+        <translation>ATENCIÓN: ¡Tipo de Devolución inexistente o la empresa no tiene permiso!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Almoxarifado Padrão!</source>
+        <translation>¡Es obligatorio informar el Almacén Predeterminado!</translation>
+    </message>
+    <message>
+        <source>O código de produto ANP deve ter 9 posições! Por favor, verifique!</source>
+        <translation>¡El código de producto ANP debe tener 9 posiciones! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso Líquido/Peso Bruto&quot; do produto deve ser preenchido e maior que zero!</source>
+        <translation>¡El &quot;Peso Neto/Peso Bruto&quot; del producto debe informarse y ser mayor que cero!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o campo Tipo na Aba EFD. Por favor, verifique!</source>
+        <translation>Es necesario informar el campo Tipo en la pestaña EFD. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Campo Código NCM não preenchido! É necessário informar a Classificação Fiscal na Aba Geral. Por favor, verifique!</source>
+        <translation>¡Campo Código NCM no informado! Es necesario informar la Clasificación Fiscal en la pestaña General. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Para Materiais do Tipo EFD diferente de  07, 08, 09, 10 e 99, o preenchimento do Campo NCM é obrigatório! Por favor, informe a Classificação Fiscal na Aba Geral!</source>
+        <translation>¡Para Materiales de Tipo EFD distinto de 07, 08, 09, 10 y 99, el campo NCM es obligatorio! ¡Por favor, informe la Clasificación Fiscal en la pestaña General!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta Família, permite Estoque Negativo, Cuidado!!!</source>
+        <translation>¡Atención! Esta Familia permite Stock Negativo, ¡¡¡Cuidado!!!</translation>
+    </message>
+    <message>
+        <source>O NCM %1 informado para o Serviço &lt;%2-%3&gt; com o término &lt;%4&gt; está fora da vigência, por favor, verifique!</source>
+        <translation>El NCM %1 informado para el Servicio &lt;%2-%3&gt; con término &lt;%4&gt; está fuera de vigencia, ¡por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>O NCM %1 informado para o Material &lt;%2-%3&gt; com o término &lt;%4&gt; está fora da vigência, por favor, verifique!</source>
+        <translation>El NCM %1 informado para el Material &lt;%2-%3&gt; con término &lt;%4&gt; está fuera de vigencia, ¡por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>O Campo &quot;Fiscal -&gt; Combustível -&gt; Índice Mistura do Biodiesel&quot; deve ser preenchido!</source>
+        <translation>¡El Campo &quot;Fiscal -&gt; Combustible -&gt; Índice de Mezcla del Biodiésel&quot; debe informarse!</translation>
+    </message>
+    <message>
+        <source>O Campo &quot;Fiscal -&gt; Combustível -&gt; Índice Mistura do Biodiesel&quot; deve ser maior que zero e menor ou igual a 100!</source>
+        <translation>¡El Campo &quot;Fiscal -&gt; Combustible -&gt; Índice de Mezcla del Biodiésel&quot; debe ser mayor que cero y menor o igual a 100!</translation>
+    </message>
+    <message>
+        <source>A Origem do Combustível deve ser preenchido</source>
+        <translation>El Origen del Combustible debe informarse</translation>
+    </message>
+    <message>
+        <source>Há &quot;Origem do Combustível&quot; com valores zerados para o campo &quot;Percentual Originário para a UF&quot;. Este campo deve ser maior que zero e menor ou igual a 100.</source>
+        <translation>Hay &quot;Origen del Combustible&quot; con valores en cero en el campo &quot;Porcentaje Originario para la UF&quot;. Este campo debe ser mayor que cero y menor o igual a 100.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;TIPO&quot; da aba EFD precisa ser informado, verifique !</source>
+        <translation>El campo &quot;TIPO&quot; de la pestaña EFD debe informarse, ¡verifique!</translation>
+    </message>
+    <message>
+        <source>É necessário ter uma unidade conversão marcada como default !</source>
+        <translation>¡Es necesario tener una unidad de conversión marcada como predeterminada!</translation>
+    </message>
+    <message>
+        <source>Atenção! A soma total dos percentuais dos itens da &quot;Origem do Combustível&quot; não pode ultrapassar 100%.</source>
+        <translation>¡Atención! La suma total de los porcentajes de los ítems del &quot;Origen del Combustible&quot; no puede superar el 100%.</translation>
+    </message>
+    <message>
+        <source>Atenção! A soma total dos percentuais dos itens da &quot;Origem do Combustível&quot; deve ser igual a 100%.</source>
+        <translation>¡Atención! La suma total de los porcentajes de los ítems del &quot;Origen del Combustible&quot; debe ser igual al 100%.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário configurar as cotas para o produto principal !</source>
+        <translation>ATENCIÓN: ¡Es necesario configurar las cuotas del producto principal!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário definir um produto com a unidade de venda igual a unidade principal!</source>
+        <translation>¡ATENCIÓN! ¡Es necesario definir un producto con la unidad de venta igual a la unidad principal!</translation>
+    </message>
+    <message>
+        <source>Não foi gravado nenhum produto. O Material será excluído! Deseja continuar?</source>
+        <translation>No se grabó ningún producto. ¡El Material será borrado! ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Atenção! O Fator de Conversão tem que ser maior que zero</source>
+        <translation>¡Atención! El Factor de Conversión debe ser mayor que cero</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Atenção! Este material já está cadastrado para este fornecedor! Por favor, verifique!</source>
+        <translation>¡Atención! ¡Este material ya está registrado para este proveedor! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Produto gerado! </source>
+        <translation>¡Producto generado! </translation>
+    </message>
+    <message>
+        <source>Produto atualizado! </source>
+        <translation>¡Producto actualizado! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Almoxarifado inexistente ou a empresa não tem permissão !</source>
+        <translation>ATENCIÓN: ¡Almacén inexistente o la empresa no tiene permiso!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Endereçamento %1, não está ativo no Sistema. Por favor verifique!</source>
+        <translation>ATENCIÓN: Ubicación %1 no está activa en el Sistema. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Este item não pode ser excluido! </source>
+        <translation>¡Este ítem no puede ser borrado! </translation>
+    </message>
+    <message>
+        <source>O Campo &quot;Fiscal -&gt; Combustível -&gt; Indicador Importação&quot; deve ser preenchido!</source>
+        <translation>¡El Campo &quot;Fiscal -&gt; Combustible -&gt; Indicador de Importación&quot; debe informarse!</translation>
+    </message>
+    <message>
+        <source>O Campo &quot;Fiscal -&gt; Combustível -&gt; UF  Origem Produtor/Importador&quot; deve ser preenchido!</source>
+        <translation>¡El Campo &quot;Fiscal -&gt; Combustible -&gt; UF Origen Productor/Importador&quot; debe informarse!</translation>
+    </message>
+    <message>
+        <source>O Campo &quot;Fiscal -&gt; Combustível -&gt; Percentual originário para a UF&quot; deve ser preenchido!</source>
+        <translation>¡El Campo &quot;Fiscal -&gt; Combustible -&gt; Porcentaje originario para la UF&quot; debe informarse!</translation>
+    </message>
+    <message>
+        <source>O Campo &quot;Fiscal -&gt; Combustível -&gt; Percentual originário para a UF&quot; deve ser maior que zero!</source>
+        <translation>¡El Campo &quot;Fiscal -&gt; Combustible -&gt; Porcentaje originario para la UF&quot; debe ser mayor que cero!</translation>
+    </message>
+    <message>
+        <source>O Campo &quot;Fiscal -&gt; Combustível -&gt; Percentual originário para a UF&quot; deve ser menor ou igual a 100!</source>
+        <translation>¡El Campo &quot;Fiscal -&gt; Combustible -&gt; Porcentaje originario para la UF&quot; debe ser menor o igual a 100!</translation>
+    </message>
+    <message>
+        <source>Atenção! A soma total dos itens não pode ultrapassar 100%.</source>
+        <translation>¡Atención! La suma total de los ítems no puede superar el 100%.</translation>
+    </message>
+    <message>
+        <source>Atenção: Já existe uma &quot;UF de Origem do Produtor/Importador&quot;[ %1 ] associada ao produto selecionado!</source>
+        <translation>Atención: ¡Ya existe una &quot;UF de Origen del Productor/Importador&quot;[ %1 ] asociada al producto seleccionado!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s)?</source>
+        <translation>¿Desea borrar el(los) registro(s)?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar o(s) fornecedor(es) !</source>
+        <translation>ATENCIÓN: ¡Es necesario seleccionar el(los) proveedor(es)!</translation>
+    </message>
+    <message>
+        <source>Informe uma data inicial e final.</source>
+        <translation>Informe una fecha inicial y final.</translation>
+    </message>
+    <message>
+        <source>A data inicial não pode ser maior que a data final.</source>
+        <translation>La fecha inicial no puede ser mayor que la fecha final.</translation>
+    </message>
+</context>
+<context>
     <name>TF_Motivo_Bloqueio</name>
     <message>
         <source>Informe o motivo...</source>

@@ -1,6 +1,7 @@
 #include "ui/DBEdit.h"
 
 #include <QFocusEvent>
+#include <QValidator>
 
 #include "ui/Abort.h"
 #include "ui/Modal.h"
@@ -8,6 +9,25 @@
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent), TExitControl(this) {
     connect(this, &QLineEdit::textChanged, this,
             [this] { ui::Guarded(this, [&] { TextChanged(); }); });
+}
+
+namespace {
+
+// Every letter typed or pasted becomes a capital before the edit takes it.
+class UpperCase : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+void TEdit::SetCharCase(TEditCharCase value) {
+    charCase_ = value;
+    setValidator(value == TEditCharCase::UpperCase ? new UpperCase(this) : nullptr);
 }
 
 void TEdit::TextChanged() {

@@ -8,11 +8,17 @@
 #include "ui/ExitControl.h"
 #include "ui/FieldDataLink.h"
 
+// Letters typed as they are, or in upper case (codes of units, states).
+enum class TEditCharCase { Normal, UpperCase };
+
 class TEdit : public QLineEdit, public TExitControl {
     Q_OBJECT
 
 public:
     explicit TEdit(QWidget* parent = nullptr);
+
+    TEditCharCase CharCase() const { return charCase_; }
+    void SetCharCase(TEditCharCase value);
 
     // Runs after every change of the text, by the user or by the program.
     std::function<void(QWidget* Sender)> OnChange;
@@ -22,6 +28,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     // The text changed; runs OnChange.
     virtual void TextChanged();
+
+private:
+    TEditCharCase charCase_ = TEditCharCase::Normal;
 };
 
 // Shows its field's display text (DisplayFormat) while it does not have the focus, and the

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QBrush>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -281,23 +282,29 @@ const TColumn* TDBGrid::columnAt(int logical) const {
 void TDBGrid::applyColumns() {
     QHeaderView* header = horizontalHeader();
     const int count = model_->columnCount();
-    for (int logical = 0; logical < count; ++logical) {
-        const db::Field* f = model_->FieldForColumn(logical);
-        const TColumn* c = ColumnOf(f);
-        const bool hidden = (!columns_.isEmpty() && !c) || (c && !c->Visible) ||
-                            hidden_.contains(f->FieldName().toUpper());
-        setColumnHidden(logical, hidden);
-        if (c && c->Width > 0) setColumnWidth(logical, c->Width);
+    QHash<QString, int> porNome;  // the model's column of each field name
+    porNome.reserve(count);
+    for (int logical = 0; logical < count; ++logical)
+        porNome.insert(model_->FieldForColumn(logical)->FieldName().toUpper(), logical);
+    QHash<QString, const TColumn*> declaradas;
+    for (const TColumn& c : std::as_const(columns_)) {
+        const QString nome = c.FieldName.toUpper();
+        if (!declaradas.contains(nome)) declaradas.insert(nome, &c);
+    }
+    for (auto it = porNome.cbegin(); it != porNome.cend(); ++it) {
+        const TColumn* c = declaradas.value(it.key());
+        const bool hidden =
+            (!columns_.isEmpty() && !c) || (c && !c->Visible) || hidden_.contains(it.key());
+        if (isColumnHidden(it.value()) != hidden) setColumnHidden(it.value(), hidden);
+        if (c && c->Width > 0 && columnWidth(it.value()) != c->Width)
+            setColumnWidth(it.value(), c->Width);
     }
     int place = 0;
     for (const TColumn& c : std::as_const(columns_)) {
-        for (int logical = 0; logical < count; ++logical) {
-            if (model_->FieldForColumn(logical)->FieldName().compare(c.FieldName,
-                                                                     Qt::CaseInsensitive) != 0)
-                continue;
-            header->moveSection(header->visualIndex(logical), place++);
-            break;
-        }
+        const auto at = porNome.constFind(c.FieldName.toUpper());
+        if (at == porNome.cend()) continue;
+        if (header->visualIndex(*at) != place) header->moveSection(header->visualIndex(*at), place);
+        ++place;
     }
 }
 

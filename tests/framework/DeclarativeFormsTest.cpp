@@ -2,9 +2,12 @@
 // does: the commands of the list base, statements made from the table, the field rules and
 // the lookup field, and the rights of the screen's own program.
 
+#include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <optional>
 
 #include "ExemploCor.h"
@@ -12,10 +15,12 @@
 #include "db/DataSource.h"
 #include "db/UpdateSql.h"
 #include "framework/Declaracoes.h"
+#include "framework/DetailGrid2.h"
 #include "framework/DetailGridBase.h"
 #include "framework/PesquisaGlobal5.h"
 #include "ui/DBEdit.h"
 #include "ui/Modal.h"
+#include "ui/NumEdit.h"
 
 namespace {
 
@@ -200,6 +205,107 @@ TEST_F(DeclarativeFormsTest, TheListClosesItsQueryBeforeReleasingItsRecordForm) 
     lista.reset();
     EXPECT_EQ(detalheAoFechar, true);
     EXPECT_TRUE(detalhe.isNull());
+}
+
+// A record form laid out in boxes, with a code field that only describes (and fills a further
+// field from the same row), looks codes up only while a condition holds, has its registry's
+// button and says what follows an accepted code; a row hidden goes with its caption.
+TEST_F(DeclarativeFormsTest, ALookupThatOnlyDescribesAndARowHiddenWithItsCaption) {
+    Exec(
+        QStringLiteral("INSERT INTO KORVA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, "
+                       "DESCRICAO) VALUES ('CX', 'Caixa')"));
+    Abre();
+    TF_DetailGrid2 form;
+    form.SetDataSource(lista->MainSource());
+    auto* caixa = new QWidget(form.ClientArea);
+    auto* colunas = new QVBoxLayout(form.ClientArea);
+    colunas->addWidget(caixa);
+    form.Linhas(caixa);
+    auto* tons = form.Campo<TDBNumEdit>(QStringLiteral("N_Tons"), QStringLiteral("Tons"),
+                                        QStringLiteral("TONS"));
+    int cadastros = 0;
+    int aceitos = 0;
+    bool consulta = true;
+    TLookupField* unidade = form.CampoPesquisa(
+        QStringLiteral("E_Unidade"), QStringLiteral("Unidade"), QStringLiteral("UNIDADE"),
+        {.pesquisa = [] { return QString(); },
+         .tabela = QStringLiteral("KORVA_MAT.UNIDADE_MEDIDA"),
+         .chave = QStringLiteral("CODIGO_UNIDADE_MEDIDA"),
+         .descricao = QStringLiteral("DESCRICAO"),
+         .campoDescricao = QStringLiteral("DESCRICAO"),
+         .quando = [&] { return consulta; },
+         .campos = {{QStringLiteral("TONS"), QStringLiteral("LENGTH(DESCRICAO)")}},
+         .cadastro = [&] { ++cadastros; },
+         .aceito = [&] { ++aceitos; }});
+    EXPECT_EQ(caixa->findChild<QLineEdit*>(QStringLiteral("E_Unidade")), unidade->Editor());
+    ASSERT_TRUE(lista->MainTable->Locate(QStringLiteral("CODIGO_COR"), 1));
+    lista->MainTable->Edit();
+    Activate(&form);
+    Type(unidade->Editor(), QStringLiteral("X"));
+    Press(Qt::Key_Tab);
+    // Unknown: no message, the description is emptied and the code kept.
+    EXPECT_TRUE(lista->MainTable->FieldByName(QStringLiteral("DESCRICAO"))->IsNull());
+    EXPECT_EQ(lista->MainTable->FieldByName(QStringLiteral("UNIDADE"))->AsString(),
+              QStringLiteral("X"));
+    static_cast<QLineEdit*>(unidade->Editor())->selectAll();
+    Type(unidade->Editor(), QStringLiteral("CX"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(lista->MainTable->FieldByName(QStringLiteral("DESCRICAO"))->AsString(),
+              QStringLiteral("Caixa"));
+    EXPECT_EQ(lista->MainTable->FieldByName(QStringLiteral("TONS"))->AsInteger(), 5);
+    EXPECT_EQ(unidade->Descricao()->text(), QStringLiteral("Caixa"));
+    EXPECT_EQ(aceitos, 2);
+    consulta = false;
+    unidade->Confere();
+    EXPECT_TRUE(lista->MainTable->FieldByName(QStringLiteral("DESCRICAO"))->IsNull());
+    QTest::mouseClick(Find(form, "E_Unidade_Cadastro"), Qt::LeftButton);
+    EXPECT_EQ(cadastros, 1);
+
+    auto* rotulo = qobject_cast<QFormLayout*>(caixa->layout())->labelForField(tons);
+    ASSERT_NE(rotulo, nullptr);
+    TDetailGridBase::MostraLinha(tons, false);
+    EXPECT_FALSE(tons->isVisibleTo(&form));
+    EXPECT_FALSE(rotulo->isVisibleTo(&form));
+    TDetailGridBase::MostraLinha(unidade->Editor(), false);
+    EXPECT_FALSE(unidade->Descricao()->isVisibleTo(&form));
+    TDetailGridBase::MostraLinha(tons, true);
+    EXPECT_TRUE(rotulo->isVisibleTo(&form));
+    lista->MainTable->Cancel();
+    form.hide();
+}
+
+// Child lists on a form: the child menu's items click the buttons of the list whose grid has
+// the focus, and only while they are enabled; a double click changes its row.
+TEST_F(DeclarativeFormsTest, TheChildMenuActsOnTheFocusedList) {
+    Abre();
+    TF_DetailGrid2 form;
+    new QVBoxLayout(form.ClientArea);
+    QStringList feito;
+    const auto lista = [&](const char* nome) {
+        const QString n = QString::fromLatin1(nome);
+        return form.GradeFilha(form.ClientArea, QStringLiteral("G_") + n, this->lista->MainSource(),
+                               {{QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 100}},
+                               {QStringLiteral("A_") + n, QStringLiteral("&Adiciona"),
+                                [&feito, n] { feito << "A" + n; }},
+                               {QStringLiteral("M_") + n, QStringLiteral("&Modifica"),
+                                [&feito, n] { feito << "M" + n; }},
+                               {QStringLiteral("E_") + n, QStringLiteral("&Exclui"),
+                                [&feito, n] { feito << "E" + n; }});
+    };
+    const auto um = lista("1");
+    const auto dois = lista("2");
+    EXPECT_TRUE(um.Grid->ReadOnly());
+    Activate(&form);
+    dois.Grid->setFocus();
+    Press(Qt::Key_Insert);
+    um.Grid->setFocus();
+    Press(Qt::Key_Delete, Qt::ControlModifier);
+    um.Exclui->setEnabled(false);
+    Press(Qt::Key_Delete, Qt::ControlModifier);
+    emit um.Grid->doubleClicked(um.Grid->currentIndex());
+    EXPECT_EQ(feito,
+              (QStringList{QStringLiteral("A2"), QStringLiteral("E1"), QStringLiteral("M1")}));
+    form.hide();
 }
 
 TEST(ComProgramaTest, TagsAfterTheFirstKeywordUnlessTaggedAlready) {

@@ -17,114 +17,10 @@
 #include "report/ReportLayout.h"
 #include "report/ReportPreview.h"
 #include "report/ReportViewer.h"
+#include "MaterialFixture.h"
 #include "SessionProcess.h"
-#include "TestDatabase.h"
-#include "QtPrinters.h"
-#include "session/DataModule_Library.h"
 #include "materials/Material.h"
 #include "materials/Motivo_Bloqueio.h"
-
-namespace {
-
-class MaterialTest : public ::testing::Test {
-protected:
-    void SetUp() override { Abre(QStringLiteral("KORVA")); }
-    void TearDown() override {
-        // Nothing a test did not ask for was shown.
-        for (const ui::ShownModal& m : fundo.Shown())
-            ADD_FAILURE() << "shown: " << m.text.toStdString() << m.formName.toStdString();
-        lista.reset();
-        module.reset();
-        DataModule_Library = nullptr;
-    }
-
-    void Abre(const QString& usuario) {
-        lista.reset();
-        module.reset();
-        connection = temp.open(usuario);
-        module = std::make_unique<TDataModule_Library>();
-        DataModule_Library = module.get();
-        module->Database1->Attach(connection.get());
-        Exec(QStringLiteral("BEGIN korva.pkg_korva.set_empresa(1); END;"));
-        abc = Codigo(QStringLiteral("PARAFUSO ABC"));
-        // Reasons of our own: to block, to unblock, and an inactive one.
-        Exec(
-            QStringLiteral("INSERT INTO KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL (ID_MOTIVO_BLOQUEIO_"
-                           "MATERIAL, DESCRICAO, ATIVO, TIPO) SELECT 901, 'TESTE BLOQUEIO', 1, "
-                           "'B' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM "
-                           "KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL WHERE ID_MOTIVO_BLOQUEIO_MATERIAL "
-                           "= 901)"));
-        Exec(
-            QStringLiteral("INSERT INTO KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL (ID_MOTIVO_BLOQUEIO_"
-                           "MATERIAL, DESCRICAO, ATIVO, TIPO) SELECT 902, 'TESTE DESBLOQUEIO', 1, "
-                           "'D' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM "
-                           "KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL WHERE ID_MOTIVO_BLOQUEIO_MATERIAL "
-                           "= 902)"));
-    }
-    void Mostra() {
-        lista = std::make_unique<TF_Material>();
-        lista->show();
-        QApplication::processEvents();
-    }
-
-    QVariant Exec(const QString& sql) {
-        auto cursor = connection->execute(sql, {});
-        QVector<QVariant> row;
-        return cursor->next(row) ? row.value(0) : QVariant();
-    }
-    // The materials' codes listed, in order.
-    QStringList Codigos() const {
-        QStringList codes;
-        db::Query* q = lista->Q_Material;
-        for (q->First(); !q->Eof(); q->Next())
-            codes << q->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->AsString();
-        q->First();
-        return codes;
-    }
-    QStringList Nomes() const {
-        QStringList names;
-        db::Query* q = lista->Q_Material;
-        for (q->First(); !q->Eof(); q->Next())
-            names << q->FieldByName(QStringLiteral("NOME"))->AsString();
-        q->First();
-        return names;
-    }
-    qint64 Codigo(const QString& nome) {
-        return Exec(
-                   QStringLiteral("SELECT CODIGO_MATERIAL FROM KORVA_MAT.MATERIAL WHERE NOME = '") +
-                   nome + QStringLiteral("'"))
-            .toLongLong();
-    }
-    bool Listado(qint64 codigo) const {
-        return lista->Q_Material->Locate(QStringLiteral("CODIGO_MATERIAL"), codigo);
-    }
-    void Pesquisa(const QString& campo, const QString& operador, const QString& texto,
-                  QRadioButton* caixa = nullptr) {
-        lista->ComboBox1->setCurrentText(campo);
-        lista->ComboBox2->setCurrentText(operador);
-        lista->Word_Search->setText(texto);
-        if (caixa) caixa->setChecked(true);
-        lista->B_Pesquisa->click();
-    }
-    // Blocks or unblocks the current row answering the reason dialog with `motivo`.
-    void Bloqueia(ui::ScriptedModals& script, const QString& motivo) {
-        script.OnForm([motivo](QWidget& f) {
-            auto& dialog = static_cast<TF_Motivo_Bloqueio&>(f);
-            dialog.edtMotivo->setText(motivo);
-            dialog.B_OK->click();
-        });
-        lista->b_bloquear->click();
-    }
-
-    ui::ScriptedModals fundo;
-    qint64 abc = 0;  // an active material of the demo data
-    korva::test::TempDatabase temp{true};
-    std::unique_ptr<database::EmbeddedConnection> connection;
-    std::unique_ptr<TDataModule_Library> module;
-    std::unique_ptr<TF_Material> lista;
-};
-
-}  // namespace
 
 TEST_F(MaterialTest, OpensOnActiveMaterialsWithTheirColumns) {
     Mostra();
@@ -456,16 +352,6 @@ TEST_F(MaterialTest, PrintsTheListUnderItsTitle) {
     report::setPreviewRunner({});
     EXPECT_TRUE(cabecalho.contains(QStringLiteral("Listagem Suprimentos")))
         << cabecalho.join('|').toStdString();
-}
-
-TEST_F(MaterialTest, NewAndChangeWithoutARecordFormDoNothing) {
-    Mostra();
-    ui::ScriptedModals script;
-    lista->B_Novo->click();
-    lista->B_Altera->click();
-    emit lista->DBGrid1->doubleClicked(lista->DBGrid1->currentIndex());
-    EXPECT_TRUE(script.Shown().isEmpty());
-    EXPECT_EQ(lista->Q_Material->State(), db::DataSetState::Browse);
 }
 
 TEST_F(MaterialTest, MinimisingAndRestoringTheWindowChangesNothing) {

@@ -99,6 +99,19 @@ TEST_F(ControlsTest, AnEditWritesItsFieldWhenLeftOrWhenTheRowIsPosted) {
     EXPECT_EQ(QApplication::focusWidget(), preco);
 }
 
+// Codes typed in upper case reach the field so, whatever the user types.
+TEST_F(ControlsTest, AnUpperCaseEditCapitalisesWhatIsTyped) {
+    auto* nome = Add<TDBEdit>("E_Nome", "NOME");
+    nome->SetCharCase(TEditCharCase::UpperCase);
+    Add<TDBEdit>("E_Outro", "NOME");
+    Show();
+    query_.Open();
+    nome->selectAll();
+    Type(nome, QStringLiteral("cx kg"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(F("NOME")->AsString(), QStringLiteral("CX KG"));
+}
+
 TEST_F(ControlsTest, DateEditRefusesDatesThatDoNotExist) {
     auto* cadastro = Add<TDBDateEdit>("D_Cadastro", "CADASTRO");
     auto* nome = Add<TDBEdit>("E_Nome", "NOME");
