@@ -15,18 +15,12 @@
 #include "TestDatabase.h"
 #include "database/EmbeddedConnection.h"
 #include "materials/Material.h"
+#include "QtPrinters.h"
 #include "session/DataModule_Library.h"
 #include "ui/Modal.h"
 
 class QRadioButton;
 class TF_Material_Detalhe;
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& s, std::ostream* os) {
-    *os << '{' << s.join(QStringLiteral(" | ")).toStdString() << '}';
-}
 
 class MaterialTest : public ::testing::Test {
 protected:
