@@ -53,7 +53,7 @@ struct Touches {
 
 // Installed once on the session's handle (setting an authorizer expires every prepared
 // statement); it records only while `*out` points somewhere.
-int recordTouches(void* out, int action, const char* a1, const char*, const char* dbName,
+int recordTouches(void* out, int action, const char* a1, const char* a2, const char* dbName,
                   const char*) {
     Touches* recording = *static_cast<Touches**>(out);
     if (!recording) return SQLITE_OK;
@@ -83,6 +83,9 @@ int recordTouches(void* out, int action, const char* a1, const char*, const char
             break;
         case SQLITE_ATTACH: case SQLITE_DETACH:
             t.main = true;
+            break;
+        case SQLITE_FUNCTION:
+            if (writesTables(a2)) t.main = true;
             break;
         default:
             break;
@@ -138,7 +141,7 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString& path
     return c;
 }
 
-void EmbeddedConnection::create(const QString& path, bool demo) {
+void EmbeddedConnection::create(const QString& path, bool demo, int version) {
     if (path.trimmed().isEmpty())
         throw db::DatabaseError(QStringLiteral("Nenhum banco de dados informado."));
     const StoreFiles target = StoreFiles::of(path);
@@ -167,8 +170,8 @@ void EmbeddedConnection::create(const QString& path, bool demo) {
             std::unique_ptr<EmbeddedConnection> c(new EmbeddedConnection);
             c->files_ = staging;
             c->state_.user = QStringLiteral("KORVA");
-            c->setUp(Mode::CreateOrUpgrade);
-            if (demo) Schema::fillDemo(*c);
+            c->setUp(Mode::CreateOrUpgrade, version);
+            if (demo) Schema::fillDemo(*c, version);
             c->checkpoint();
         }
         staging.publishAs(target);
@@ -178,7 +181,7 @@ void EmbeddedConnection::create(const QString& path, bool demo) {
     }
 }
 
-void EmbeddedConnection::setUp(Mode mode) {
+void EmbeddedConnection::setUp(Mode mode, int version) {
     state_.session = this;
     try {
         if (!QFileInfo::exists(files_.sequences)) {
@@ -200,7 +203,7 @@ void EmbeddedConnection::setUp(Mode mode) {
         sequences_ = std::make_unique<SequenceStore>(files_.sequences);
         translator_ = db::SqlTranslator([](const QString& name) { return isRoutine(name); });
         main_ = openHandle(false);
-        Schema::prepare(*this, mode == Mode::CreateOrUpgrade);
+        Schema::prepare(*this, mode == Mode::CreateOrUpgrade, version);
         sqlite::exec(main_->db(), kSessionTables);
         checkUser();
     } catch (...) {

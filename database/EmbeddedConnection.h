@@ -41,8 +41,9 @@ public:
     // Creates a database (with the demo data set when asked) all at once: the files are
     // built under other names and moved into place when complete, so an interrupted
     // creation leaves no database, and the next one starts again. An existing database is
-    // upgraded instead (and given the demo data when asked).
-    static void create(const QString& path, bool demo);
+    // upgraded instead (and given the demo data when asked). A new database may be made as
+    // an earlier version of the program made it (`version`, 0 for the latest), to be upgraded.
+    static void create(const QString& path, bool demo, int version = 0);
     ~EmbeddedConnection() override;
 
     std::unique_ptr<db::Cursor> execute(const QString& sql, const db::BindList& binds = {}) override;
@@ -92,7 +93,7 @@ private:
     };
 
     EmbeddedConnection() = default;
-    void setUp(Mode mode);
+    void setUp(Mode mode, int version = 0);
     void checkUser();
     void setRole(const QString& statement);
     std::unique_ptr<EngineHandle> openHandle(bool reader);

@@ -355,11 +355,227 @@ void zeraInconsistencia(sqlite3_context* ctx, int, sqlite3_value**) {
     sqlite3_result_null(ctx);
 }
 
+// ---------------------------------------------------------------------------------------
+// KORVA_MAT stock. Balances are kept per warehouse and day (KORVA_MAT.SALDO_ESTOQUE): the
+// stock on a date is the balance of the newest day up to it. Movements are the ledger
+// (KORVA_MAT.CONTA_CORRENTE_ESTOQUE).
+
+bool anyNull(sqlite3_value** argv, int count) {
+    for (int i = 0; i < count; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return true;
+    return false;
+}
+
+// (material, warehouse, date): the quantity in the warehouse on that day; 0 without balance.
+void estoqueAtualAlmoxarifado(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (anyNull(argv, 3)) return sqlite3_result_null(ctx);
+    Statement st(sqlite3_context_db_handle(ctx),
+                 "SELECT S.QUANTIDADE FROM KORVA_MAT__SALDO_ESTOQUE S"
+                 " WHERE S.CODIGO_MATERIAL = ?1 AND S.CODIGO_ALMOXARIFADO = ?2"
+                 "   AND trunc(S.DATA_SALDO) <= trunc(?3)"
+                 " ORDER BY S.DATA_SALDO DESC LIMIT 1");
+    for (int i = 0; i < 3; ++i) st.bind(i + 1, argv[i]);
+    if (st.step()) return sqlite3_result_value(ctx, sqlite3_column_value(st.get(), 0));
+    if (st.failed()) return reportFailure(ctx, st, QStringLiteral("ler o saldo do estoque"));
+    sqlite3_result_int(ctx, 0);
+}
+
+// (material, date, company): value over quantity of the material's balances on that day in
+// the company's warehouses that value their stock. With no quantity there to average, the
+// material's market cost (its last purchase value), as for an item not yet bought.
+void custoMedio(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (anyNull(argv, 3)) return sqlite3_result_null(ctx);
+    sqlite3* db = sqlite3_context_db_handle(ctx);
+    Statement saldo(db,
+                    "SELECT sum(S.VALOR), sum(S.QUANTIDADE) FROM KORVA_MAT__SALDO_ESTOQUE S"
+                    "  JOIN KORVA_MAT__ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = S.CODIGO_ALMOXARIFADO"
+                    " WHERE S.CODIGO_MATERIAL = ?1 AND A.CODIGO_EMPRESA = ?3 AND A.VALORIZA_ESTOQUE = 1"
+                    "   AND S.DATA_SALDO = (SELECT max(U.DATA_SALDO) FROM KORVA_MAT__SALDO_ESTOQUE U"
+                    "                        WHERE U.CODIGO_MATERIAL = S.CODIGO_MATERIAL"
+                    "                          AND U.CODIGO_ALMOXARIFADO = S.CODIGO_ALMOXARIFADO"
+                    "                          AND trunc(U.DATA_SALDO) <= trunc(?2))");
+    for (int i = 0; i < 3; ++i) saldo.bind(i + 1, argv[i]);
+    if (!saldo.step()) return reportFailure(ctx, saldo, QStringLiteral("ler o saldo do estoque"));
+    const double quantidade = sqlite3_column_double(saldo.get(), 1);
+    if (quantidade > 0) {
+        const double custo = sqlite3_column_double(saldo.get(), 0) / quantidade;
+        return sqlite3_result_double(ctx, std::round(custo * 1e6) / 1e6);
+    }
+    Statement mercado(db, "SELECT CUSTO_MERCADO FROM KORVA_MAT__MATERIAL WHERE CODIGO_MATERIAL = ?1");
+    mercado.bind(1, argv[0]);
+    if (mercado.step()) return sqlite3_result_value(ctx, sqlite3_column_value(mercado.get(), 0));
+    if (mercado.failed()) return reportFailure(ctx, mercado, QStringLiteral("ler o custo do material"));
+    sqlite3_result_null(ctx);
+}
+
+// The date of the material's last movement of a kind, in any warehouse; NULL when none.
+void ultimoMovimento(sqlite3_context* ctx, sqlite3_value* material, const char* tipo,
+                     sqlite3_value* ate) {
+    Statement st(sqlite3_context_db_handle(ctx),
+                 "SELECT max(C.DATA_MOVIMENTO) FROM KORVA_MAT__CONTA_CORRENTE_ESTOQUE C"
+                 " WHERE C.CODIGO_MATERIAL = ?1 AND C.TIPO_MOVIMENTO = ?2"
+                 "   AND (?3 IS NULL OR trunc(C.DATA_MOVIMENTO) <= trunc(?3))");
+    st.bind(1, material);
+    st.bind(2, QString::fromLatin1(tipo));
+    if (ate) st.bind(3, ate);
+    if (st.step()) return sqlite3_result_value(ctx, sqlite3_column_value(st.get(), 0));
+    reportFailure(ctx, st, QStringLiteral("ler as movimentações do estoque"));
+}
+
+// (material, date): the last entry up to that day.
+void dataUltimaEntrada(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (anyNull(argv, 2)) return sqlite3_result_null(ctx);
+    ultimoMovimento(ctx, argv[0], "E", argv[1]);
+}
+
+// (material): the last exit.
+void dataUltimaSaida(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (anyNull(argv, 1)) return sqlite3_result_null(ctx);
+    ultimoMovimento(ctx, argv[0], "S", nullptr);
+}
+
+// ---------------------------------------------------------------------------------------
+// Procedures that write the database's tables. The statement that calls one is taken as a
+// writer (see writesTables), so it runs in a transaction that holds the tables; called from a
+// query, which reads only, it is refused as Oracle refuses DML there.
+
+bool writable(sqlite3_context* ctx) {
+    sqlite3* db = sqlite3_context_db_handle(ctx);
+    Statement queryOnly(db, "PRAGMA query_only");
+    const bool reads = queryOnly.step() && sqlite3_column_int(queryOnly.get(), 0) != 0;
+    if (!reads && sqlite3_db_readonly(db, "main") != 1) return true;
+    resultError(ctx, QStringLiteral("ORA-14551: cannot perform a DML operation inside a query"));
+    return false;
+}
+
+// A whole number that must be given; false with the error set otherwise.
+bool requiredInteger(sqlite3_context* ctx, sqlite3_value* v, const QString& what, qint64& out) {
+    bool null = false;
+    if (!integerArg(ctx, v, out, null)) return false;
+    if (!null) return true;
+    resultError(ctx, QStringLiteral("ORA-20001: %1 não informado.").arg(what));
+    return false;
+}
+
+// KORVA_VEN.PKG_PRODUTO.SETAR_PARAMETROS_INCIAIS(p_codigo_material): the products of the
+// material take, where still empty, what they start from: the material's warehouse, group and
+// fiscal classification, the family's line, ICMS group, volume species and conversion method.
+// Products with nothing to fill are not touched.
+void setarParametrosIniciais(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    qint64 material = 0;
+    if (!requiredInteger(ctx, argv[0], QStringLiteral("Material"), material) || !writable(ctx)) return;
+    sqlite3* db = sqlite3_context_db_handle(ctx);
+    Statement existe(db, "SELECT 1 FROM KORVA_MAT__MATERIAL WHERE CODIGO_MATERIAL = ?1");
+    existe.bind(1, material);
+    if (!existe.step()) {
+        if (existe.failed()) return reportFailure(ctx, existe, QStringLiteral("ler o material"));
+        return resultError(ctx, QStringLiteral("ORA-20001: Material %1 não cadastrado.").arg(material));
+    }
+    Statement st(db,
+                 "UPDATE KORVA_VEN__PRODUTO AS P SET"
+                 "  CODIGO_ALMOXARIFADO = coalesce(P.CODIGO_ALMOXARIFADO, M.CODIGO_ALMOXARIFADO),"
+                 "  CODIGO_GRUPO = coalesce(P.CODIGO_GRUPO, M.CODIGO_GRUPO),"
+                 "  ID_CLASSIFICACAO_FISCAL = coalesce(P.ID_CLASSIFICACAO_FISCAL, M.ID_CLASSIFICACAO_FISCAL),"
+                 "  CLASSIFICACAO_FISCAL = coalesce(P.CLASSIFICACAO_FISCAL, M.CLASSIFICACAO_FISCAL),"
+                 "  SEQUENCIAL_LINHA = coalesce(P.SEQUENCIAL_LINHA, F.SEQUENCIAL_LINHA),"
+                 "  SEQUENCIAL_GRUPO_ICMS = coalesce(P.SEQUENCIAL_GRUPO_ICMS, F.SEQUENCIAL_GRUPO_ICMS),"
+                 "  ESPECIE_VOLUME = coalesce(P.ESPECIE_VOLUME, F.ESPECIE_VOLUME),"
+                 "  METODO_CONVERSAO_UNIDADE = coalesce(P.METODO_CONVERSAO_UNIDADE, F.METODO_CONVERSAO_UNIDADE)"
+                 "  FROM KORVA_MAT__MATERIAL M JOIN KORVA_MAT__FAMILIA F ON F.CODIGO_FAMILIA = M.CODIGO_FAMILIA"
+                 " WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND P.CODIGO_MATERIAL = ?1"
+                 "   AND ((P.CODIGO_ALMOXARIFADO IS NULL AND M.CODIGO_ALMOXARIFADO IS NOT NULL)"
+                 "     OR (P.CODIGO_GRUPO IS NULL AND M.CODIGO_GRUPO IS NOT NULL)"
+                 "     OR (P.ID_CLASSIFICACAO_FISCAL IS NULL AND M.ID_CLASSIFICACAO_FISCAL IS NOT NULL)"
+                 "     OR (P.CLASSIFICACAO_FISCAL IS NULL AND M.CLASSIFICACAO_FISCAL IS NOT NULL)"
+                 "     OR (P.SEQUENCIAL_LINHA IS NULL AND F.SEQUENCIAL_LINHA IS NOT NULL)"
+                 "     OR (P.SEQUENCIAL_GRUPO_ICMS IS NULL AND F.SEQUENCIAL_GRUPO_ICMS IS NOT NULL)"
+                 "     OR (P.ESPECIE_VOLUME IS NULL AND F.ESPECIE_VOLUME IS NOT NULL)"
+                 "     OR (P.METODO_CONVERSAO_UNIDADE IS NULL AND F.METODO_CONVERSAO_UNIDADE IS NOT NULL))");
+    st.bind(1, material);
+    st.step();
+    if (st.failed()) return reportFailure(ctx, st, QStringLiteral("preparar os produtos do material"));
+    sqlite3_result_null(ctx);
+}
+
+// KORVA_VEN.PKG_ITEM_PRECO.INCLUI_PRODUTO_ITEM_PRECO(p_preco, p_sequencial_produto,
+// p_sequencial_tabela_preco, p_escolha_user, permite_desconto, venda_liberada,
+// permite_alterar_preco, sob_consulta). Choice 2 puts the product into the given table (its
+// item there takes the new price and flags); choice 1 into every table of its material's
+// company that is not cancelled and holds no item of it yet (prices already set stay).
+void incluiProdutoItemPreco(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    qint64 produto = 0, escolha = 0;
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return resultError(ctx, QStringLiteral("ORA-20001: Preço não informado."));
+    if (!requiredInteger(ctx, argv[1], QStringLiteral("Produto"), produto) ||
+        !requiredInteger(ctx, argv[3], QStringLiteral("Opção de inclusão"), escolha) || !writable(ctx))
+        return;
+    sqlite3* db = sqlite3_context_db_handle(ctx);
+    Statement empresa(db,
+                      "SELECT A.CODIGO_EMPRESA FROM KORVA_VEN__PRODUTO P"
+                      "  JOIN KORVA_MAT__MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
+                      "  LEFT JOIN KORVA_MAT__ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO"
+                      " WHERE P.SEQUENCIAL_PRODUTO = ?1");
+    empresa.bind(1, produto);
+    if (!empresa.step()) {
+        if (empresa.failed()) return reportFailure(ctx, empresa, QStringLiteral("ler o produto"));
+        return resultError(ctx, QStringLiteral("ORA-20001: Produto %1 não cadastrado.").arg(produto));
+    }
+    const char* sql = nullptr;
+    if (escolha == 1) {
+        sql = "INSERT INTO KORVA_VEN__ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
+              " SEQUENCIAL_PRODUTO, PRECO, PERMITE_DESCONTO, VENDA_LIBERADA, PERMITE_ALTERAR_PRECO, SOB_CONSULTA)"
+              " SELECT korva_nextval('KORVA_VEN.SQ_ITEM_PRECO'), T.SEQUENCIAL_TABELA_PRECO, ?2, ?1,"
+              "        ?5, ?6, ?7, ?8"
+              "   FROM KORVA_VEN__TABELA_PRECO T"
+              "  WHERE T.CODIGO_EMPRESA = ?9 AND T.CANCELADO <> 1"
+              "    AND NOT EXISTS (SELECT 1 FROM KORVA_VEN__ITEM_PRECO I"
+              "                     WHERE I.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
+              "                       AND I.SEQUENCIAL_PRODUTO = ?2)"
+              "  ORDER BY T.SEQUENCIAL_TABELA_PRECO";
+    } else if (escolha == 2) {
+        qint64 tabela = 0;
+        if (!requiredInteger(ctx, argv[2], QStringLiteral("Tabela de preço"), tabela)) return;
+        Statement ativa(db, "SELECT 1 FROM KORVA_VEN__TABELA_PRECO WHERE SEQUENCIAL_TABELA_PRECO = ?1 AND CANCELADO <> 1");
+        ativa.bind(1, tabela);
+        if (!ativa.step()) {
+            if (ativa.failed()) return reportFailure(ctx, ativa, QStringLiteral("ler a tabela de preço"));
+            return resultError(
+                ctx, QStringLiteral("ORA-20001: Tabela de preço %1 não cadastrada ou cancelada.").arg(tabela));
+        }
+        sql = "INSERT INTO KORVA_VEN__ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
+              " SEQUENCIAL_PRODUTO, PRECO, PERMITE_DESCONTO, VENDA_LIBERADA, PERMITE_ALTERAR_PRECO, SOB_CONSULTA)"
+              " VALUES (korva_nextval('KORVA_VEN.SQ_ITEM_PRECO'), ?3, ?2, ?1, ?5, ?6, ?7, ?8)"
+              " ON CONFLICT (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO) DO UPDATE SET"
+              "  PRECO = excluded.PRECO, PERMITE_DESCONTO = excluded.PERMITE_DESCONTO,"
+              "  VENDA_LIBERADA = excluded.VENDA_LIBERADA, PERMITE_ALTERAR_PRECO = excluded.PERMITE_ALTERAR_PRECO,"
+              "  SOB_CONSULTA = excluded.SOB_CONSULTA";
+    } else {
+        return resultError(ctx, QStringLiteral("ORA-20001: Opção de inclusão %1 inválida.").arg(escolha));
+    }
+    Statement st(db, sql);
+    st.bind(1, argv[0]);
+    st.bind(2, produto);
+    st.bind(3, argv[2]);
+    // flags left empty are taken as the dialog starts them
+    const qint64 inicio[] = {0, 1, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        qint64 flag = 0;
+        bool null = false;
+        if (!integerArg(ctx, argv[4 + i], flag, null)) return;
+        st.bind(5 + i, null ? inicio[i] : (flag != 0 ? 1 : 0));
+    }
+    if (escolha == 1) st.bind(9, sqlite3_column_value(empresa.get(), 0));
+    st.step();
+    if (st.failed()) return reportFailure(ctx, st, QStringLiteral("incluir o produto na tabela de preço"));
+    sqlite3_result_null(ctx);
+}
+
 struct Routine {
     const char* name;
     int nArg;
     int flags;  // beyond SQLITE_UTF8
     Fn fn;
+    bool writesTables = false;  // a procedure that writes the database's tables
 };
 
 // Routines that only read are innocuous (usable from views); the SET ones change the
@@ -384,6 +600,13 @@ constexpr Routine kRoutines[] = {
      &guarded<gravaInconsistencia>},
     {"KORVA_FIS__PKG_INCONSISTENCIA_CONTABIL__ZERA_INCONSISTENCIA", 0, 0,
      &guarded<zeraInconsistencia>},
+    {"KORVA_MAT__ESTOQUE_ATUAL_ALMOXARIFADO", 3, kReads, &guarded<estoqueAtualAlmoxarifado>},
+    {"KORVA_MAT__CUSTO_MEDIO", 3, kReads, &guarded<custoMedio>},
+    {"KORVA_MAT__DATA_ULTIMA_ENTRADA", 2, kReads, &guarded<dataUltimaEntrada>},
+    {"KORVA_MAT__DATA_ULTIMA_SAIDA", 1, kReads, &guarded<dataUltimaSaida>},
+    {"KORVA_VEN__PKG_PRODUTO__SETAR_PARAMETROS_INCIAIS", 1, 0, &guarded<setarParametrosIniciais>, true},
+    {"KORVA_VEN__PKG_ITEM_PRECO__INCLUI_PRODUTO_ITEM_PRECO", 8, 0, &guarded<incluiProdutoItemPreco>,
+     true},
 };
 
 }  // namespace
@@ -398,6 +621,13 @@ void registerRoutines(sqlite3* db, SessionState* state) {
                     .arg(QLatin1String(r.name), QString::fromUtf8(sqlite3_errstr(rc))),
                 rc);
     }
+}
+
+bool writesTables(const char* physicalName) {
+    if (!physicalName) return false;
+    for (const Routine& r : kRoutines)
+        if (r.writesTables && sqlite3_stricmp(physicalName, r.name) == 0) return true;
+    return false;
 }
 
 bool isRoutine(const QString& physicalName) {

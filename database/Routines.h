@@ -15,4 +15,8 @@ void registerRoutines(sqlite3* db, SessionState* state);
 // True when `physicalName` (upper case, parts joined by "__") is a registered routine.
 bool isRoutine(const QString& physicalName);
 
+// True when the routine of that physical name writes the database's tables: a statement that
+// calls it writes them too.
+bool writesTables(const char* physicalName);
+
 }  // namespace database

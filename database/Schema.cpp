@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -97,7 +99,7 @@ int Schema::currentVersion(EmbeddedConnection& c) {
     return int(scalar(c, "SELECT coalesce(max(VERSAO), 0) FROM main.KORVA__VERSAO_SCHEMA"));
 }
 
-void Schema::prepare(EmbeddedConnection& c, bool create) {
+void Schema::prepare(EmbeddedConnection& c, bool create, int upTo) {
     const qint64 tables =
         scalar(c, "SELECT count(*) FROM main.sqlite_master WHERE name <> 'KORVA__TRAVA'");
     const qint64 versioned =
@@ -117,15 +119,16 @@ void Schema::prepare(EmbeddedConnection& c, bool create) {
                                     .arg(c.databaseName())
                                     .arg(current)
                                     .arg(latest));
-    if (current == latest) return;
-    migrate(c, QStringLiteral(":/schema"));
+    if (current >= (upTo > 0 ? std::min(upTo, latest) : latest)) return;
+    migrate(c, QStringLiteral(":/schema"), upTo);
 }
 
-void Schema::migrate(EmbeddedConnection& c, const QString& dir) {
+void Schema::migrate(EmbeddedConnection& c, const QString& dir, int upTo) {
     const int current = int(scalar(c, "SELECT count(*) FROM main.sqlite_master WHERE name = 'KORVA__VERSAO_SCHEMA'"))
                             ? currentVersion(c)
                             : 0;
-    const auto all = scripts(dir);
+    auto all = scripts(dir);
+    if (upTo > 0) all.removeIf([upTo](auto it) { return it.key() > upTo; });
     if (all.isEmpty() || all.lastKey() <= current) return;
     sqlite3* h = c.handle();
     // What a migration makes in the files that commit on their own (the autonomous store,
@@ -172,8 +175,9 @@ void Schema::migrate(EmbeddedConnection& c, const QString& dir) {
     }
 }
 
-void Schema::fillDemo(EmbeddedConnection& c) {
-    const auto all = scripts(QStringLiteral(":/demo"));
+void Schema::fillDemo(EmbeddedConnection& c, int upTo) {
+    auto all = scripts(QStringLiteral(":/demo"));
+    if (upTo > 0) all.removeIf([upTo](auto it) { return it.key() > upTo; });
     if (all.isEmpty()) return;
     if (scalar(c, "SELECT count(*) FROM main.sqlite_master WHERE name = 'KORVA__DEMO'") <= 0)
         c.executeNative(QStringLiteral("CREATE TABLE main.KORVA__DEMO (PARTE INTEGER PRIMARY KEY)"));

@@ -21,10 +21,11 @@ using sql::Token;
 using sql::TokenType;
 using Kind = TranslatedStatement::Kind;
 
-const QLatin1String kSchemas[] = {QLatin1String("KORVA"),     QLatin1String("KORVA_MAT"),
-                                  QLatin1String("KORVA_VEN"), QLatin1String("KORVA_FIS"),
-                                  QLatin1String("KORVA_FIN"), QLatin1String("KORVA_AGR"),
-                                  QLatin1String("SYS")};
+const QLatin1String kSchemas[] = {
+    QLatin1String("KORVA"),     QLatin1String("KORVA_MAT"), QLatin1String("KORVA_VEN"),
+    QLatin1String("KORVA_FIS"), QLatin1String("KORVA_FIN"), QLatin1String("KORVA_AGR"),
+    QLatin1String("KORVA_PEC"), QLatin1String("KORVA_PCP"), QLatin1String("BRIVENTO$AUD"),
+    QLatin1String("SYS")};
 
 // A keyword with its length known at compile time.
 struct Word {
@@ -266,6 +267,7 @@ private:
     int programTag() const;
     void statement(int b, int e, QList<TranslatedStatement>& out, bool inBlock);
     void block(int b, int e, QList<TranslatedStatement>& out);
+    int blockEnd(int b, int e) const;
     void blockStatement(int b, int e, QList<TranslatedStatement>& out);
     void dml(int b, int e, QList<TranslatedStatement>& out);
     void aliasAs(int i, int e);
@@ -899,12 +901,34 @@ void Rewriter::statement(int b, int e, QList<TranslatedStatement>& out, bool inB
     }
 }
 
+// The END of the block that begins at `b`, before `e` (an END of a CASE is not one).
+int Rewriter::blockEnd(int b, int e) const {
+    int depth = 0;
+    for (int j = b; j < e; ++j) {
+        if (op(j, "(")) {
+            j = match_[size_t(j)];
+        } else if (word(j, "BEGIN") && !dotted(j)) {
+            ++depth;
+        } else if (word(j, "END") && !dotted(j) && match_[size_t(j)] < 0 && --depth == 0) {
+            return j;
+        }
+    }
+    fail(QStringLiteral("BEGIN without END"));
+}
+
 void Rewriter::block(int b, int e, QList<TranslatedStatement>& out) {
     const int end = e - 1;
     if (end <= b || !word(end, "END")) fail(QStringLiteral("BEGIN without END"));
     int s = b + 1;
     for (int i = s; i < end; ++i) {
-        if (op(i, "(")) {
+        if (i == s && word(i, "BEGIN")) {
+            // a block inside the block, without sections of its own, is its statements
+            const int close = blockEnd(i, end);
+            block(i, close + 1, out);
+            i = close + 1;
+            if (i < end && !op(i, ";")) fail(QStringLiteral("statement in a block: %1").arg(written(i, end)));
+            s = i + 1;
+        } else if (op(i, "(")) {
             i = match_[size_t(i)];
         } else if (op(i, ";")) {
             blockStatement(s, i, out);

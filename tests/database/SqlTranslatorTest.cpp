@@ -57,9 +57,9 @@ const Case kCases[] = {
      "SELECT KORVA_MAT__MATERIAL.codigo, m.nome FROM KORVA_MAT__MATERIAL m", Kind::Query},
     {"every_schema",
      "SELECT 1 FROM korva.a, KORVA_MAT.b, korva_ven.c, korva_fis.d, korva_fin.e, korva_agr.f, "
-     "sys.g",
+     "korva_pec.h, korva_pcp.i, brivento$aud.j, sys.g",
      "SELECT 1 FROM KORVA__A, KORVA_MAT__B, KORVA_VEN__C, KORVA_FIS__D, KORVA_FIN__E, "
-     "KORVA_AGR__F, SYS__G",
+     "KORVA_AGR__F, KORVA_PEC__H, KORVA_PCP__I, \"BRIVENTO$AUD__J\", SYS__G",
      Kind::Query},
     {"other_qualifiers_stay", "SELECT x.a, y.b.c FROM t x", "SELECT x.a, y.b.c FROM t x",
      Kind::Query},
@@ -291,6 +291,30 @@ TEST(SqlTranslator, BlockInAnyLayout) {
         Kind::Rollback);
 }
 
+// Blocks inside blocks run as their statements, in order, as the product's generation calls
+// its procedure.
+TEST(SqlTranslator, NestedBlocksAreTheirStatements) {
+    const SqlTranslator t;
+    const Translation once = t.translate(QStringLiteral(
+        " begin  \n  begin \n   KORVA_ven.pkg_produto.setar_parametros_inciais(:p_codigo_material); \n"
+        "  end;  \n end;   "));
+    EXPECT_TRUE(once.block);
+    ASSERT_EQ(once.statements.size(), 1);
+    EXPECT_EQ(once.statements[0].sql,
+              QStringLiteral("SELECT KORVA_VEN__PKG_PRODUTO__SETAR_PARAMETROS_INCIAIS(:p_codigo_material)"));
+    EXPECT_EQ(once.statements[0].kind, Kind::Call);
+
+    const Translation mixed = t.translate(QStringLiteral(
+        "BEGIN korva.a; BEGIN korva.b(CASE WHEN :x = 1 THEN 1 END); BEGIN korva.c; END; END; "
+        "UPDATE korva.t SET n = CASE n WHEN 1 THEN 2 END; END;"));
+    QStringList sql;
+    for (const auto& st : mixed.statements) sql << st.sql;
+    EXPECT_EQ(sql, QStringList({QStringLiteral("SELECT KORVA__A()"),
+                                QStringLiteral("SELECT KORVA__B(CASE WHEN :x = 1 THEN 1 END)"),
+                                QStringLiteral("SELECT KORVA__C()"),
+                                QStringLiteral("UPDATE KORVA__T SET n = CASE n WHEN 1 THEN 2 END")}));
+}
+
 struct ErrorCase {
     const char* name;
     const char* oracle;
@@ -320,7 +344,9 @@ const ErrorCase kErrors[] = {
     {"block_if", "BEGIN IF :A = 1 THEN korva.p; END IF; END;", "IF"},
     {"block_loop", "BEGIN LOOP korva.p; END LOOP; END;", "LOOP"},
     {"block_exception", "BEGIN korva.p; EXCEPTION WHEN OTHERS THEN NULL; END;", "EXCEPTION"},
-    {"block_nested", "BEGIN BEGIN korva.p; END; END;", "BEGIN"},
+    {"block_nested_exception", "BEGIN BEGIN korva.p; EXCEPTION WHEN OTHERS THEN NULL; END; END;",
+     "EXCEPTION"},
+    {"block_nested_without_end", "BEGIN BEGIN korva.p; END;", "END"},
     {"block_select_into", "BEGIN SELECT a INTO :x FROM t; END;", "SELECT"},
     {"block_unknown_package", "BEGIN dbms_output.put_line('x'); END;", "dbms_output.put_line"},
     {"block_named_argument", "BEGIN korva.p(a => 1); END;", "=>"},

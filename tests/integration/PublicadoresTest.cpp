@@ -186,7 +186,6 @@ TEST_F(PublicadoresTest, LogRowsAndTheirIdentifiersSurviveTheCallersRollback) {
 TEST_F(PublicadoresTest, PublicationInsideASaveThatAlreadyTookSequenceValues) {
     // The save took a sequence value and wrote its row before publishing, as the
     // material record does; the log session must still write, and the log survive.
-    executa(QStringLiteral("CREATE SEQUENCE KORVA_MAT.SQ_CODIGO_MATERIAL START WITH 2000"));
     sessao_.StartTransaction();
     const qint64 codigo =
         valor(QStringLiteral("select korva_mat.sq_codigo_material.nextval from dual")).toLongLong();
