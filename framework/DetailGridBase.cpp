@@ -47,6 +47,7 @@ TDetailGridBase::TDetailGridBase(QWidget* parent, const Generation& g) : TForm(p
     const TFormFrame frame = MakeFormFrame(this, g.buttonSize);
     Panel_ToolBar = frame.ToolStrip;
     ClientArea = frame.ClientArea;
+    rows_ = ClientArea;
     PopupMenu1 = NewPopupMenu(QStringLiteral("PopupMenu1"));
     Novo1 = AddMenuItem(PopupMenu1, QStringLiteral("Novo1"), g.novo, QKeySequence(Qt::Key_Insert));
     Grava1 = AddMenuItem(PopupMenu1, QStringLiteral("Grava1"), g.grava,
@@ -90,9 +91,9 @@ TDetailGridBase::TDetailGridBase(QWidget* parent, const Generation& g) : TForm(p
 TDetailGridBase::~TDetailGridBase() = default;
 
 void TDetailGridBase::addRow(const TTexto& label, QWidget* control) {
-    auto* rows = qobject_cast<QFormLayout*>(ClientArea->layout());
-    if (!rows) rows = new QFormLayout(ClientArea);
-    auto* caption = new QLabel(ClientArea);
+    auto* rows = qobject_cast<QFormLayout*>(rows_->layout());
+    if (!rows) rows = new QFormLayout(rows_);
+    auto* caption = new QLabel(rows_);
     ui::Traduz(caption, label);
     rows->addRow(caption, control);
 }
@@ -100,7 +101,7 @@ void TDetailGridBase::addRow(const TTexto& label, QWidget* control) {
 TLookupField* TDetailGridBase::CampoPesquisa(const QString& name, const TTexto& label,
                                              const QString& field,
                                              TLookupField::Declaracao declaracao) {
-    auto* row = new QWidget(ClientArea);
+    auto* row = new QWidget(rows_);
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     auto* code = new TDBEdit(row);
@@ -115,8 +116,27 @@ TLookupField* TDetailGridBase::CampoPesquisa(const QString& name, const TTexto& 
     line->addWidget(code);
     line->addWidget(button);
     line->addWidget(description, 1);
+    if (declaracao.cadastro) {
+        auto* registry = new QToolButton(row);
+        registry->setObjectName(name + QStringLiteral("_Cadastro"));
+        registry->setIcon(QIcon::fromTheme(QStringLiteral("document-properties")));
+        registry->setFocusPolicy(Qt::NoFocus);
+        ui::Connect(registry, &QToolButton::clicked, this, declaracao.cadastro);
+        line->addWidget(registry);
+    }
     addRow(label, row);
     return new TLookupField(code, button, description, *Regras, std::move(declaracao));
+}
+
+void TDetailGridBase::MostraLinha(QWidget* control, bool visible) {
+    for (QWidget* w = control; w && w->parentWidget(); w = w->parentWidget()) {
+        auto* rows = qobject_cast<QFormLayout*>(w->parentWidget()->layout());
+        if (rows && rows->indexOf(w) >= 0) {
+            rows->setRowVisible(w, visible);
+            return;
+        }
+    }
+    if (control) control->setVisible(visible);
 }
 
 db::Database& TDetailGridBase::database() {

@@ -62,10 +62,14 @@ public:
     // The owner's data source of the query the form edits; its fields bind to it.
     void SetDataSource(db::DataSource* source) { source_ = source; }
     db::DataSource* DataSource() const { return source_; }
+    // The controls declared from now on go into the rows of `area` (a page, a box); the
+    // client area's at first.
+    void Linhas(QWidget* area) { rows_ = area; }
+    QWidget* Linhas() const { return rows_; }
     // A control named `name` under the caption `label` in the form's rows.
     template <class C>
     C* Controle(const QString& name, const TTexto& label) {
-        auto* control = new C(ClientArea);
+        auto* control = new C(rows_);
         control->setObjectName(name);
         addRow(label, control);
         return control;
@@ -78,9 +82,12 @@ public:
         return control;
     }
     // A code field with its lookup in the form's rows: the data-aware edit `name` bound to
-    // `field`, the search button `name`_Pesquisa and the description `name`_Descricao.
+    // `field`, the search button `name`_Pesquisa and the description `name`_Descricao (and
+    // `name`_Cadastro, the button of its registry, when it declares one).
     TLookupField* CampoPesquisa(const QString& name, const TTexto& label, const QString& field,
                                 TLookupField::Declaracao declaracao);
+    // Shows or hides the row that holds `control`, its caption with it.
+    static void MostraLinha(QWidget* control, bool visible);
     // The rules of the form's fields.
     TFieldRules* Regras;
 
@@ -164,6 +171,7 @@ private:
     db::Database& database();
 
     int programa_ = 0;
+    QWidget* rows_ = nullptr;
     QPointer<db::DataSource> source_;
     std::vector<SavedObject> savedObjects_;
     QList<QPointer<QWidget>> childGrids_;

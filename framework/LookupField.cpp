@@ -20,9 +20,22 @@ TLookupField::TLookupField(QWidget* editor, QAbstractButton* button, QLabel* des
     : QObject(editor), editor_(editor), label_(descricao), d_(std::move(declaracao)) {
     editor->installEventFilter(this);
     if (button) ui::Connect(button, &QAbstractButton::clicked, this, [this] { Pesquisa(); });
-    rules.Exists(
-        editor, [this](const QVariant& codigo) { return confere(codigo); }, d_.mensagem,
-        [this] { recusado(); }, d_.titulo);
+    rules.Add(editor, {.kind = TFieldRules::Rule::Kind::Exists,
+                       .message = d_.mensagem,
+                       .title = d_.titulo,
+                       .exists =
+                           [this](const QVariant& codigo) {
+                               return confere(codigo) || (d_.mensagem.isEmpty() && !d_.mensagemDe);
+                           },
+                       .refused = [this] { recusado(); },
+                       .icon = d_.icone,
+                       .messageOf = d_.mensagemDe});
+    if (TExitControl* exit = ui::ExitControlOf(editor)) {
+        exit->OnExit = [this, checked = std::move(exit->OnExit)](QWidget* sender) {
+            if (checked) checked(sender);
+            if (d_.aceito) d_.aceito();
+        };
+    }
     // A bound code shows its description as each record comes.
     if (auto* bound = dynamic_cast<TDataControl*>(editor); bound && bound->DataSource()) {
         db::DataSource* source = bound->DataSource();
@@ -51,11 +64,11 @@ void TLookupField::Pesquisa() {
     TF_PesquisaGlobal5* lookup = F_PesquisaGlobal5;
     std::unique_ptr<TF_PesquisaGlobal5> own;
     if (!lookup) lookup = (own = std::make_unique<TF_PesquisaGlobal5>()).get();
-    const QVariant chosen =
-        lookup->Open(d_.pesquisa(), 1, d_.colunaPesquisa, d_.operador, pgWordSearch);
+    const QVariant chosen = lookup->Open(d_.pesquisa(), d_.colunaResultado, d_.colunaPesquisa,
+                                         d_.operador, pgWordSearch);
     if (chosen.isNull()) return;
     escreve(chosen);
-    if (TExitControl* exit = ui::ExitControlOf(editor_)) exit->DoExit();
+    Confere();
 }
 
 // The chosen code goes where typing would put it.
@@ -70,32 +83,53 @@ void TLookupField::escreve(const QVariant& codigo) {
     }
 }
 
-QVariant TLookupField::descricao(const QVariant& codigo) const {
-    return BuscaCampo(d_.tabela, d_.descricao, d_.chave, d_.condicao ? d_.condicao() : QString(),
-                      codigo);
+bool TLookupField::consulta() const {
+    return !d_.quando || d_.quando();
 }
 
-void TLookupField::mostra(const QVariant& texto) {
-    if (label_) label_->setText(texto.toString());
+TLookupField::Linha TLookupField::linha(const QVariant& codigo) const {
+    const QString condicao = d_.condicao ? d_.condicao() : QString();
+    Linha l;
+    if (d_.campos.isEmpty()) {
+        l.descricao = BuscaCampo(d_.tabela, d_.descricao, d_.chave, condicao, codigo);
+        l.existe = !l.descricao.isNull();
+        return l;
+    }
+    QStringList colunas{d_.descricao};
+    for (const auto& [campo, coluna] : d_.campos) colunas << coluna;
+    const auto row =
+        BuscaRegistro(d_.tabela, colunas.join(QLatin1Char(',')), d_.chave, condicao, codigo);
+    if (!row) return l;
+    l.existe = true;
+    l.descricao = (*row)[0].Value();
+    for (int i = 1; i < row->Count(); ++i) l.outros << (*row)[i].Value();
+    return l;
+}
+
+void TLookupField::mostra(const Linha& l) {
+    if (label_) label_->setText(l.descricao.toString());
     auto* bound = dynamic_cast<TDataControl*>(editor_.data());
-    db::Query* q = bound ? bound->DataLink().DataSet() : nullptr;
-    db::Field* f = q && !d_.campoDescricao.isEmpty() ? q->FindField(d_.campoDescricao) : nullptr;
-    if (f && bound->DataLink().Editing() && f->Value() != texto) f->SetValue(texto);
+    db::Query* q = bound && bound->DataLink().Editing() ? bound->DataLink().DataSet() : nullptr;
+    if (!q) return;
+    const auto escreve = [q](const QString& nome, const QVariant& valor) {
+        db::Field* f = nome.isEmpty() ? nullptr : q->FindField(nome);
+        if (f && f->Value() != valor) f->SetValue(valor);
+    };
+    escreve(d_.campoDescricao, l.descricao);
+    for (int i = 0; i < d_.campos.size(); ++i) escreve(d_.campos.at(i).first, l.outros.value(i));
 }
 
 bool TLookupField::confere(const QVariant& codigo) {
-    if (codigo.isNull() || codigo.toString().isEmpty()) {
+    if (codigo.isNull() || codigo.toString().isEmpty() || !consulta()) {
         mostra({});
         return true;
     }
-    const QVariant texto = descricao(codigo);
-    if (texto.isNull()) return false;
-    mostra(texto);
-    return true;
+    const Linha l = linha(codigo);
+    mostra(l);
+    return l.existe;
 }
 
 void TLookupField::recusado() {
-    mostra({});
     if (!d_.limpaCodigo) return;
     if (auto* bound = dynamic_cast<TDataControl*>(editor_.data())) {
         if (db::Field* f = bound->Field(); f && bound->DataLink().Editing()) f->Clear();
@@ -104,10 +138,23 @@ void TLookupField::recusado() {
     }
 }
 
+void TLookupField::Confere() {
+    if (TExitControl* exit = ui::ExitControlOf(editor_)) exit->DoExit();
+}
+
 void TLookupField::Atualiza() {
+    if (!label_) return;
+    // A description the dataset keeps is shown as it comes, without reading the registry.
+    auto* bound = dynamic_cast<TDataControl*>(editor_.data());
+    db::Query* q = bound ? bound->DataLink().DataSet() : nullptr;
+    if (const db::Field* f = q && !d_.campoDescricao.isEmpty() && q->Active()
+                                 ? q->FindField(d_.campoDescricao)
+                                 : nullptr) {
+        label_->setText(q->IsEmpty() ? QString() : f->AsString());
+        return;
+    }
     const QVariant codigo = Codigo();
-    if (label_)
-        label_->setText(codigo.isNull() || codigo.toString().isEmpty()
-                            ? QString()
-                            : descricao(codigo).toString());
+    label_->setText(codigo.isNull() || codigo.toString().isEmpty() || !consulta()
+                        ? QString()
+                        : linha(codigo).descricao.toString());
 }

@@ -7,12 +7,15 @@
 // rule are the same either way.
 
 #include <QLabel>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <functional>
 
+#include "ui/Modal.h"
 #include "ui/Texto.h"
 
 class QAbstractButton;
@@ -43,6 +46,22 @@ public:
         bool limpaCodigo = false;
         // The field of the editor's dataset that keeps the description, if any.
         QString campoDescricao;
+        // The column of the dialog's row that is the code (1-based).
+        int colunaResultado = 1;
+        // The rule's message box; a message that names the code refused, when given.
+        ui::Icon icone = ui::Icon::Warning;
+        std::function<QString(const QVariant& codigo)> mensagemDe;
+        // Without a message a code need not exist: an unknown one only empties its
+        // description.
+        // While this says no, no code is looked up: the description is empty and any code
+        // passes (a group with no family chosen yet).
+        std::function<bool()> quando;
+        // Further fields of the editor's dataset that come from the same row: {field, column}.
+        QList<QPair<QString, QString>> campos;
+        // The registry where a missing code is registered: a button beside the description.
+        std::function<void()> cadastro;
+        // What follows a code that passed its rule as the editor is left (defaults it brings).
+        std::function<void()> aceito;
     };
 
     // `editor` is a data-aware edit or a plain edit (a number edit holding 0 holds no code).
@@ -57,16 +76,26 @@ public:
     void Pesquisa();
     // Shows the description of the code held, without a message.
     void Atualiza();
+    // What leaving the editor does, for a code the program wrote: the rule, the description
+    // and what follows. Throws what refuses the code.
+    void Confere();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The description of `codigo`; null when it does not exist.
-    QVariant descricao(const QVariant& codigo) const;
+    // What the registry holds for a code: its description and the further columns.
+    struct Linha {
+        bool existe = false;
+        QVariant descricao;
+        QVariantList outros;
+    };
+    Linha linha(const QVariant& codigo) const;
+    bool consulta() const;
     // The rule: true when `codigo` is empty or exists; the description follows.
     bool confere(const QVariant& codigo);
-    void mostra(const QVariant& descricao);
+    // The description shown, and written with the further columns while the row is edited.
+    void mostra(const Linha& linha);
     void recusado();
     void escreve(const QVariant& codigo);
 

@@ -94,11 +94,11 @@ void TFieldRules::check(const Entry& entry, bool saving) {
             break;
     }
     if (passes) return;
+    const QString message = rule.messageOf ? rule.messageOf(value) : rule.message.Traduzido();
     if (rule.title.isEmpty())
-        ui::MessageDlg(rule.message.Traduzido(), ui::Icon::Warning, ui::Button::Ok, form_);
+        ui::MessageDlg(message, rule.icon, ui::Button::Ok, form_);
     else
-        ui::MessageBox(rule.message.Traduzido(), rule.title.Traduzido(), ui::Icon::Warning,
-                       ui::Button::Ok, form_);
+        ui::MessageBox(message, rule.title.Traduzido(), rule.icon, ui::Button::Ok, form_);
     if (rule.refused) rule.refused();
     if (saving) FocaControle(entry.control);
     ui::Abort();

@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "ui/Modal.h"
 #include "ui/Texto.h"
 
 class QWidget;
@@ -37,6 +38,9 @@ public:
         std::function<bool(const QVariant&)> exists;
         // Exists: what follows a refusal, after the message (a lookup clears its description).
         std::function<void()> refused;
+        ui::Icon icon = ui::Icon::Warning;
+        // The message when it names the value refused; `message` otherwise.
+        std::function<QString(const QVariant&)> messageOf;
     };
 
     TFieldRules& Required(QWidget* control, const TTexto& message, const TTexto& title = {});

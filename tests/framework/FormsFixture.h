@@ -14,6 +14,7 @@
 
 #include "db/Database.h"
 #include "db/Query.h"
+#include "Interacao.h"
 #include "TestDatabase.h"
 #include "QtPrinters.h"
 
@@ -33,22 +34,3 @@ protected:
     std::unique_ptr<database::EmbeddedConnection> connection_;
     db::Database database_;
 };
-
-// Shows a window and makes it the active one, so that focus and shortcuts work.
-void Activate(QWidget* window);
-
-template <class T = QWidget>
-T* Find(QWidget& form, const char* name) {
-    T* w = form.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-// A click on a check box or radio button (on its box, whatever its width).
-void Check(QWidget* button);
-// A key pressed where the focus is.
-void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// Text typed into a control, after giving it the focus.
-void Type(QWidget* control, const QString& text);
-// Text typed where the focus is (accented letters too).
-void Keys(QWidget* control, const QString& text);

@@ -44,13 +44,3 @@ void ControlsTest::Show() {
     QApplication::processEvents();
 }
 
-void Press(int key, Qt::KeyboardModifiers modifiers) {
-    QWidget* target = QApplication::focusWidget();
-    if (!target) target = QApplication::activeWindow();
-    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-}
-
-void Type(QWidget* control, const QString& text) {
-    control->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(control, text);
-}

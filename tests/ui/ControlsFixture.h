@@ -16,6 +16,7 @@
 #include "db/DataSource.h"
 #include "db/Database.h"
 #include "db/Query.h"
+#include "Interacao.h"
 #include "TestDatabase.h"
 #include "QtPrinters.h"
 #include "db/UpdateSql.h"
@@ -53,7 +54,3 @@ protected:
     QVBoxLayout* layout_;
 };
 
-// A key pressed where the focus is.
-void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// Gives a control the focus and types into it.
-void Type(QWidget* control, const QString& text);
