@@ -526,6 +526,89 @@
     </message>
 </context>
 <context>
+    <name>TF_Material_Detalhe_Produto</name>
+    <message>
+        <source>Detalhes Produto</source>
+        <translation>Product Details</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Composição</source>
+        <translation>Composition</translation>
+    </message>
+    <message>
+        <source>Similares</source>
+        <translation>Similar</translation>
+    </message>
+    <message>
+        <source>Idiomas</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Informações Complementares</source>
+        <translation>Additional Information</translation>
+    </message>
+    <message>
+        <source>Certificado e Guia de Trânsito</source>
+        <translation>Certificate and Transit Guide</translation>
+    </message>
+    <message>
+        <source>Tabela Nutricional </source>
+        <translation>Nutrition Table </translation>
+    </message>
+    <message>
+        <source>GTIN</source>
+        <translation>GTIN</translation>
+    </message>
+    <message>
+        <source>Receituário</source>
+        <translation>Prescriptions</translation>
+    </message>
+    <message>
+        <source>INDEA</source>
+        <translation>INDEA</translation>
+    </message>
+    <message>
+        <source>Similares Pallet</source>
+        <translation>Pallet Similar</translation>
+    </message>
+    <message>
+        <source>Template Exportação</source>
+        <translation>Export Template</translation>
+    </message>
+    <message>
+        <source>Expedição</source>
+        <translation>Shipping</translation>
+    </message>
+    <message>
+        <source>Fiscal</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>ePDV</source>
+        <translation>ePOS</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Invoicing</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Receiving</translation>
+    </message>
+</context>
+<context>
     <name>TF_Motivo_Bloqueio</name>
     <message>
         <source>Informe o motivo...</source>

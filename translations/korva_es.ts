@@ -526,6 +526,89 @@
     </message>
 </context>
 <context>
+    <name>TF_Material_Detalhe_Produto</name>
+    <message>
+        <source>Detalhes Produto</source>
+        <translation>Detalles Producto</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Composição</source>
+        <translation>Composición</translation>
+    </message>
+    <message>
+        <source>Similares</source>
+        <translation>Similares</translation>
+    </message>
+    <message>
+        <source>Idiomas</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>Informações Complementares</source>
+        <translation>Informaciones Complementarias</translation>
+    </message>
+    <message>
+        <source>Certificado e Guia de Trânsito</source>
+        <translation>Certificado y Guía de Tránsito</translation>
+    </message>
+    <message>
+        <source>Tabela Nutricional </source>
+        <translation>Tabla Nutricional </translation>
+    </message>
+    <message>
+        <source>GTIN</source>
+        <translation>GTIN</translation>
+    </message>
+    <message>
+        <source>Receituário</source>
+        <translation>Recetario</translation>
+    </message>
+    <message>
+        <source>INDEA</source>
+        <translation>INDEA</translation>
+    </message>
+    <message>
+        <source>Similares Pallet</source>
+        <translation>Similares Pallet</translation>
+    </message>
+    <message>
+        <source>Template Exportação</source>
+        <translation>Plantilla Exportación</translation>
+    </message>
+    <message>
+        <source>Expedição</source>
+        <translation>Expedición</translation>
+    </message>
+    <message>
+        <source>Fiscal</source>
+        <translation>Fiscal</translation>
+    </message>
+    <message>
+        <source>ePDV</source>
+        <translation>ePDV</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Recepción</translation>
+    </message>
+</context>
+<context>
     <name>TF_Motivo_Bloqueio</name>
     <message>
         <source>Informe o motivo...</source>

@@ -1,0 +1,23 @@
+#pragma once
+
+// The shapes record forms repeat in laying their controls out: pages in a column, a box of
+// labelled rows, a titled group of rows. Each goes at the end of its parent's column (the
+// parent's box layout); TDetailGridBase::Linhas then sends the declared fields into it.
+
+#include <QString>
+
+#include "ui/Texto.h"
+
+class QGroupBox;
+class QWidget;
+class TPageControl;
+class TTabSheet;
+
+// A page control at the end of `parent`'s column, taking the room left.
+TPageControl* NovasPaginas(QWidget* parent, const QString& name);
+// A page with a column of its own, after the pages `pages` has.
+TTabSheet* NovaPagina(TPageControl* pages, const QString& name, const TTexto& caption);
+// A box of labelled rows at the end of `parent`'s column.
+QWidget* NovaCaixa(QWidget* parent, const QString& name = {});
+// A titled group of labelled rows at the end of `parent`'s column.
+QGroupBox* NovoGrupo(QWidget* parent, const QString& name, const TTexto& title);
