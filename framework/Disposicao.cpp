@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 
 #include "ui/PageControl.h"
 
@@ -44,4 +45,22 @@ QGroupBox* NovoGrupo(QWidget* parent, const QString& name, const TTexto& title) 
     new QFormLayout(box);
     coluna(parent)->addWidget(box);
     return box;
+}
+
+QWidget* NovaLinha(QWidget* rows, const TTexto& label) {
+    auto* linha = new QWidget(rows);
+    auto* line = new QHBoxLayout(linha);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* caption = new QLabel(rows);
+    ui::Traduz(caption, label);
+    qobject_cast<QFormLayout*>(rows->layout())->addRow(caption, linha);
+    return linha;
+}
+
+QLabel* NovoRotulo(QWidget* linha, const TTexto& texto) {
+    auto* label = new QLabel(linha);
+    ui::Traduz(label, texto);
+    qobject_cast<QBoxLayout*>(linha->layout())->addWidget(label);
+    return label;
 }

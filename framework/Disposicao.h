@@ -4,12 +4,14 @@
 // labelled rows, a titled group of rows. Each goes at the end of its parent's column (the
 // parent's box layout); TDetailGridBase::Linhas then sends the declared fields into it.
 
+#include <QBoxLayout>
 #include <QString>
+#include <QWidget>
 
 #include "ui/Texto.h"
 
 class QGroupBox;
-class QWidget;
+class QLabel;
 class TPageControl;
 class TTabSheet;
 
@@ -21,3 +23,16 @@ TTabSheet* NovaPagina(TPageControl* pages, const QString& name, const TTexto& ca
 QWidget* NovaCaixa(QWidget* parent, const QString& name = {});
 // A titled group of labelled rows at the end of `parent`'s column.
 QGroupBox* NovoGrupo(QWidget* parent, const QString& name, const TTexto& title);
+// A row of `rows` (a box or group of labelled rows) under `label` whose controls stand side
+// by side: put them in with NaLinha. Its caption hides with it (MostraLinha).
+QWidget* NovaLinha(QWidget* rows, const TTexto& label);
+// A control named `name` after those `linha` has.
+template <class C>
+C* NaLinha(QWidget* linha, const QString& name) {
+    auto* control = new C(linha);
+    control->setObjectName(name);
+    qobject_cast<QBoxLayout*>(linha->layout())->addWidget(control);
+    return control;
+}
+// A text after the controls of `linha` (a unit: "%", "Kg").
+QLabel* NovoRotulo(QWidget* linha, const TTexto& texto);

@@ -10,6 +10,16 @@
 #include "framework/DetailGrid2.h"
 
 class QGroupBox;
+class QLabel;
+class QToolButton;
+class TDBCheckBox;
+class TDBComboBox;
+class TDBEdit;
+class TDBLookupComboBox;
+class TDBMemo;
+class TDBNumEdit;
+class TDBRadioGroup;
+class TDBSpinEdit;
 class TPageControl;
 class TRegistroMaterial;
 class TTabSheet;
@@ -22,8 +32,14 @@ public:
     explicit TF_Material_Detalhe_Produto(TRegistroMaterial& material, QWidget* parent = nullptr);
     ~TF_Material_Detalhe_Produto() override;
 
-    // --- header and pages, in order
+    // --- header
     QWidget* Panel_Cabecalho;
+    TDBEdit* E_CODIGO_PRODUTO;
+    TDBEdit* E_DESCRICAO_PRODUTO;
+    TDBEdit* E_DESCRICAO_FATURAMENTO;
+    TDBEdit* E_DESCRICAO_EXPORTACAO;
+
+    // --- pages, in order
     TPageControl* PageControl1;
     TTabSheet* ts_Geral;
     TPageControl* PageControl_Geral;
@@ -47,8 +63,152 @@ public:
     TTabSheet* ts_Similares_Pallet;
     TTabSheet* ts_Template_Exportacao;
 
+    // --- "Geral"
+    TLookupField* L_Unidade_Venda;
+    TLookupField* L_Linha;
+    TDBEdit* E_CODIGO_BARRA;
+    TLookupField* L_Unidade_Peso;  // "Unidade Impressão Nota"
+    TDBEdit* E_EMBALAGEM;
+    TDBMemo* M_OBSERVACAO;
+    TDBRadioGroup* RG_NATUREZA;
+    TLookupField* L_Ficha_Tecnica;
+    QToolButton* B_Anexa_Documento;   // "+"
+    QToolButton* B_Remove_Documento;  // "-"
+    QLabel* LB_Documento;             // the document's name, or "Nenhum"
+
+    // --- "Expedição"
+    QWidget* GB_Expedicao;
+    TDBNumEdit* N_PESO_BRUTO;
+    TDBNumEdit* N_PESO_LIQUIDO;
+    TDBEdit* E_ESPECIE_VOLUME;
+    TDBNumEdit* N_VOLUME;
+    TLookupField* L_Embalagem;  // "Peso Embalagem"
+    TDBRadioGroup* RG_TIPO_UNIDADE_EXPEDICAO;
+    TDBNumEdit* N_QUANTIDADE_EMBALAGEM;
+    TDBNumEdit* N_PERCENTUAL_LIMITE_PESO;
+    TDBRadioGroup* RG_FORMA_EXPEDICAO_PADRAO;
+    TDBCheckBox* CB_ROMANEIO_COMPOSICAO;
+    TDBCheckBox* CB_EMITIR_ETIQUETA;
+    TDBCheckBox* CB_PERMITE_PEDIDO_SEM_LEITOR;
+    TDBCheckBox* CB_PERMITE_CARREGAR_PRODUCAO_DIA;
+    TDBCheckBox* CB_EXIGE_EXPEDIR_TODAS_ETIQUETAS;
+    TDBCheckBox* CB_MULTIPLAS_ETQ_EXPEDICAO;
+    TDBCheckBox* CB_INF_PESO_BRUTO_FECHA_ROMANEIO;
+    TDBCheckBox* CB_VALIDAR_LIMITE_PESO;
+    TDBRadioGroup* RG_TIPO_LIMITE_PESO;
+    QWidget* Panel_Faixa_Peso;
+    TDBNumEdit* N_PESO_EXPED_MINIMO;
+    TDBNumEdit* N_PESO_EXPED_MAXIMO;
+    TDBCheckBox* CB_UTILIZA_ETQ_PESO_PREFIXO2;
+
+    // --- "Fiscal"
+    QWidget* GB_Fiscal;
+    TLookupField* L_Classificacao_Fiscal;
+    TDBEdit* E_CODIGO_NCM;
+    QWidget* Panel_Destaca_IPI;
+    TDBCheckBox* CB_DESTACA_IPI_BASE_CALCULO_ICMS;
+    TLookupField* L_Grupo_Icms;
+    TDBCheckBox* CB_SUBSTITUICAO_PIS_COFINS;
+    TDBCheckBox* CB_SUBSTITUICAO_RETENCAO;
+    TDBNumEdit* N_VALOR_UNITARIO_RETENCAO;
+    TDBNumEdit* N_ALIQUOTA_RETENCAO;
+    TDBCheckBox* CB_DESCONTA_DIFERENCA_ICMS;
+
+    // --- "ePDV", "Composição"
+    TDBRadioGroup* RG_EPDV_QUANTIDADE_SECUNDARIA;
+    TDBRadioGroup* RG_CONVERTE_CAIXA;
+
+    // --- "Informações Complementares"
+    QGroupBox* GB_Embalagem;
+    TDBNumEdit* N_EMBALAGEM_COLETIVA;
+    TDBNumEdit* N_EMBALAGEM_INDIVIDUAL;
+    QGroupBox* GB_Tara_Terciaria;
+    TDBNumEdit* N_TARA_CARRETILHA;
+    TDBNumEdit* N_TARA_VARA;
+    TDBNumEdit* N_TARA_BALANCIM;
+    TDBCheckBox* CB_UTILIZA_GANCHEIRA;
+    TDBNumEdit* N_TARA_GANCHEIRA;
+    TDBCheckBox* CB_UTILIZA_RECIPIENTE_INDUSTRIAL;
+    // "Faturamento"
+    TDBRadioGroup* RG_TIPO_CLASSIFICACAO;  // "Tipo"
+    TDBEdit* E_DESCRICAO_MINISTERIO;
+    TDBEdit* E_DESCRICAO_CERTIFICADO;
+    TDBRadioGroup* RG_TIPO_FRETE;
+    TDBEdit* E_NBM;
+    TDBCheckBox* CB_COMESTIVEL;
+    TDBCheckBox* CB_UTILIZA_PAGAMENTO_ICMS;
+    TDBNumEdit* N_CREDITO_PRESUMIDO;
+    TDBCheckBox* CB_PRINCIPAL;
+    TDBEdit* E_CODIGO_INAC;
+    TDBEdit* E_HAM;
+    TDBComboBox* C_TIPO_PECA;
+    // "Produção"
+    TDBSpinEdit* SE_FATOR_RASTREABILIDADE_DESOSSA;
+    TDBSpinEdit* SE_DIAS_VALIDADE;
+    TDBEdit* E_REGISTRO_ROTULO;
+    TDBEdit* E_DESCRICAO_ETIQUETA;
+    TLookupField* L_Inspecao_Federal;  // "Grupo SIF"
+    TDBNumEdit* N_TEMPO_INCUBACAO;
+    TDBLookupComboBox* LC_TIPO_CONSERVACAO;
+    QToolButton* B_Cadastro_Tipo_Conservacao;
+    TDBComboBox* C_MOVIMENTACAO_PRODUCAO;
+    TDBRadioGroup* RG_FORMA_MOVIMENTACAO;
+    TDBSpinEdit* SE_QUANTIDADE_CAIXA_PALLET;
+    TDBEdit* E_CPE;
+    TLookupField* L_Layout_Etq_Interna;
+    TDBRadioGroup* RG_SEXO;
+    TDBComboBox* C_TIPO_LINHA;
+    TLookupField* L_Categoria_Sif;
+    TDBRadioGroup* RG_CALCULA_VALIDADE_SOBRE;
+    QGroupBox* GB_Pecas_Caixa;
+    TDBNumEdit* N_QUANTIDADE_MINIMA_PECAS;
+    TDBNumEdit* N_QUANTIDADE_MAXIMA_PECAS;
+    TDBCheckBox* CB_PERMITE_PESO_PADRAO;
+    TDBRadioGroup* RG_TIPO_PESO_PADRAO;
+    TDBNumEdit* N_VARIACAO_PESO_PADRAO_MINIMO;
+    TDBNumEdit* N_VARIACAO_PESO_PADRAO_MAXIMO;
+    TDBRadioGroup* RG_APURACAO_QUANTIDADE_EXPEDIDA;
+    QGroupBox* GB_Limite_Peso;
+    TDBNumEdit* N_LIMITE_PESO_MINIMO;
+    TDBNumEdit* N_LIMITE_PESO_MAXIMO;
+    TDBCheckBox* CB_IMPRIMIR_ETIQUETA_PRODUCAO;
+    TDBCheckBox* CB_ENDERECAR_AUTOMATICAMENTE;
+    TLookupField* L_Camara;
+    TLookupField* L_Endereco;
+    TDBCheckBox* CB_EXIGE_ETIQUETA_INTERNA;
+    TDBCheckBox* CB_UTILIZA_PRE_PESAGEM;
+    // "Rendimento", "Recepção"
+    TLookupField* L_Grupo_Rendimento;
+    TDBCheckBox* CB_RENDIMENTO_COMPOSTO;
+    TDBCheckBox* CB_PERTENCE_VARIAS_FAMILIAS;
+    TDBCheckBox* CB_UTILIZA_ATUALIZACAO_ETQ_RECP;
+
+    // --- "Tabela Nutricional ", "INDEA"
+    TDBMemo* M_INGREDIENTES;
+    TDBEdit* E_REGISTRO_MINISTERIO;
+    TLookupField* L_Tipo_Embalagem;
+    TLookupField* L_Unidade_Indea;
+    TLookupField* L_Embalagem_Indea;
+
+    // The conservation types the drop-down list offers.
+    db::Query* Q_Tipo_Conservacao;
+    db::DataSource* DS_Tipo_Conservacao;
+
 private:
     void criaPaginas();
+    void criaCabecalho();
+    void criaGeral();
+    void criaExpedicao();
+    void criaFiscal();
+    void criaEpdvComposicao();
+    void criaInformacoes();
+    void criaFaturamento();
+    void criaProducao();
+    void criaRendimentoRecepcao();
+    void criaNutricionalIndea();
+    // A code field with its description, as this form's lookups are declared.
+    TLookupField* codigo(const char* name, const TTexto& label, const char* field,
+                         TLookupField::Declaracao declaracao);
 
     TRegistroMaterial& material_;
 };

@@ -607,6 +607,600 @@
         <source>Recepção</source>
         <translation>Recepción</translation>
     </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Descrição Faturamento</source>
+        <translation>Descripción Facturación</translation>
+    </message>
+    <message>
+        <source>Descrição Exportação</source>
+        <translation>Descripción Exportación</translation>
+    </message>
+    <message>
+        <source>Unidade Venda</source>
+        <translation>Unidad Venta</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Unidade Impressão Nota</source>
+        <translation>Unidad Impresión Factura</translation>
+    </message>
+    <message>
+        <source>Embalagem</source>
+        <translation>Embalaje</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Natureza</source>
+        <translation>Naturaleza</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Mercadoria para Revenda</source>
+        <translation>Mercadería para Reventa</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica</source>
+        <translation>Ficha Técnica</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>M3</source>
+        <translation>M3</translation>
+    </message>
+    <message>
+        <source>Peso Embalagem</source>
+        <translation>Peso Embalaje</translation>
+    </message>
+    <message>
+        <source>Tipo de Medida Padrão</source>
+        <translation>Tipo de Medida Estándar</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Quilos</source>
+        <translation>Kilos</translation>
+    </message>
+    <message>
+        <source>Qde Peças Embalagem</source>
+        <translation>Cant. Piezas Embalaje</translation>
+    </message>
+    <message>
+        <source>Liberar pesagem com</source>
+        <translation>Liberar pesaje con</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Forma Padrão</source>
+        <translation>Forma Estándar</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Por Composição Produto</source>
+        <translation>Por Composición Producto</translation>
+    </message>
+    <message>
+        <source>Emitir Etiqueta</source>
+        <translation>Emitir Etiqueta</translation>
+    </message>
+    <message>
+        <source>Permite Pedido Manual</source>
+        <translation>Permite Pedido Manual</translation>
+    </message>
+    <message>
+        <source>Permite Carregar Produção Dia </source>
+        <translation>Permite Cargar Producción del Día </translation>
+    </message>
+    <message>
+        <source>Exige Leitura de Todas Etiquetas</source>
+        <translation>Exige Lectura de Todas las Etiquetas</translation>
+    </message>
+    <message>
+        <source>Utiliza Leitura de Múltiplas Etiquetas</source>
+        <translation>Utiliza Lectura de Múltiples Etiquetas</translation>
+    </message>
+    <message>
+        <source>Informar Peso Bruto no Fechamento do Romaneio</source>
+        <translation>Informar Peso Bruto al Cerrar el Romaneo</translation>
+    </message>
+    <message>
+        <source>Validar Faixa Peso</source>
+        <translation>Validar Rango de Peso</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Utiliza etiqueta de peso (prefixo &quot;2&quot;) para separar ou expedir</source>
+        <translation>Utiliza etiqueta de peso (prefijo &quot;2&quot;) para separar o despachar</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Clasificación Fiscal</translation>
+    </message>
+    <message>
+        <source>Código NCM</source>
+        <translation>Código NCM</translation>
+    </message>
+    <message>
+        <source>Destaca IPI Base de Cálculo Imposto</source>
+        <translation>Destaca IPI en la Base de Cálculo del Impuesto</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>Sustituição Tributária PIS/COFINS </source>
+        <translation>Sustitución Tributaria PIS/COFINS </translation>
+    </message>
+    <message>
+        <source>Sustituição Tributária Retenção </source>
+        <translation>Sustitución Tributaria Retención </translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Permite Desconto Diferença ICMS </source>
+        <translation>Permite Descuento Diferencia ICMS </translation>
+    </message>
+    <message>
+        <source>Quantidade Secundaria Controle de Estoque</source>
+        <translation>Cantidad Secundaria Control de Stock</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Converte Quantidade</source>
+        <translation>Convierte Cantidad</translation>
+    </message>
+    <message>
+        <source>Cotas</source>
+        <translation>Cuotas</translation>
+    </message>
+    <message>
+        <source>Vendas</source>
+        <translation>Ventas</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Ambos</translation>
+    </message>
+    <message>
+        <source> Embalagem </source>
+        <translation> Embalaje </translation>
+    </message>
+    <message>
+        <source>Coletiva</source>
+        <translation>Colectiva</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>Tara Terciária</source>
+        <translation>Tara Terciaria</translation>
+    </message>
+    <message>
+        <source>Carretilha</source>
+        <translation>Carretilla</translation>
+    </message>
+    <message>
+        <source>Vara</source>
+        <translation>Vara</translation>
+    </message>
+    <message>
+        <source>Balancim</source>
+        <translation>Balancín</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Gancho</translation>
+    </message>
+    <message>
+        <source>Marcar esse campo caso o produto seja pesado em Gancheira.
+(Caso não informe o peso, irá pegar a parametrização dos parâmetros de produção)</source>
+        <translation>Marque este campo si el producto se pesa en gancho.
+(Si no informa el peso, se tomará la configuración de los parámetros de producción)</translation>
+    </message>
+    <message>
+        <source>Utiliza Recipiente Industrial</source>
+        <translation>Utiliza Recipiente Industrial</translation>
+    </message>
+    <message>
+        <source>Após marcar este campo o Sistema habilita para informar o recipiente industrial nas pesagens de produção</source>
+        <translation>Al marcar este campo el Sistema permite informar el recipiente industrial en los pesajes de producción</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>Tendal</translation>
+    </message>
+    <message>
+        <source>Desossa</source>
+        <translation>Deshuese</translation>
+    </message>
+    <message>
+        <source>Miúdos</source>
+        <translation>Menudencias</translation>
+    </message>
+    <message>
+        <source>Sub - Produto</source>
+        <translation>Subproducto</translation>
+    </message>
+    <message>
+        <source>Descrição Ministerio</source>
+        <translation>Descripción Ministerio</translation>
+    </message>
+    <message>
+        <source>Descrição Certificado</source>
+        <translation>Descripción Certificado</translation>
+    </message>
+    <message>
+        <source>Tipo Frete</source>
+        <translation>Tipo Flete</translation>
+    </message>
+    <message>
+        <source>Carne</source>
+        <translation>Carne</translation>
+    </message>
+    <message>
+        <source>Sebo</source>
+        <translation>Sebo</translation>
+    </message>
+    <message>
+        <source>Farinha</source>
+        <translation>Harina</translation>
+    </message>
+    <message>
+        <source>NBM</source>
+        <translation>NBM</translation>
+    </message>
+    <message>
+        <source>Comestível</source>
+        <translation>Comestible</translation>
+    </message>
+    <message>
+        <source>Utiliza Pagamento de Imposto à Vista</source>
+        <translation>Utiliza Pago de Impuesto al Contado</translation>
+    </message>
+    <message>
+        <source>Crédito Presumido</source>
+        <translation>Crédito Presunto</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Código INAC </source>
+        <translation>Código INAC </translation>
+    </message>
+    <message>
+        <source>HAM</source>
+        <translation>HAM</translation>
+    </message>
+    <message>
+        <source>Tipo Peça</source>
+        <translation>Tipo Pieza</translation>
+    </message>
+    <message>
+        <source>Traseiro</source>
+        <translation>Trasero</translation>
+    </message>
+    <message>
+        <source>Dianteiro</source>
+        <translation>Delantero</translation>
+    </message>
+    <message>
+        <source>Corte Menor</source>
+        <translation>Corte Menor</translation>
+    </message>
+    <message>
+        <source>Fator Peças Rastreabilidade</source>
+        <translation>Factor Piezas Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Dias Validade</source>
+        <translation>Días Validez</translation>
+    </message>
+    <message>
+        <source>Registro Rótulo </source>
+        <translation>Registro Rótulo </translation>
+    </message>
+    <message>
+        <source>Descrição Etiqueta</source>
+        <translation>Descripción Etiqueta</translation>
+    </message>
+    <message>
+        <source>Grupo SIF</source>
+        <translation>Grupo SIF</translation>
+    </message>
+    <message>
+        <source>Bloqueio Produção</source>
+        <translation>Bloqueo Producción</translation>
+    </message>
+    <message>
+        <source>hs</source>
+        <translation>hs</translation>
+    </message>
+    <message>
+        <source>Tipo Conservação</source>
+        <translation>Tipo Conservación</translation>
+    </message>
+    <message>
+        <source>Movimentação Produto</source>
+        <translation>Movimiento Producto</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Com Código de Barras</source>
+        <translation>Con Código de Barras</translation>
+    </message>
+    <message>
+        <source>Sem Código de Barras</source>
+        <translation>Sin Código de Barras</translation>
+    </message>
+    <message>
+        <source>Agrupar por Lote</source>
+        <translation>Agrupar por Lote</translation>
+    </message>
+    <message>
+        <source>Qtd Caixa/Pç por Pallet/Gancheira</source>
+        <translation>Cant. Caja/Pz por Pallet/Gancho</translation>
+    </message>
+    <message>
+        <source>CPE</source>
+        <translation>CPE</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta Interna</source>
+        <translation>Diseño Etiqueta Interna</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Macho</source>
+        <translation>Macho</translation>
+    </message>
+    <message>
+        <source>Fêmea</source>
+        <translation>Hembra</translation>
+    </message>
+    <message>
+        <source>Sem Sexo</source>
+        <translation>Sin Sexo</translation>
+    </message>
+    <message>
+        <source>Tipo de Linha</source>
+        <translation>Tipo de Línea</translation>
+    </message>
+    <message>
+        <source>Categoria SIF</source>
+        <translation>Categoría SIF</translation>
+    </message>
+    <message>
+        <source>Calcula Data Validade com base na</source>
+        <translation>Calcula Fecha de Validez con base en la</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Peças por Caixa</source>
+        <translation>Piezas por Caja</translation>
+    </message>
+    <message>
+        <source>Qtde. Mínima</source>
+        <translation>Cant. Mínima</translation>
+    </message>
+    <message>
+        <source>Qtde. Máxima</source>
+        <translation>Cant. Máxima</translation>
+    </message>
+    <message>
+        <source>Permite Peso Padrão</source>
+        <translation>Permite Peso Estándar</translation>
+    </message>
+    <message>
+        <source>Peso Automático</source>
+        <translation>Peso Automático</translation>
+    </message>
+    <message>
+        <source>Peso Variável</source>
+        <translation>Peso Variable</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Variação Mínima</source>
+        <translation>Variación Mínima</translation>
+    </message>
+    <message>
+        <source>Variação Máxima</source>
+        <translation>Variación Máxima</translation>
+    </message>
+    <message>
+        <source>Apuração do Estoque</source>
+        <translation>Cálculo del Stock</translation>
+    </message>
+    <message>
+        <source>Por Etiqueta</source>
+        <translation>Por Etiqueta</translation>
+    </message>
+    <message>
+        <source>Por Peças da Etiqueta</source>
+        <translation>Por Piezas de la Etiqueta</translation>
+    </message>
+    <message>
+        <source>Limite Peso</source>
+        <translation>Límite Peso</translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta</source>
+        <translation>Imprimir Etiqueta</translation>
+    </message>
+    <message>
+        <source>Endereçar Automaticamente</source>
+        <translation>Ubicar Automáticamente</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Exige Conferência de Etiqueta Interna na Embalagem Secundária</source>
+        <translation>Exige Verificación de Etiqueta Interna en el Embalaje Secundario</translation>
+    </message>
+    <message>
+        <source>Utiliza Pré-Pesagem</source>
+        <translation>Utiliza Pre-Pesaje</translation>
+    </message>
+    <message>
+        <source>Grupo Rendimento</source>
+        <translation>Grupo Rendimiento</translation>
+    </message>
+    <message>
+        <source>Atenção! Família Rendimento Inativa no sistema!</source>
+        <translation>¡Atención! ¡Familia de Rendimiento inactiva en el sistema!</translation>
+    </message>
+    <message>
+        <source>Rendimento Composto</source>
+        <translation>Rendimiento Compuesto</translation>
+    </message>
+    <message>
+        <source>Pertence a Várias Famílias de Rendimento</source>
+        <translation>Pertenece a Varias Familias de Rendimiento</translation>
+    </message>
+    <message>
+        <source>Realiza Processo de Atualização de Etiqueta Recepcionada</source>
+        <translation>Realiza Proceso de Actualización de Etiqueta Recibida</translation>
+    </message>
+    <message>
+        <source>Ingredientes</source>
+        <translation>Ingredientes</translation>
+    </message>
+    <message>
+        <source>Nº Registro INDEA</source>
+        <translation>Nº Registro INDEA</translation>
+    </message>
+    <message>
+        <source>Tipo Embalagem</source>
+        <translation>Tipo Embalaje</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad de Medida</translation>
+    </message>
 </context>
 <context>
     <name>TF_Motivo_Bloqueio</name>

@@ -13,6 +13,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DBMemo.h"
 #include "ui/DBRadioGroup.h"
+#include "ui/DBSpinEdit.h"
 #include "ui/DateEdit.h"
 #include "ui/Modal.h"
 #include "ui/NumEdit.h"
@@ -190,6 +191,41 @@ TEST_F(ControlsTest, NumEditShowsParsesAndChecksItsNumber) {
     QTest::keyClicks(quantidade, QStringLiteral("500"));
     Press(Qt::Key_Tab);
     EXPECT_EQ(F("QUANTIDADE")->AsInteger(), 100);
+}
+
+// A step is a choice: it goes into the field at once; typing waits for the exit.
+TEST_F(ControlsTest, SpinEditStepsIntoItsFieldAndTakesWholeNumbersTyped) {
+    auto* quantidade = Add<TDBSpinEdit>("SE_Quantidade", "QUANTIDADE");
+    auto* nome = Add<TDBEdit>("E_Nome", "NOME");
+    Show();
+    query_.Open();
+    query_.Next();  // no quantity yet: the edit is empty and a step starts at 0
+    EXPECT_EQ(quantidade->text(), QString());
+    quantidade->Step(1);
+    EXPECT_EQ(query_.State(), db::DataSetState::Edit);
+    EXPECT_EQ(F("QUANTIDADE")->AsInteger(), 1);
+    quantidade->setFocus();
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(F("QUANTIDADE")->AsInteger(), 2);
+
+    quantidade->selectAll();
+    QTest::keyClicks(quantidade, QStringLiteral("12"));
+    EXPECT_EQ(F("QUANTIDADE")->AsInteger(), 2);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), nome);
+    EXPECT_EQ(F("QUANTIDADE")->AsInteger(), 12);
+
+    quantidade->setFocus();
+    quantidade->selectAll();
+    Press(Qt::Key_Delete);
+    Press(Qt::Key_Tab);  // emptied: no number
+    EXPECT_TRUE(F("QUANTIDADE")->IsNull());
+
+    quantidade->SetReadOnly(true);
+    quantidade->Step(5);
+    EXPECT_TRUE(F("QUANTIDADE")->IsNull());
 }
 
 TEST_F(ControlsTest, EditorsShowTheDisplayFormatUntilTheyHaveTheFocus) {
