@@ -369,11 +369,10 @@ bool anyNull(sqlite3_value** argv, int count) {
 // (material, warehouse, date): the quantity in the warehouse on that day; 0 without balance.
 void estoqueAtualAlmoxarifado(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (anyNull(argv, 3)) return sqlite3_result_null(ctx);
-    Statement st(sqlite3_context_db_handle(ctx),
-                 "SELECT S.QUANTIDADE FROM KORVA_MAT__SALDO_ESTOQUE S"
-                 " WHERE S.CODIGO_MATERIAL = ?1 AND S.CODIGO_ALMOXARIFADO = ?2"
-                 "   AND trunc(S.DATA_SALDO) <= trunc(?3)"
-                 " ORDER BY S.DATA_SALDO DESC LIMIT 1");
+    Statement st(sqlite3_context_db_handle(ctx), R"(
+SELECT S.QUANTIDADE FROM KORVA_MAT__SALDO_ESTOQUE S
+ WHERE S.CODIGO_MATERIAL = ?1 AND S.CODIGO_ALMOXARIFADO = ?2 AND trunc(S.DATA_SALDO) <= trunc(?3)
+ ORDER BY S.DATA_SALDO DESC LIMIT 1)");
     for (int i = 0; i < 3; ++i) st.bind(i + 1, argv[i]);
     if (st.step()) return sqlite3_result_value(ctx, sqlite3_column_value(st.get(), 0));
     if (st.failed()) return reportFailure(ctx, st, QStringLiteral("ler o saldo do estoque"));
@@ -386,14 +385,15 @@ void estoqueAtualAlmoxarifado(sqlite3_context* ctx, int, sqlite3_value** argv) {
 void custoMedio(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (anyNull(argv, 3)) return sqlite3_result_null(ctx);
     sqlite3* db = sqlite3_context_db_handle(ctx);
-    Statement saldo(db,
-                    "SELECT sum(S.VALOR), sum(S.QUANTIDADE) FROM KORVA_MAT__SALDO_ESTOQUE S"
-                    "  JOIN KORVA_MAT__ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = S.CODIGO_ALMOXARIFADO"
-                    " WHERE S.CODIGO_MATERIAL = ?1 AND A.CODIGO_EMPRESA = ?3 AND A.VALORIZA_ESTOQUE = 1"
-                    "   AND S.DATA_SALDO = (SELECT max(U.DATA_SALDO) FROM KORVA_MAT__SALDO_ESTOQUE U"
-                    "                        WHERE U.CODIGO_MATERIAL = S.CODIGO_MATERIAL"
-                    "                          AND U.CODIGO_ALMOXARIFADO = S.CODIGO_ALMOXARIFADO"
-                    "                          AND trunc(U.DATA_SALDO) <= trunc(?2))");
+    Statement saldo(db, R"(
+SELECT sum(S.VALOR), sum(S.QUANTIDADE)
+  FROM KORVA_MAT__SALDO_ESTOQUE S
+  JOIN KORVA_MAT__ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = S.CODIGO_ALMOXARIFADO
+ WHERE S.CODIGO_MATERIAL = ?1 AND A.CODIGO_EMPRESA = ?3 AND A.VALORIZA_ESTOQUE = 1
+   AND S.DATA_SALDO = (SELECT max(U.DATA_SALDO) FROM KORVA_MAT__SALDO_ESTOQUE U
+                        WHERE U.CODIGO_MATERIAL = S.CODIGO_MATERIAL
+                          AND U.CODIGO_ALMOXARIFADO = S.CODIGO_ALMOXARIFADO
+                          AND trunc(U.DATA_SALDO) <= trunc(?2)))");
     for (int i = 0; i < 3; ++i) saldo.bind(i + 1, argv[i]);
     if (!saldo.step()) return reportFailure(ctx, saldo, QStringLiteral("ler o saldo do estoque"));
     const double quantidade = sqlite3_column_double(saldo.get(), 1);
@@ -401,20 +401,22 @@ void custoMedio(sqlite3_context* ctx, int, sqlite3_value** argv) {
         const double custo = sqlite3_column_double(saldo.get(), 0) / quantidade;
         return sqlite3_result_double(ctx, std::round(custo * 1e6) / 1e6);
     }
-    Statement mercado(db, "SELECT CUSTO_MERCADO FROM KORVA_MAT__MATERIAL WHERE CODIGO_MATERIAL = ?1");
+    Statement mercado(db,
+                      "SELECT CUSTO_MERCADO FROM KORVA_MAT__MATERIAL WHERE CODIGO_MATERIAL = ?1");
     mercado.bind(1, argv[0]);
     if (mercado.step()) return sqlite3_result_value(ctx, sqlite3_column_value(mercado.get(), 0));
-    if (mercado.failed()) return reportFailure(ctx, mercado, QStringLiteral("ler o custo do material"));
+    if (mercado.failed())
+        return reportFailure(ctx, mercado, QStringLiteral("ler o custo do material"));
     sqlite3_result_null(ctx);
 }
 
 // The date of the material's last movement of a kind, in any warehouse; NULL when none.
 void ultimoMovimento(sqlite3_context* ctx, sqlite3_value* material, const char* tipo,
                      sqlite3_value* ate) {
-    Statement st(sqlite3_context_db_handle(ctx),
-                 "SELECT max(C.DATA_MOVIMENTO) FROM KORVA_MAT__CONTA_CORRENTE_ESTOQUE C"
-                 " WHERE C.CODIGO_MATERIAL = ?1 AND C.TIPO_MOVIMENTO = ?2"
-                 "   AND (?3 IS NULL OR trunc(C.DATA_MOVIMENTO) <= trunc(?3))");
+    Statement st(sqlite3_context_db_handle(ctx), R"(
+SELECT max(C.DATA_MOVIMENTO) FROM KORVA_MAT__CONTA_CORRENTE_ESTOQUE C
+ WHERE C.CODIGO_MATERIAL = ?1 AND C.TIPO_MOVIMENTO = ?2
+   AND (?3 IS NULL OR trunc(C.DATA_MOVIMENTO) <= trunc(?3)))");
     st.bind(1, material);
     st.bind(2, QString::fromLatin1(tipo));
     if (ate) st.bind(3, ate);
@@ -457,43 +459,56 @@ bool requiredInteger(sqlite3_context* ctx, sqlite3_value* v, const QString& what
     return false;
 }
 
+// True when `st` finds a row. Otherwise false with the error set: the read's failure, or
+// `missing` when there is no row.
+bool found(sqlite3_context* ctx, Statement& st, const QString& what, const QString& missing) {
+    if (st.step()) return true;
+    if (st.failed())
+        reportFailure(ctx, st, what);
+    else
+        resultError(ctx, QStringLiteral("ORA-20001: ") + missing);
+    return false;
+}
+
 // KORVA_VEN.PKG_PRODUTO.SETAR_PARAMETROS_INCIAIS(p_codigo_material): the products of the
 // material take, where still empty, what they start from: the material's warehouse, group and
 // fiscal classification, the family's line, ICMS group, volume species and conversion method.
 // Products with nothing to fill are not touched.
 void setarParametrosIniciais(sqlite3_context* ctx, int, sqlite3_value** argv) {
     qint64 material = 0;
-    if (!requiredInteger(ctx, argv[0], QStringLiteral("Material"), material) || !writable(ctx)) return;
+    if (!requiredInteger(ctx, argv[0], QStringLiteral("Material"), material) || !writable(ctx))
+        return;
     sqlite3* db = sqlite3_context_db_handle(ctx);
     Statement existe(db, "SELECT 1 FROM KORVA_MAT__MATERIAL WHERE CODIGO_MATERIAL = ?1");
     existe.bind(1, material);
-    if (!existe.step()) {
-        if (existe.failed()) return reportFailure(ctx, existe, QStringLiteral("ler o material"));
-        return resultError(ctx, QStringLiteral("ORA-20001: Material %1 não cadastrado.").arg(material));
-    }
-    Statement st(db,
-                 "UPDATE KORVA_VEN__PRODUTO AS P SET"
-                 "  CODIGO_ALMOXARIFADO = coalesce(P.CODIGO_ALMOXARIFADO, M.CODIGO_ALMOXARIFADO),"
-                 "  CODIGO_GRUPO = coalesce(P.CODIGO_GRUPO, M.CODIGO_GRUPO),"
-                 "  ID_CLASSIFICACAO_FISCAL = coalesce(P.ID_CLASSIFICACAO_FISCAL, M.ID_CLASSIFICACAO_FISCAL),"
-                 "  CLASSIFICACAO_FISCAL = coalesce(P.CLASSIFICACAO_FISCAL, M.CLASSIFICACAO_FISCAL),"
-                 "  SEQUENCIAL_LINHA = coalesce(P.SEQUENCIAL_LINHA, F.SEQUENCIAL_LINHA),"
-                 "  SEQUENCIAL_GRUPO_ICMS = coalesce(P.SEQUENCIAL_GRUPO_ICMS, F.SEQUENCIAL_GRUPO_ICMS),"
-                 "  ESPECIE_VOLUME = coalesce(P.ESPECIE_VOLUME, F.ESPECIE_VOLUME),"
-                 "  METODO_CONVERSAO_UNIDADE = coalesce(P.METODO_CONVERSAO_UNIDADE, F.METODO_CONVERSAO_UNIDADE)"
-                 "  FROM KORVA_MAT__MATERIAL M JOIN KORVA_MAT__FAMILIA F ON F.CODIGO_FAMILIA = M.CODIGO_FAMILIA"
-                 " WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND P.CODIGO_MATERIAL = ?1"
-                 "   AND ((P.CODIGO_ALMOXARIFADO IS NULL AND M.CODIGO_ALMOXARIFADO IS NOT NULL)"
-                 "     OR (P.CODIGO_GRUPO IS NULL AND M.CODIGO_GRUPO IS NOT NULL)"
-                 "     OR (P.ID_CLASSIFICACAO_FISCAL IS NULL AND M.ID_CLASSIFICACAO_FISCAL IS NOT NULL)"
-                 "     OR (P.CLASSIFICACAO_FISCAL IS NULL AND M.CLASSIFICACAO_FISCAL IS NOT NULL)"
-                 "     OR (P.SEQUENCIAL_LINHA IS NULL AND F.SEQUENCIAL_LINHA IS NOT NULL)"
-                 "     OR (P.SEQUENCIAL_GRUPO_ICMS IS NULL AND F.SEQUENCIAL_GRUPO_ICMS IS NOT NULL)"
-                 "     OR (P.ESPECIE_VOLUME IS NULL AND F.ESPECIE_VOLUME IS NOT NULL)"
-                 "     OR (P.METODO_CONVERSAO_UNIDADE IS NULL AND F.METODO_CONVERSAO_UNIDADE IS NOT NULL))");
+    if (!found(ctx, existe, QStringLiteral("ler o material"),
+               QStringLiteral("Material %1 não cadastrado.").arg(material)))
+        return;
+    Statement st(db, R"(
+UPDATE KORVA_VEN__PRODUTO AS P SET
+  CODIGO_ALMOXARIFADO = coalesce(P.CODIGO_ALMOXARIFADO, M.CODIGO_ALMOXARIFADO),
+  CODIGO_GRUPO = coalesce(P.CODIGO_GRUPO, M.CODIGO_GRUPO),
+  ID_CLASSIFICACAO_FISCAL = coalesce(P.ID_CLASSIFICACAO_FISCAL, M.ID_CLASSIFICACAO_FISCAL),
+  CLASSIFICACAO_FISCAL = coalesce(P.CLASSIFICACAO_FISCAL, M.CLASSIFICACAO_FISCAL),
+  SEQUENCIAL_LINHA = coalesce(P.SEQUENCIAL_LINHA, F.SEQUENCIAL_LINHA),
+  SEQUENCIAL_GRUPO_ICMS = coalesce(P.SEQUENCIAL_GRUPO_ICMS, F.SEQUENCIAL_GRUPO_ICMS),
+  ESPECIE_VOLUME = coalesce(P.ESPECIE_VOLUME, F.ESPECIE_VOLUME),
+  METODO_CONVERSAO_UNIDADE = coalesce(P.METODO_CONVERSAO_UNIDADE, F.METODO_CONVERSAO_UNIDADE)
+  FROM KORVA_MAT__MATERIAL M
+  JOIN KORVA_MAT__FAMILIA F ON F.CODIGO_FAMILIA = M.CODIGO_FAMILIA
+ WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND P.CODIGO_MATERIAL = ?1
+   AND ((P.CODIGO_ALMOXARIFADO IS NULL AND M.CODIGO_ALMOXARIFADO IS NOT NULL)
+     OR (P.CODIGO_GRUPO IS NULL AND M.CODIGO_GRUPO IS NOT NULL)
+     OR (P.ID_CLASSIFICACAO_FISCAL IS NULL AND M.ID_CLASSIFICACAO_FISCAL IS NOT NULL)
+     OR (P.CLASSIFICACAO_FISCAL IS NULL AND M.CLASSIFICACAO_FISCAL IS NOT NULL)
+     OR (P.SEQUENCIAL_LINHA IS NULL AND F.SEQUENCIAL_LINHA IS NOT NULL)
+     OR (P.SEQUENCIAL_GRUPO_ICMS IS NULL AND F.SEQUENCIAL_GRUPO_ICMS IS NOT NULL)
+     OR (P.ESPECIE_VOLUME IS NULL AND F.ESPECIE_VOLUME IS NOT NULL)
+     OR (P.METODO_CONVERSAO_UNIDADE IS NULL AND F.METODO_CONVERSAO_UNIDADE IS NOT NULL)))");
     st.bind(1, material);
     st.step();
-    if (st.failed()) return reportFailure(ctx, st, QStringLiteral("preparar os produtos do material"));
+    if (st.failed())
+        return reportFailure(ctx, st, QStringLiteral("preparar os produtos do material"));
     sqlite3_result_null(ctx);
 }
 
@@ -507,50 +522,52 @@ void incluiProdutoItemPreco(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return resultError(ctx, QStringLiteral("ORA-20001: Preço não informado."));
     if (!requiredInteger(ctx, argv[1], QStringLiteral("Produto"), produto) ||
-        !requiredInteger(ctx, argv[3], QStringLiteral("Opção de inclusão"), escolha) || !writable(ctx))
+        !requiredInteger(ctx, argv[3], QStringLiteral("Opção de inclusão"), escolha) ||
+        !writable(ctx))
         return;
     sqlite3* db = sqlite3_context_db_handle(ctx);
-    Statement empresa(db,
-                      "SELECT A.CODIGO_EMPRESA FROM KORVA_VEN__PRODUTO P"
-                      "  JOIN KORVA_MAT__MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
-                      "  LEFT JOIN KORVA_MAT__ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO"
-                      " WHERE P.SEQUENCIAL_PRODUTO = ?1");
+    Statement empresa(db, R"(
+SELECT A.CODIGO_EMPRESA FROM KORVA_VEN__PRODUTO P
+  JOIN KORVA_MAT__MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL
+  LEFT JOIN KORVA_MAT__ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO
+ WHERE P.SEQUENCIAL_PRODUTO = ?1)");
     empresa.bind(1, produto);
-    if (!empresa.step()) {
-        if (empresa.failed()) return reportFailure(ctx, empresa, QStringLiteral("ler o produto"));
-        return resultError(ctx, QStringLiteral("ORA-20001: Produto %1 não cadastrado.").arg(produto));
-    }
+    if (!found(ctx, empresa, QStringLiteral("ler o produto"),
+               QStringLiteral("Produto %1 não cadastrado.").arg(produto)))
+        return;
     const char* sql = nullptr;
     if (escolha == 1) {
-        sql = "INSERT INTO KORVA_VEN__ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
-              " SEQUENCIAL_PRODUTO, PRECO, PERMITE_DESCONTO, VENDA_LIBERADA, PERMITE_ALTERAR_PRECO, SOB_CONSULTA)"
-              " SELECT korva_nextval('KORVA_VEN.SQ_ITEM_PRECO'), T.SEQUENCIAL_TABELA_PRECO, ?2, ?1,"
-              "        ?5, ?6, ?7, ?8"
-              "   FROM KORVA_VEN__TABELA_PRECO T"
-              "  WHERE T.CODIGO_EMPRESA = ?9 AND T.CANCELADO <> 1"
-              "    AND NOT EXISTS (SELECT 1 FROM KORVA_VEN__ITEM_PRECO I"
-              "                     WHERE I.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
-              "                       AND I.SEQUENCIAL_PRODUTO = ?2)"
-              "  ORDER BY T.SEQUENCIAL_TABELA_PRECO";
+        sql = R"(
+INSERT INTO KORVA_VEN__ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,
+  SEQUENCIAL_PRODUTO, PRECO, PERMITE_DESCONTO, VENDA_LIBERADA, PERMITE_ALTERAR_PRECO, SOB_CONSULTA)
+SELECT korva_nextval('KORVA_VEN.SQ_ITEM_PRECO'), T.SEQUENCIAL_TABELA_PRECO, ?2, ?1, ?5, ?6, ?7, ?8
+  FROM KORVA_VEN__TABELA_PRECO T
+ WHERE T.CODIGO_EMPRESA = ?9 AND T.CANCELADO <> 1
+   AND NOT EXISTS (SELECT 1 FROM KORVA_VEN__ITEM_PRECO I
+                    WHERE I.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+                      AND I.SEQUENCIAL_PRODUTO = ?2)
+ ORDER BY T.SEQUENCIAL_TABELA_PRECO)";
     } else if (escolha == 2) {
         qint64 tabela = 0;
         if (!requiredInteger(ctx, argv[2], QStringLiteral("Tabela de preço"), tabela)) return;
-        Statement ativa(db, "SELECT 1 FROM KORVA_VEN__TABELA_PRECO WHERE SEQUENCIAL_TABELA_PRECO = ?1 AND CANCELADO <> 1");
+        Statement ativa(db,
+                        "SELECT 1 FROM KORVA_VEN__TABELA_PRECO"
+                        " WHERE SEQUENCIAL_TABELA_PRECO = ?1 AND CANCELADO <> 1");
         ativa.bind(1, tabela);
-        if (!ativa.step()) {
-            if (ativa.failed()) return reportFailure(ctx, ativa, QStringLiteral("ler a tabela de preço"));
-            return resultError(
-                ctx, QStringLiteral("ORA-20001: Tabela de preço %1 não cadastrada ou cancelada.").arg(tabela));
-        }
-        sql = "INSERT INTO KORVA_VEN__ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
-              " SEQUENCIAL_PRODUTO, PRECO, PERMITE_DESCONTO, VENDA_LIBERADA, PERMITE_ALTERAR_PRECO, SOB_CONSULTA)"
-              " VALUES (korva_nextval('KORVA_VEN.SQ_ITEM_PRECO'), ?3, ?2, ?1, ?5, ?6, ?7, ?8)"
-              " ON CONFLICT (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO) DO UPDATE SET"
-              "  PRECO = excluded.PRECO, PERMITE_DESCONTO = excluded.PERMITE_DESCONTO,"
-              "  VENDA_LIBERADA = excluded.VENDA_LIBERADA, PERMITE_ALTERAR_PRECO = excluded.PERMITE_ALTERAR_PRECO,"
-              "  SOB_CONSULTA = excluded.SOB_CONSULTA";
+        if (!found(ctx, ativa, QStringLiteral("ler a tabela de preço"),
+                   QStringLiteral("Tabela de preço %1 não cadastrada ou cancelada.").arg(tabela)))
+            return;
+        sql = R"(
+INSERT INTO KORVA_VEN__ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,
+  SEQUENCIAL_PRODUTO, PRECO, PERMITE_DESCONTO, VENDA_LIBERADA, PERMITE_ALTERAR_PRECO, SOB_CONSULTA)
+VALUES (korva_nextval('KORVA_VEN.SQ_ITEM_PRECO'), ?3, ?2, ?1, ?5, ?6, ?7, ?8)
+ON CONFLICT (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO) DO UPDATE SET
+  PRECO = excluded.PRECO, PERMITE_DESCONTO = excluded.PERMITE_DESCONTO,
+  VENDA_LIBERADA = excluded.VENDA_LIBERADA, PERMITE_ALTERAR_PRECO = excluded.PERMITE_ALTERAR_PRECO,
+  SOB_CONSULTA = excluded.SOB_CONSULTA)";
     } else {
-        return resultError(ctx, QStringLiteral("ORA-20001: Opção de inclusão %1 inválida.").arg(escolha));
+        return resultError(
+            ctx, QStringLiteral("ORA-20001: Opção de inclusão %1 inválida.").arg(escolha));
     }
     Statement st(db, sql);
     st.bind(1, argv[0]);
@@ -566,7 +583,8 @@ void incluiProdutoItemPreco(sqlite3_context* ctx, int, sqlite3_value** argv) {
     }
     if (escolha == 1) st.bind(9, sqlite3_column_value(empresa.get(), 0));
     st.step();
-    if (st.failed()) return reportFailure(ctx, st, QStringLiteral("incluir o produto na tabela de preço"));
+    if (st.failed())
+        return reportFailure(ctx, st, QStringLiteral("incluir o produto na tabela de preço"));
     sqlite3_result_null(ctx);
 }
 
@@ -604,7 +622,8 @@ constexpr Routine kRoutines[] = {
     {"KORVA_MAT__CUSTO_MEDIO", 3, kReads, &guarded<custoMedio>},
     {"KORVA_MAT__DATA_ULTIMA_ENTRADA", 2, kReads, &guarded<dataUltimaEntrada>},
     {"KORVA_MAT__DATA_ULTIMA_SAIDA", 1, kReads, &guarded<dataUltimaSaida>},
-    {"KORVA_VEN__PKG_PRODUTO__SETAR_PARAMETROS_INCIAIS", 1, 0, &guarded<setarParametrosIniciais>, true},
+    {"KORVA_VEN__PKG_PRODUTO__SETAR_PARAMETROS_INCIAIS", 1, 0, &guarded<setarParametrosIniciais>,
+     true},
     {"KORVA_VEN__PKG_ITEM_PRECO__INCLUI_PRODUTO_ITEM_PRECO", 8, 0, &guarded<incluiProdutoItemPreco>,
      true},
 };

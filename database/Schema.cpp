@@ -2,13 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <algorithm>
 
 #include "database/EmbeddedConnection.h"
 #include "db/Errors.h"

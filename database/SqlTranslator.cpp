@@ -21,11 +21,11 @@ using sql::Token;
 using sql::TokenType;
 using Kind = TranslatedStatement::Kind;
 
-const QLatin1String kSchemas[] = {
-    QLatin1String("KORVA"),     QLatin1String("KORVA_MAT"), QLatin1String("KORVA_VEN"),
-    QLatin1String("KORVA_FIS"), QLatin1String("KORVA_FIN"), QLatin1String("KORVA_AGR"),
-    QLatin1String("KORVA_PEC"), QLatin1String("KORVA_PCP"), QLatin1String("BRIVENTO$AUD"),
-    QLatin1String("SYS")};
+const QLatin1String kSchemas[] = {QLatin1String("KORVA"),        QLatin1String("KORVA_MAT"),
+                                  QLatin1String("KORVA_VEN"),    QLatin1String("KORVA_FIS"),
+                                  QLatin1String("KORVA_FIN"),    QLatin1String("KORVA_AGR"),
+                                  QLatin1String("KORVA_PEC"),    QLatin1String("KORVA_PCP"),
+                                  QLatin1String("BRIVENTO$AUD"), QLatin1String("SYS")};
 
 // A keyword with its length known at compile time.
 struct Word {
@@ -926,7 +926,8 @@ void Rewriter::block(int b, int e, QList<TranslatedStatement>& out) {
             const int close = blockEnd(i, end);
             block(i, close + 1, out);
             i = close + 1;
-            if (i < end && !op(i, ";")) fail(QStringLiteral("statement in a block: %1").arg(written(i, end)));
+            if (i < end && !op(i, ";"))
+                fail(QStringLiteral("statement in a block: %1").arg(written(i, end)));
             s = i + 1;
         } else if (op(i, "(")) {
             i = match_[size_t(i)];

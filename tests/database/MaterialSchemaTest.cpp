@@ -340,15 +340,18 @@ TEST(MaterialSchema, TheRecordReadsEachDescriptionOnceThroughTheViewAndTheList) 
                                             {QStringLiteral("SITUACAO"), QStringLiteral("D")}});
     QMap<QString, int> vezes;
     for (int i = 0; i < cur->columnCount(); ++i) ++vezes[cur->column(i).name.toUpper()];
-    for (const char* coluna :
-         {"FAMILIA", "GRUPO", "DESCRICAO_IDENTIFICACAO", "UNIDADE_MEDIDA", "DESCRICAO_MARCA",
-          "NOME_ALMOXARIFADO", "CODIGO_CLASSIFICACAO_FISCAL", "DESCRICAO_CLASSIFICACAO_FISCAL",
-          "CODIGO_NCM", "CODIGO_PIS_COFINS", "CODIGO_COFINS", "CODIGO_TIPO_DEVOLUCAO",
-          "DESCRICAO_TIPO_DEVOLUCAO", "CODIGO_GRUPO_ICMS", "DESCRICAO", "DESCRICAO_LAYOUT_EXP",
-          "CODIGO_TIPO_EFD", "DESC_TIPO_EFD", "CODIGO_GENERO", "DESC_GENERO", "CODIGO_CLASSIFICACAO",
-          "DESC_CLASSIFICACAO", "CODIGO_ATIVIDADE", "DESCRICAO_ATIVIDADE", "DESCRICAO_TIPO_SERVICO",
-          "DESCRICAO_QUANTIDADE_SERVICO", "DESCRICAO_GRUPO_PICKING", "SITUACAO", "INDICE_MISTURA"})
-        EXPECT_EQ(vezes.value(QString::fromLatin1(coluna)), 1) << coluna;
+    const QStringList descricoes =
+        QStringLiteral(
+            "FAMILIA GRUPO DESCRICAO_IDENTIFICACAO UNIDADE_MEDIDA DESCRICAO_MARCA "
+            "NOME_ALMOXARIFADO CODIGO_CLASSIFICACAO_FISCAL DESCRICAO_CLASSIFICACAO_FISCAL "
+            "CODIGO_NCM CODIGO_PIS_COFINS CODIGO_COFINS CODIGO_TIPO_DEVOLUCAO "
+            "DESCRICAO_TIPO_DEVOLUCAO CODIGO_GRUPO_ICMS DESCRICAO DESCRICAO_LAYOUT_EXP "
+            "CODIGO_TIPO_EFD DESC_TIPO_EFD CODIGO_GENERO DESC_GENERO CODIGO_CLASSIFICACAO "
+            "DESC_CLASSIFICACAO CODIGO_ATIVIDADE DESCRICAO_ATIVIDADE DESCRICAO_TIPO_SERVICO "
+            "DESCRICAO_QUANTIDADE_SERVICO DESCRICAO_GRUPO_PICKING SITUACAO INDICE_MISTURA")
+            .split(QLatin1Char(' '));
+    for (const QString& coluna : descricoes)
+        EXPECT_EQ(vezes.value(coluna), 1) << coluna.toStdString();
     for (auto it = vezes.cbegin(); it != vezes.cend(); ++it)
         EXPECT_EQ(it.value(), 1) << it.key().toStdString();
 }

@@ -295,13 +295,15 @@ TEST(SqlTranslator, BlockInAnyLayout) {
 // its procedure.
 TEST(SqlTranslator, NestedBlocksAreTheirStatements) {
     const SqlTranslator t;
-    const Translation once = t.translate(QStringLiteral(
-        " begin  \n  begin \n   KORVA_ven.pkg_produto.setar_parametros_inciais(:p_codigo_material); \n"
-        "  end;  \n end;   "));
+    const Translation once = t.translate(
+        QStringLiteral(" begin  \n  begin \n   "
+                       "KORVA_ven.pkg_produto.setar_parametros_inciais(:p_codigo_material); \n"
+                       "  end;  \n end;   "));
     EXPECT_TRUE(once.block);
     ASSERT_EQ(once.statements.size(), 1);
     EXPECT_EQ(once.statements[0].sql,
-              QStringLiteral("SELECT KORVA_VEN__PKG_PRODUTO__SETAR_PARAMETROS_INCIAIS(:p_codigo_material)"));
+              QStringLiteral(
+                  "SELECT KORVA_VEN__PKG_PRODUTO__SETAR_PARAMETROS_INCIAIS(:p_codigo_material)"));
     EXPECT_EQ(once.statements[0].kind, Kind::Call);
 
     const Translation mixed = t.translate(QStringLiteral(
@@ -309,10 +311,11 @@ TEST(SqlTranslator, NestedBlocksAreTheirStatements) {
         "UPDATE korva.t SET n = CASE n WHEN 1 THEN 2 END; END;"));
     QStringList sql;
     for (const auto& st : mixed.statements) sql << st.sql;
-    EXPECT_EQ(sql, QStringList({QStringLiteral("SELECT KORVA__A()"),
-                                QStringLiteral("SELECT KORVA__B(CASE WHEN :x = 1 THEN 1 END)"),
-                                QStringLiteral("SELECT KORVA__C()"),
-                                QStringLiteral("UPDATE KORVA__T SET n = CASE n WHEN 1 THEN 2 END")}));
+    EXPECT_EQ(sql,
+              QStringList({QStringLiteral("SELECT KORVA__A()"),
+                           QStringLiteral("SELECT KORVA__B(CASE WHEN :x = 1 THEN 1 END)"),
+                           QStringLiteral("SELECT KORVA__C()"),
+                           QStringLiteral("UPDATE KORVA__T SET n = CASE n WHEN 1 THEN 2 END")}));
 }
 
 struct ErrorCase {
