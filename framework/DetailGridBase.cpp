@@ -79,6 +79,12 @@ TDetailGridBase::TDetailGridBase(QWidget* parent, const Generation& g) : TForm(p
     Exclui1 = childItem("Exclui1", g.exclui, QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
     SetKeyPreview(true);
+    ui::Connect(Adiciona1, &QAction::triggered, this,
+                [this] { itemDaLista(&TGradeFilha::Adiciona); });
+    ui::Connect(Modifica1, &QAction::triggered, this,
+                [this] { itemDaLista(&TGradeFilha::Modifica); });
+    ui::Connect(Exclui1, &QAction::triggered, this,
+                [this] { itemDaLista(&TGradeFilha::Exclui); });
     ui::Connect(Novo1, &QAction::triggered, this, [this] { B_NovoClick(); });
     ui::Connect(Grava1, &QAction::triggered, this, [this] { B_GravaClick(); });
     ui::Connect(Sair1, &QAction::triggered, this, [this] { B_SairClick(); });
@@ -187,14 +193,29 @@ void TDetailGridBase::excluiRegistro(db::Query* query, bool ask, int answer) {
                                 ui::Button::Yes | ui::Button::No, this);
     if (answer != ui::mrYes) return;
     MainTable = query;
+    exclui(query, [this] { OnCommit(true); });
+}
+
+void TDetailGridBase::ExcluiLinha(db::Query* query) {
+    if (!query || !query->Active() || query->IsEmpty()) return;
+    if (ui::MessageDlg(DeleteQuestion(), ui::Icon::Question, ui::Button::Yes | ui::Button::No,
+                       this) != ui::mrYes)
+        return;
+    exclui(query, [] {});
+}
+
+// A refused delete puts the row back in its list.
+void TDetailGridBase::exclui(db::Query* query, const std::function<void()>& depois) {
+    db::Database* d = query ? query->Database() : nullptr;
+    if (!d) throw db::DatabaseError(QStringLiteral("Database 'Data_Base' not found"));
     try {
-        database().InOwnTransaction([&] {
-            MainTable->Delete();
-            MainTable->ApplyUpdates();
-            OnCommit(true);
+        d->InOwnTransaction([&] {
+            query->Delete();
+            query->ApplyUpdates();
+            depois();
         });
     } catch (...) {
-        MainTable->CancelUpdates();
+        query->CancelUpdates();
         throw;
     }
 }
@@ -325,7 +346,59 @@ void TDetailGridBase::AssignPopupMenu2(QWidget* grid) {
     childGrids_.append(grid);
 }
 
+TDetailGridBase::TGradeFilha TDetailGridBase::GradeFilha(QWidget* area, const QString& name,
+                                                        db::DataSource* source,
+                                                        const QList<TColumn>& columns,
+                                                        const TBotao& adiciona,
+                                                        const TBotao& modifica,
+                                                        const TBotao& exclui) {
+    TGradeFilha lista;
+    auto* line = new QHBoxLayout;
+    lista.Grid = new TDBGrid(area);
+    lista.Grid->setObjectName(name);
+    lista.Grid->SetReadOnly(true);  // rows change through the buttons
+    lista.Grid->SetColumns(columns);
+    lista.Grid->SetDataSource(source);
+    line->addWidget(lista.Grid, 1);
+    auto* buttons = new QVBoxLayout;
+    const auto botao = [&](const TBotao& b) -> TSpeedButton* {
+        if (b.name.isEmpty()) return nullptr;
+        auto* button = new TSpeedButton(area);
+        button->setObjectName(b.name);
+        ui::Traduz(button, b.caption);
+        ui::Connect(button, &QToolButton::clicked, this, b.click);
+        buttons->addWidget(button);
+        return button;
+    };
+    lista.Adiciona = botao(adiciona);
+    lista.Modifica = botao(modifica);
+    lista.Exclui = botao(exclui);
+    buttons->addStretch();
+    line->addLayout(buttons);
+    qobject_cast<QBoxLayout*>(area->layout())->addLayout(line, 1);
+    if (TSpeedButton* muda = lista.Modifica) {
+        lista.Grid->OnDblClick = [muda](QWidget*) {
+            if (muda->isEnabled()) muda->click();
+        };
+    }
+    AssignPopupMenu2(lista.Grid);
+    listas_.append(lista);
+    return lista;
+}
+
+void TDetailGridBase::itemDaLista(TSpeedButton* TGradeFilha::*botao) {
+    for (const TGradeFilha& lista : std::as_const(listas_)) {
+        if (lista.Grid != ultimaGrade_) continue;
+        TSpeedButton* button = lista.*botao;
+        if (button && button->isEnabled()) button->click();
+        return;
+    }
+}
+
 bool TDetailGridBase::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        if (auto* grid = qobject_cast<TDBGrid*>(watched); grid && childGrids_.contains(grid))
+            ultimaGrade_ = grid;
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
         childGrids_.contains(qobject_cast<QWidget*>(watched))) {
         // As the focused control's own menu comes first, the form's items with the same keys

@@ -20,6 +20,7 @@
 #include "db/Query.h"
 #include "framework/FormFrame.h"
 #include "framework/LookupField.h"
+#include "ui/DBGrid.h"
 #include "ui/FieldDataLink.h"
 #include "ui/FieldRules.h"
 #include "ui/Form.h"
@@ -113,6 +114,9 @@ public:
     void AlteraRegistro(db::Query* query);
     // Asks the delete question and deletes the current row of `query`.
     void ExcluiRegistro(db::Query* query) { excluiRegistro(query, true, 0); }
+    // The same for a row of a child list of this form's record, which is stored at once
+    // (OnCommit is this form's own and does not run).
+    void ExcluiLinha(db::Query* query);
 
     void Novo();
     void Altera();
@@ -133,6 +137,26 @@ public:
     // Gives a grid of child rows PopupMenu2: its shortcuts win over the form's own while the
     // grid has the focus.
     void AssignPopupMenu2(QWidget* grid);
+
+    // A list of child rows on a page: its grid and the buttons that add, change and delete
+    // its rows (a null button is a command the list does not have).
+    struct TGradeFilha {
+        TDBGrid* Grid = nullptr;
+        TSpeedButton* Adiciona = nullptr;
+        TSpeedButton* Modifica = nullptr;
+        TSpeedButton* Exclui = nullptr;
+    };
+    struct TBotao {
+        QString name;  // empty: no such command
+        TTexto caption;
+        std::function<void()> click;
+    };
+    // The grid `name` over `source` with `columns` and its buttons, in `area`'s column. A
+    // double click changes the row while Modifica is enabled; PopupMenu2's items click the
+    // buttons of the list whose grid has the focus.
+    TGradeFilha GradeFilha(QWidget* area, const QString& name, db::DataSource* source,
+                           const QList<TColumn>& columns, const TBotao& adiciona,
+                           const TBotao& modifica = {}, const TBotao& exclui = {});
 
     // Buttons, menu items and grids a view-only opening switched off, waiting for the next
     // NovoRegistro to switch them back.
@@ -156,6 +180,10 @@ protected:
 
     bool SaveObjectsNow = false;
 
+    // Deletes the current row of `query` and applies it in a transaction, running `depois`
+    // inside it; a refused delete puts the row back.
+    void exclui(db::Query* query, const std::function<void()>& depois);
+
 private:
     struct SavedObject {
         enum class Kind { Button, MenuItem, Grid };
@@ -175,6 +203,10 @@ private:
     QPointer<db::DataSource> source_;
     std::vector<SavedObject> savedObjects_;
     QList<QPointer<QWidget>> childGrids_;
+    QList<TGradeFilha> listas_;
+    // The child list whose grid had the focus last.
+    QPointer<TDBGrid> ultimaGrade_;
+    void itemDaLista(TSpeedButton* TGradeFilha::*botao);
     QList<QPair<QPointer<QAction>, QKeySequence>> yielded_;
 };
 

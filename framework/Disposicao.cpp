@@ -30,6 +30,15 @@ TTabSheet* NovaPagina(TPageControl* pages, const QString& name, const TTexto& ca
     return page;
 }
 
+QWidget* NovaColuna(QWidget* parent, const QString& name) {
+    auto* column = new QWidget(parent);
+    if (!name.isEmpty()) column->setObjectName(name);
+    new QVBoxLayout(column);
+    column->layout()->setContentsMargins(0, 0, 0, 0);
+    coluna(parent)->addWidget(column);
+    return column;
+}
+
 QWidget* NovaCaixa(QWidget* parent, const QString& name) {
     auto* box = new QWidget(parent);
     if (!name.isEmpty()) box->setObjectName(name);

@@ -19,6 +19,8 @@ class TTabSheet;
 TPageControl* NovasPaginas(QWidget* parent, const QString& name);
 // A page with a column of its own, after the pages `pages` has.
 TTabSheet* NovaPagina(TPageControl* pages, const QString& name, const TTexto& caption);
+// A column of boxes and groups at the end of `parent`'s column (or row).
+QWidget* NovaColuna(QWidget* parent, const QString& name = {});
 // A box of labelled rows at the end of `parent`'s column.
 QWidget* NovaCaixa(QWidget* parent, const QString& name = {});
 // A titled group of labelled rows at the end of `parent`'s column.

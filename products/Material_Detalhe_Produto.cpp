@@ -24,8 +24,6 @@ TF_Material_Detalhe_Produto* F_Material_Detalhe_Produto = nullptr;
 
 namespace {
 
-constexpr int kPrograma = 1737;
-
 QString nome(const char* name) {
     return QString::fromLatin1(name);
 }
@@ -80,6 +78,27 @@ TF_Material_Detalhe_Produto::TF_Material_Detalhe_Produto(TRegistroMaterial& mate
     DS_Tipo_Conservacao = new db::DataSource(this);
     DS_Tipo_Conservacao->setObjectName(QStringLiteral("DS_Tipo_Conservacao"));
     DS_Tipo_Conservacao->SetDataSet(Q_Tipo_Conservacao);
+    // The material list's read, with its program's tag.
+    Q_Codigo_Produto = NovaConsulta(
+        this, QStringLiteral("Q_Codigo_Produto"),
+        QStringLiteral("SELECT /*PRG# 1731*/ 1 FROM KORVA_VEN.PRODUTO WHERE CODIGO_PRODUTO = "
+                       ":CODIGO_PRODUTO"),
+        kPrograma);
+    Q_Contrato_EAN =
+        NovaConsulta(this, QStringLiteral("Q_Contrato_EAN"), QStringLiteral(R"(SELECT CONTRATO
+  FROM KORVA_MAT.EAN_HOMOLOGADO
+ WHERE :CODIGO_PRODUTO BETWEEN FAIXA_PRODUTO_INICIAL AND FAIXA_PRODUTO_FINAL
+ ORDER BY ID_EAN_HOMOLOGADO)"),
+                     kPrograma);
+    Q_Digito_Barcode = NovaConsulta(
+        this, QStringLiteral("Q_Digito_Barcode"),
+        QStringLiteral("SELECT KORVA.GERA_DIGITO_BARCODE(:P_TIPO, :P_BARCODE) DIGITO FROM DUAL"),
+        kPrograma);
+    Q_Documento_Ficha = NovaConsulta(this, QStringLiteral("Q_Documento_Ficha"),
+                                     QStringLiteral(R"(UPDATE KORVA_PCP.FICHA_TECNICA
+   SET CAMINHO_DOCUMENTO = :CAMINHO_DOCUMENTO
+ WHERE CODIGO_FICHA_TECNICA = :CODIGO_FICHA_TECNICA)"),
+                                     kPrograma);
 
     new QVBoxLayout(ClientArea);
     Panel_Cabecalho = NovaCaixa(ClientArea, QStringLiteral("Panel_Cabecalho"));
@@ -94,6 +113,8 @@ TF_Material_Detalhe_Produto::TF_Material_Detalhe_Produto(TRegistroMaterial& mate
     criaProducao();
     criaRendimentoRecepcao();
     criaNutricionalIndea();
+    criaListas();
+    ligaEventos();
     F_Material_Detalhe_Produto = this;
 }
 
@@ -124,8 +145,8 @@ void TF_Material_Detalhe_Produto::criaPaginas() {
     ts_Receituario =
         NovaPagina(PageControl1, QStringLiteral("ts_Receituario"), TEXTO("Receituário"));
     ts_INDEA = NovaPagina(PageControl1, QStringLiteral("ts_INDEA"), TEXTO("INDEA"));
-    ts_Similares_Pallet = NovaPagina(PageControl1, QStringLiteral("ts_Similares_Pallet"),
-                                     TEXTO("Similares Pallet"));
+    ts_Similares_Pallet =
+        NovaPagina(PageControl1, QStringLiteral("ts_Similares_Pallet"), TEXTO("Similares Pallet"));
     ts_Template_Exportacao = NovaPagina(PageControl1, QStringLiteral("ts_Template_Exportacao"),
                                         TEXTO("Template Exportação"));
     // Another page of the form always comes back to the first sub-page of the complements.
@@ -137,8 +158,8 @@ void TF_Material_Detalhe_Produto::criaCabecalho() {
     Linhas(Panel_Cabecalho);
     E_CODIGO_PRODUTO = Campo<TDBEdit>(QStringLiteral("E_CODIGO_PRODUTO"), TEXTO("Código"),
                                       QStringLiteral("CODIGO_PRODUTO"));
-    E_DESCRICAO_PRODUTO = Campo<TDBEdit>(QStringLiteral("E_DESCRICAO_PRODUTO"),
-                                         TEXTO("Descrição"), QStringLiteral("DESCRICAO_PRODUTO"));
+    E_DESCRICAO_PRODUTO = Campo<TDBEdit>(QStringLiteral("E_DESCRICAO_PRODUTO"), TEXTO("Descrição"),
+                                         QStringLiteral("DESCRICAO_PRODUTO"));
     E_DESCRICAO_FATURAMENTO =
         Campo<TDBEdit>(QStringLiteral("E_DESCRICAO_FATURAMENTO"), TEXTO("Descrição Faturamento"),
                        QStringLiteral("DESCRICAO_FATURAMENTO"));
@@ -149,21 +170,33 @@ void TF_Material_Detalhe_Produto::criaCabecalho() {
 
 void TF_Material_Detalhe_Produto::criaGeral() {
     Linhas(NovaCaixa(ts_Geral));
-    const auto unidade = [this](const char* name, const TTexto& label, const char* field) {
+    const auto unidade = [this](const char* name, const TTexto& label, const char* field,
+                                std::function<void()> aceito) {
         return codigo(
             name, label, field,
-            {.pesquisa = [] { return QStringLiteral(R"(SELECT Descricao "Descrição", Codigo_Unidade_Medida "Código" FROM KORVA_Mat.Unidade_Medida)"); },
+            {.pesquisa =
+                 [] {
+                     return QStringLiteral(
+                         R"(SELECT Descricao "Descrição", Codigo_Unidade_Medida "Código" FROM KORVA_Mat.Unidade_Medida)");
+                 },
              .tabela = QStringLiteral("KORVA_MAT.UNIDADE_MEDIDA"),
              .chave = QStringLiteral("CODIGO_UNIDADE_MEDIDA"),
              .descricao = QStringLiteral("DESCRICAO"),
              .colunaResultado = 2,
-             .cadastro = [] {}});
+             // The code as the registry writes it; none when it is unknown.
+             .campos = {{QString::fromLatin1(field), QStringLiteral("CODIGO_UNIDADE_MEDIDA")}},
+             .cadastro = [] {},
+             .aceito = std::move(aceito)});
     };
     L_Unidade_Venda = unidade("E_CODIGO_UNIDADE_MEDIDA", TEXTO("Unidade Venda"),
-                              "CODIGO_UNIDADE_MEDIDA");
+                              "CODIGO_UNIDADE_MEDIDA", [this] { igualaUnidades(); });
     L_Linha = codigo(
         "E_CODIGO_LINHA", TEXTO("Linha"), "CODIGO_LINHA",
-        {.pesquisa = [] { return QStringLiteral(R"(SELECT descricao "Descrição", Codigo_Linha "Código" FROM KORVA_VEN.Linha)"); },
+        {.pesquisa =
+             [] {
+                 return QStringLiteral(
+                     R"(SELECT descricao "Descrição", Codigo_Linha "Código" FROM KORVA_VEN.Linha)");
+             },
          .tabela = QStringLiteral("KORVA_VEN.LINHA"),
          .chave = QStringLiteral("CODIGO_LINHA"),
          .descricao = QStringLiteral("DESCRICAO"),
@@ -174,7 +207,7 @@ void TF_Material_Detalhe_Produto::criaGeral() {
     E_CODIGO_BARRA = Campo<TDBEdit>(QStringLiteral("E_CODIGO_BARRA"), TEXTO("Código Barras"),
                                     QStringLiteral("CODIGO_BARRA"));
     L_Unidade_Peso = unidade("E_CODIGO_UNIDADE_PESO", TEXTO("Unidade Impressão Nota"),
-                             "CODIGO_UNIDADE_PESO");
+                             "CODIGO_UNIDADE_PESO", {});
     E_EMBALAGEM = Campo<TDBEdit>(QStringLiteral("E_EMBALAGEM"), TEXTO("Embalagem"),
                                  QStringLiteral("EMBALAGEM"));
     M_OBSERVACAO = Campo<TDBMemo>(QStringLiteral("M_OBSERVACAO"), TEXTO("Observação"),
@@ -186,13 +219,18 @@ void TF_Material_Detalhe_Produto::criaGeral() {
            {QStringLiteral("P"), QStringLiteral("S"), QStringLiteral("M")}, 3);
     L_Ficha_Tecnica = codigo(
         "E_CODIGO_FICHA_TECNICA", TEXTO("Ficha Técnica"), "CODIGO_FICHA_TECNICA",
-        {.pesquisa = [] { return QStringLiteral(R"(SELECT Descricao "Descrição", Codigo_Ficha_Tecnica "Código" FROM KORVA_PCP.FICHA_TECNICA WHERE tipo = 'P')"); },
+        {.pesquisa =
+             [] {
+                 return QStringLiteral(
+                     R"(SELECT Descricao "Descrição", Codigo_Ficha_Tecnica "Código" FROM KORVA_PCP.FICHA_TECNICA WHERE tipo = 'P')");
+             },
          .tabela = QStringLiteral("KORVA_PCP.FICHA_TECNICA"),
          .chave = QStringLiteral("CODIGO_FICHA_TECNICA"),
          .descricao = QStringLiteral("DESCRICAO"),
          .campoDescricao = QStringLiteral("DESCRICAO_FICHA_TECNICA"),
          .colunaResultado = 2,
-         .campos = {{QStringLiteral("CAMINHO_DOCUMENTO"), QStringLiteral("CAMINHO_DOCUMENTO")}}});
+         .campos = {{QStringLiteral("CAMINHO_DOCUMENTO"), QStringLiteral("CAMINHO_DOCUMENTO")}},
+         .aceito = [this] { MostraDocumento(); }});
     QWidget* documento = NovaLinha(Linhas(), TEXTO("Documento"));
     B_Anexa_Documento = NaLinha<QToolButton>(documento, QStringLiteral("B_Anexa_Documento"));
     B_Anexa_Documento->setText(QStringLiteral("+"));
@@ -202,7 +240,8 @@ void TF_Material_Detalhe_Produto::criaGeral() {
     LB_Documento->setObjectName(QStringLiteral("LB_Documento"));
 
     PageControl_Geral = NovasPaginas(ts_Geral, QStringLiteral("PageControl_Geral"));
-    ts_Expedicao = NovaPagina(PageControl_Geral, QStringLiteral("ts_Expedicao"), TEXTO("Expedição"));
+    ts_Expedicao =
+        NovaPagina(PageControl_Geral, QStringLiteral("ts_Expedicao"), TEXTO("Expedição"));
     ts_Fiscal = NovaPagina(PageControl_Geral, QStringLiteral("ts_Fiscal"), TEXTO("Fiscal"));
     ts_ePDV = NovaPagina(PageControl_Geral, QStringLiteral("ts_ePDV"), TEXTO("ePDV"));
 }
@@ -225,26 +264,30 @@ void TF_Material_Detalhe_Produto::criaExpedicao() {
     NovoRotulo(volume, TEXTO("M3"));
     L_Embalagem = codigo(
         "E_ID_EMBALAGEM", TEXTO("Peso Embalagem"), "ID_EMBALAGEM",
-        {.pesquisa = [] { return QStringLiteral(R"(SELECT DESCRICAO "Descrição", ID_EMBALAGEM "Código" FROM KORVA_VEN.EMBALAGEM)"); },
+        {.pesquisa =
+             [] {
+                 return QStringLiteral(
+                     R"(SELECT DESCRICAO "Descrição", ID_EMBALAGEM "Código" FROM KORVA_VEN.EMBALAGEM)");
+             },
          .tabela = QStringLiteral("KORVA_VEN.EMBALAGEM"),
          .chave = QStringLiteral("ID_EMBALAGEM"),
          // Three decimals at any weight, without the blank of the sign; no weight reads 0.
-         .descricao = QStringLiteral(
-             "REPLACE(TO_CHAR(NVL(PESO, 0), 'FM999999990.000'), '.', ',') || ' (' || DESCRICAO || ')'"),
+         .descricao = QStringLiteral("REPLACE(TO_CHAR(NVL(PESO, 0), 'FM999999990.000'), '.', ',') "
+                                     "|| ' (' || DESCRICAO || ')'"),
          .campoDescricao = QStringLiteral("DESCRICAO_PESO_EMBALAGEM"),
          .colunaResultado = 2,
          .cadastro = [] {}});
-    RG_TIPO_UNIDADE_EXPEDICAO =
-        Campo<TDBRadioGroup>(QStringLiteral("RG_TIPO_UNIDADE_EXPEDICAO"),
-                             TEXTO("Tipo de Medida Padrão"), QStringLiteral("TIPO_UNIDADE_EXPEDICAO"));
+    RG_TIPO_UNIDADE_EXPEDICAO = Campo<TDBRadioGroup>(QStringLiteral("RG_TIPO_UNIDADE_EXPEDICAO"),
+                                                     TEXTO("Tipo de Medida Padrão"),
+                                                     QStringLiteral("TIPO_UNIDADE_EXPEDICAO"));
     radios(RG_TIPO_UNIDADE_EXPEDICAO, {TEXTO("Unidade"), TEXTO("Quilos")},
            {QStringLiteral("U"), QStringLiteral("P")}, 2);
     N_QUANTIDADE_EMBALAGEM =
         Campo<TDBNumEdit>(QStringLiteral("N_QUANTIDADE_EMBALAGEM"), TEXTO("Qde Peças Embalagem"),
                           QStringLiteral("QUANTIDADE_EMBALAGEM"));
     QWidget* limite = NovaLinha(Linhas(), TEXTO("Liberar pesagem com"));
-    N_PERCENTUAL_LIMITE_PESO =
-        campoNa<TDBNumEdit>(limite, "N_PERCENTUAL_LIMITE_PESO", DataSource(), "PERCENTUAL_LIMITE_PESO");
+    N_PERCENTUAL_LIMITE_PESO = campoNa<TDBNumEdit>(limite, "N_PERCENTUAL_LIMITE_PESO", DataSource(),
+                                                   "PERCENTUAL_LIMITE_PESO");
     NovoRotulo(limite, TEXTO("%"));
     RG_FORMA_EXPEDICAO_PADRAO =
         Campo<TDBRadioGroup>(QStringLiteral("RG_FORMA_EXPEDICAO_PADRAO"), TEXTO("Forma Padrão"),
@@ -256,11 +299,12 @@ void TF_Material_Detalhe_Produto::criaExpedicao() {
     const auto marca = [this](const char* name, const TTexto& label, const char* field) {
         return Campo<TDBCheckBox>(nome(name), label, nome(field));
     };
-    CB_ROMANEIO_COMPOSICAO = marca("CB_ROMANEIO_COMPOSICAO", TEXTO("Por Composição Produto"),
-                                   "ROMANEIO_COMPOSICAO");
+    CB_ROMANEIO_COMPOSICAO =
+        marca("CB_ROMANEIO_COMPOSICAO", TEXTO("Por Composição Produto"), "ROMANEIO_COMPOSICAO");
     CB_EMITIR_ETIQUETA = marca("CB_EMITIR_ETIQUETA", TEXTO("Emitir Etiqueta"), "EMITIR_ETIQUETA");
-    CB_PERMITE_PEDIDO_SEM_LEITOR = marca("CB_PERMITE_PEDIDO_SEM_LEITOR",
-                                         TEXTO("Permite Pedido Manual"), "PERMITE_PEDIDO_SEM_LEITOR");
+    CB_PERMITE_PEDIDO_SEM_LEITOR =
+        marca("CB_PERMITE_PEDIDO_SEM_LEITOR", TEXTO("Permite Pedido Manual"),
+              "PERMITE_PEDIDO_SEM_LEITOR");
     CB_PERMITE_CARREGAR_PRODUCAO_DIA =
         marca("CB_PERMITE_CARREGAR_PRODUCAO_DIA", TEXTO("Permite Carregar Produção Dia "),
               "PERMITE_CARREGAR_PRODUCAO_DIA");
@@ -270,9 +314,9 @@ void TF_Material_Detalhe_Produto::criaExpedicao() {
     CB_MULTIPLAS_ETQ_EXPEDICAO =
         marca("CB_MULTIPLAS_ETQ_EXPEDICAO", TEXTO("Utiliza Leitura de Múltiplas Etiquetas"),
               "MULTIPLAS_ETQ_EXPEDICAO");
-    CB_INF_PESO_BRUTO_FECHA_ROMANEIO =
-        marca("CB_INF_PESO_BRUTO_FECHA_ROMANEIO",
-              TEXTO("Informar Peso Bruto no Fechamento do Romaneio"), "INF_PESO_BRUTO_FECHA_ROMANEIO");
+    CB_INF_PESO_BRUTO_FECHA_ROMANEIO = marca("CB_INF_PESO_BRUTO_FECHA_ROMANEIO",
+                                             TEXTO("Informar Peso Bruto no Fechamento do Romaneio"),
+                                             "INF_PESO_BRUTO_FECHA_ROMANEIO");
     CB_VALIDAR_LIMITE_PESO =
         marca("CB_VALIDAR_LIMITE_PESO", TEXTO("Validar Faixa Peso"), "VALIDAR_LIMITE_PESO");
     RG_TIPO_LIMITE_PESO = Campo<TDBRadioGroup>(QStringLiteral("RG_TIPO_LIMITE_PESO"), TTexto(),
@@ -282,11 +326,11 @@ void TF_Material_Detalhe_Produto::criaExpedicao() {
     Panel_Faixa_Peso = NovaLinha(Linhas(), TTexto());
     Panel_Faixa_Peso->setObjectName(QStringLiteral("Panel_Faixa_Peso"));
     NovoRotulo(Panel_Faixa_Peso, TEXTO("Minimo"));
-    N_PESO_EXPED_MINIMO =
-        campoNa<TDBNumEdit>(Panel_Faixa_Peso, "N_PESO_EXPED_MINIMO", DataSource(), "PESO_EXPED_MINIMO");
+    N_PESO_EXPED_MINIMO = campoNa<TDBNumEdit>(Panel_Faixa_Peso, "N_PESO_EXPED_MINIMO", DataSource(),
+                                              "PESO_EXPED_MINIMO");
     NovoRotulo(Panel_Faixa_Peso, TEXTO("Máximo"));
-    N_PESO_EXPED_MAXIMO =
-        campoNa<TDBNumEdit>(Panel_Faixa_Peso, "N_PESO_EXPED_MAXIMO", DataSource(), "PESO_EXPED_MAXIMO");
+    N_PESO_EXPED_MAXIMO = campoNa<TDBNumEdit>(Panel_Faixa_Peso, "N_PESO_EXPED_MAXIMO", DataSource(),
+                                              "PESO_EXPED_MAXIMO");
     CB_UTILIZA_ETQ_PESO_PREFIXO2 =
         marca("CB_UTILIZA_ETQ_PESO_PREFIXO2",
               TEXTO("Utiliza etiqueta de peso (prefixo \"2\") para separar ou expedir"),
@@ -302,39 +346,46 @@ void TF_Material_Detalhe_Produto::criaFiscal() {
     L_Classificacao_Fiscal = codigo(
         "E_CODIGO_CLASSIFICACAO_FISCAL", TEXTO("Classificação Fiscal"),
         "CODIGO_CLASSIFICACAO_FISCAL",
-        {.pesquisa = [] { return QStringLiteral(R"(SELECT codigo_classificacao "Código", codigo_ncm "Código NCM", UPPER(SUBSTR(descricao, 1, 255)) "Descrição" FROM KORVA_FIS.CLASSIFICACAO_FISCAL)"); },
+        {.pesquisa =
+             [] {
+                 return QStringLiteral(
+                     R"(SELECT codigo_classificacao "Código", codigo_ncm "Código NCM", UPPER(SUBSTR(descricao, 1, 255)) "Descrição" FROM KORVA_FIS.CLASSIFICACAO_FISCAL)");
+             },
          .tabela = QStringLiteral("KORVA_FIS.CLASSIFICACAO_FISCAL"),
          .chave = QStringLiteral("CODIGO_CLASSIFICACAO"),
          .descricao = QStringLiteral("UPPER(SUBSTR(DESCRICAO, 1, 255))"),
          .campoDescricao = QStringLiteral("DESCRICAO_CLASSIFICACAO"),
          .campos = {{QStringLiteral("CODIGO_NCM"), QStringLiteral("CODIGO_NCM")}},
-         .cadastro = [] {}});
+         .cadastro = [] {},
+         .aceito = [this] { tributacao(); }});
     E_CODIGO_NCM = Campo<TDBEdit>(QStringLiteral("E_CODIGO_NCM"), TEXTO("Código NCM"),
                                   QStringLiteral("CODIGO_NCM"));
     HabilitaEdicao(E_CODIGO_NCM, false);
     Panel_Destaca_IPI = NovaLinha(Linhas(), TTexto());
     Panel_Destaca_IPI->setObjectName(QStringLiteral("Panel_Destaca_IPI"));
-    CB_DESTACA_IPI_BASE_CALCULO_ICMS = campoNa<TDBCheckBox>(
-        Panel_Destaca_IPI, "CB_DESTACA_IPI_BASE_CALCULO_ICMS", DataSource(),
-        "DESTACA_IPI_BASE_CALCULO_ICMS");
+    CB_DESTACA_IPI_BASE_CALCULO_ICMS =
+        campoNa<TDBCheckBox>(Panel_Destaca_IPI, "CB_DESTACA_IPI_BASE_CALCULO_ICMS", DataSource(),
+                             "DESTACA_IPI_BASE_CALCULO_ICMS");
     ui::Traduz(CB_DESTACA_IPI_BASE_CALCULO_ICMS, TEXTO("Destaca IPI Base de Cálculo Imposto"));
     L_Grupo_Icms = codigo(
         "E_CODIGO_GRUPO_ICMS", TEXTO("Grupo ICMS"), "CODIGO_GRUPO_ICMS",
-        {.pesquisa = [] { return QStringLiteral(R"(SELECT descricao "Descrição", Codigo_Grupo_Icms "Código" FROM KORVA_VEN.Grupo_Icms)"); },
+        {.pesquisa =
+             [] {
+                 return QStringLiteral(
+                     R"(SELECT descricao "Descrição", Codigo_Grupo_Icms "Código" FROM KORVA_VEN.Grupo_Icms)");
+             },
          .tabela = QStringLiteral("KORVA_VEN.GRUPO_ICMS"),
          .chave = QStringLiteral("CODIGO_GRUPO_ICMS"),
          .descricao = QStringLiteral("DESCRICAO"),
          .campoDescricao = QStringLiteral("DESCRICAO_GRUPO_ICMS"),
          .colunaResultado = 2,
          .cadastro = [] {}});
-    CB_SUBSTITUICAO_PIS_COFINS =
-        Campo<TDBCheckBox>(QStringLiteral("CB_SUBSTITUICAO_PIS_COFINS"),
-                           TEXTO("Sustituição Tributária PIS/COFINS "),
-                           QStringLiteral("SUBSTITUICAO_PIS_COFINS"));
-    CB_SUBSTITUICAO_RETENCAO =
-        Campo<TDBCheckBox>(QStringLiteral("CB_SUBSTITUICAO_RETENCAO"),
-                           TEXTO("Sustituição Tributária Retenção "),
-                           QStringLiteral("SUBSTITUICAO_RETENCAO"));
+    CB_SUBSTITUICAO_PIS_COFINS = Campo<TDBCheckBox>(QStringLiteral("CB_SUBSTITUICAO_PIS_COFINS"),
+                                                    TEXTO("Sustituição Tributária PIS/COFINS "),
+                                                    QStringLiteral("SUBSTITUICAO_PIS_COFINS"));
+    CB_SUBSTITUICAO_RETENCAO = Campo<TDBCheckBox>(QStringLiteral("CB_SUBSTITUICAO_RETENCAO"),
+                                                  TEXTO("Sustituição Tributária Retenção "),
+                                                  QStringLiteral("SUBSTITUICAO_RETENCAO"));
     N_VALOR_UNITARIO_RETENCAO =
         Campo<TDBNumEdit>(QStringLiteral("N_VALOR_UNITARIO_RETENCAO"), TEXTO("Valor Unitário"),
                           QStringLiteral("VALOR_UNITARIO_RETENCAO"));
@@ -342,24 +393,24 @@ void TF_Material_Detalhe_Produto::criaFiscal() {
     N_ALIQUOTA_RETENCAO =
         campoNa<TDBNumEdit>(aliquota, "N_ALIQUOTA_RETENCAO", DataSource(), "ALIQUOTA_RETENCAO");
     NovoRotulo(aliquota, TEXTO("%"));
-    CB_DESCONTA_DIFERENCA_ICMS =
-        Campo<TDBCheckBox>(QStringLiteral("CB_DESCONTA_DIFERENCA_ICMS"),
-                           TEXTO("Permite Desconto Diferença ICMS "),
-                           QStringLiteral("DESCONTA_DIFERENCA_ICMS"));
+    CB_DESCONTA_DIFERENCA_ICMS = Campo<TDBCheckBox>(QStringLiteral("CB_DESCONTA_DIFERENCA_ICMS"),
+                                                    TEXTO("Permite Desconto Diferença ICMS "),
+                                                    QStringLiteral("DESCONTA_DIFERENCA_ICMS"));
     decimais({N_VALOR_UNITARIO_RETENCAO, N_ALIQUOTA_RETENCAO}, 4);
 }
 
 void TF_Material_Detalhe_Produto::criaEpdvComposicao() {
     Linhas(NovaCaixa(ts_ePDV));
-    RG_EPDV_QUANTIDADE_SECUNDARIA = Campo<TDBRadioGroup>(
-        QStringLiteral("RG_EPDV_QUANTIDADE_SECUNDARIA"),
-        TEXTO("Quantidade Secundaria Controle de Estoque"), QStringLiteral("EPDV_QUANTIDADE_SECUNDARIA"));
+    RG_EPDV_QUANTIDADE_SECUNDARIA =
+        Campo<TDBRadioGroup>(QStringLiteral("RG_EPDV_QUANTIDADE_SECUNDARIA"),
+                             TEXTO("Quantidade Secundaria Controle de Estoque"),
+                             QStringLiteral("EPDV_QUANTIDADE_SECUNDARIA"));
     radios(RG_EPDV_QUANTIDADE_SECUNDARIA, {TEXTO("Peso"), TEXTO("Quantidade")},
            {QStringLiteral("1"), QStringLiteral("2")}, 2);
     Linhas(NovaCaixa(ts_Composicao));
-    RG_CONVERTE_CAIXA = Campo<TDBRadioGroup>(QStringLiteral("RG_CONVERTE_CAIXA"),
-                                             TEXTO("Converte Quantidade"),
-                                             QStringLiteral("CONVERTE_CAIXA"));
+    RG_CONVERTE_CAIXA =
+        Campo<TDBRadioGroup>(QStringLiteral("RG_CONVERTE_CAIXA"), TEXTO("Converte Quantidade"),
+                             QStringLiteral("CONVERTE_CAIXA"));
     radios(RG_CONVERTE_CAIXA, {TEXTO("Cotas"), TEXTO("Vendas"), TEXTO("Ambos")},
            {QStringLiteral("C"), QStringLiteral("V"), QStringLiteral("A")}, 3);
 }
@@ -368,18 +419,19 @@ void TF_Material_Detalhe_Produto::criaInformacoes() {
     QWidget* taras = duasColunas(ts_Informacoes_Complementares);
     GB_Embalagem = NovoGrupo(taras, QStringLiteral("GB_Embalagem"), TEXTO(" Embalagem "));
     Linhas(GB_Embalagem);
-    N_EMBALAGEM_COLETIVA = Campo<TDBNumEdit>(QStringLiteral("N_EMBALAGEM_COLETIVA"),
-                                             TEXTO("Coletiva"), QStringLiteral("EMBALAGEM_COLETIVA"));
-    N_EMBALAGEM_INDIVIDUAL = Campo<TDBNumEdit>(QStringLiteral("N_EMBALAGEM_INDIVIDUAL"),
-                                               TEXTO("Individual"),
-                                               QStringLiteral("EMBALAGEM_INDIVIDUAL"));
+    N_EMBALAGEM_COLETIVA =
+        Campo<TDBNumEdit>(QStringLiteral("N_EMBALAGEM_COLETIVA"), TEXTO("Coletiva"),
+                          QStringLiteral("EMBALAGEM_COLETIVA"));
+    N_EMBALAGEM_INDIVIDUAL =
+        Campo<TDBNumEdit>(QStringLiteral("N_EMBALAGEM_INDIVIDUAL"), TEXTO("Individual"),
+                          QStringLiteral("EMBALAGEM_INDIVIDUAL"));
     GB_Tara_Terciaria =
         NovoGrupo(taras, QStringLiteral("GB_Tara_Terciaria"), TEXTO("Tara Terciária"));
     Linhas(GB_Tara_Terciaria);
     N_TARA_CARRETILHA = Campo<TDBNumEdit>(QStringLiteral("N_TARA_CARRETILHA"), TEXTO("Carretilha"),
                                           QStringLiteral("TARA_CARRETILHA"));
-    N_TARA_VARA =
-        Campo<TDBNumEdit>(QStringLiteral("N_TARA_VARA"), TEXTO("Vara"), QStringLiteral("TARA_VARA"));
+    N_TARA_VARA = Campo<TDBNumEdit>(QStringLiteral("N_TARA_VARA"), TEXTO("Vara"),
+                                    QStringLiteral("TARA_VARA"));
     N_TARA_BALANCIM = Campo<TDBNumEdit>(QStringLiteral("N_TARA_BALANCIM"), TEXTO("Balancim"),
                                         QStringLiteral("TARA_BALANCIM"));
     Linhas(NovaCaixa(taras));
@@ -417,8 +469,9 @@ void TF_Material_Detalhe_Produto::criaInformacoes() {
 void TF_Material_Detalhe_Produto::criaFaturamento() {
     QWidget* colunas = duasColunas(ts_Faturamento);
     Linhas(NovaCaixa(colunas));
-    RG_TIPO_CLASSIFICACAO = Campo<TDBRadioGroup>(QStringLiteral("RG_TIPO_CLASSIFICACAO"),
-                                                 TEXTO("Tipo"), QStringLiteral("TIPO_CLASSIFICACAO"));
+    RG_TIPO_CLASSIFICACAO =
+        Campo<TDBRadioGroup>(QStringLiteral("RG_TIPO_CLASSIFICACAO"), TEXTO("Tipo"),
+                             QStringLiteral("TIPO_CLASSIFICACAO"));
     radios(RG_TIPO_CLASSIFICACAO,
            {TEXTO("Tendal"), TEXTO("Desossa"), TEXTO("Miúdos"), TEXTO("Sub - Produto")},
            {QStringLiteral("CCO"), QStringLiteral("CSO"), QStringLiteral("MIU"),
@@ -441,9 +494,9 @@ void TF_Material_Detalhe_Produto::criaFaturamento() {
     CB_UTILIZA_PAGAMENTO_ICMS = Campo<TDBCheckBox>(QStringLiteral("CB_UTILIZA_PAGAMENTO_ICMS"),
                                                    TEXTO("Utiliza Pagamento de Imposto à Vista"),
                                                    QStringLiteral("UTILIZA_PAGAMENTO_ICMS"));
-    N_CREDITO_PRESUMIDO = Campo<TDBNumEdit>(QStringLiteral("N_CREDITO_PRESUMIDO"),
-                                            TEXTO("Crédito Presumido"),
-                                            QStringLiteral("CREDITO_PRESUMIDO"));
+    N_CREDITO_PRESUMIDO =
+        Campo<TDBNumEdit>(QStringLiteral("N_CREDITO_PRESUMIDO"), TEXTO("Crédito Presumido"),
+                          QStringLiteral("CREDITO_PRESUMIDO"));
     N_CREDITO_PRESUMIDO->SetDecimals(4);
     CB_PRINCIPAL = Campo<TDBCheckBox>(QStringLiteral("CB_PRINCIPAL"), TEXTO("Principal"),
                                       QStringLiteral("PRINCIPAL"));
@@ -452,11 +505,12 @@ void TF_Material_Detalhe_Produto::criaFaturamento() {
     E_HAM = Campo<TDBEdit>(QStringLiteral("E_HAM"), TEXTO("HAM"), QStringLiteral("HAM"));
     C_TIPO_PECA = Campo<TDBComboBox>(QStringLiteral("C_TIPO_PECA"), TEXTO("Tipo Peça"),
                                      QStringLiteral("TIPO_PECA"));
-    ui::TraduzItens(C_TIPO_PECA, {QString(), TEXTO("Traseiro"), QStringLiteral("PA"),
-                                  TEXTO("Dianteiro"), QStringLiteral("TR+PA"), TEXTO("Corte Menor"),
-                                  QStringLiteral("DI+TR+PA")});
-    C_TIPO_PECA->SetValues({QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                            QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
+    ui::TraduzItens(C_TIPO_PECA,
+                    {QString(), TEXTO("Traseiro"), QStringLiteral("PA"), TEXTO("Dianteiro"),
+                     QStringLiteral("TR+PA"), TEXTO("Corte Menor"), QStringLiteral("DI+TR+PA")});
+    C_TIPO_PECA->SetValues({QString(), QStringLiteral("1"), QStringLiteral("2"),
+                            QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                            QStringLiteral("6")});
 }
 
 void TF_Material_Detalhe_Produto::criaProducao() {
@@ -465,21 +519,27 @@ void TF_Material_Detalhe_Produto::criaProducao() {
     SE_FATOR_RASTREABILIDADE_DESOSSA = Campo<TDBSpinEdit>(
         QStringLiteral("SE_FATOR_RASTREABILIDADE_DESOSSA"), TEXTO("Fator Peças Rastreabilidade"),
         QStringLiteral("FATOR_RASTREABILIDADE_DESOSSA"));
-    SE_DIAS_VALIDADE = Campo<TDBSpinEdit>(QStringLiteral("SE_DIAS_VALIDADE"), TEXTO("Dias Validade"),
-                                          QStringLiteral("DIAS_VALIDADE"));
-    E_REGISTRO_ROTULO = Campo<TDBEdit>(QStringLiteral("E_REGISTRO_ROTULO"),
-                                       TEXTO("Registro Rótulo "), QStringLiteral("REGISTRO_ROTULO"));
+    SE_DIAS_VALIDADE = Campo<TDBSpinEdit>(QStringLiteral("SE_DIAS_VALIDADE"),
+                                          TEXTO("Dias Validade"), QStringLiteral("DIAS_VALIDADE"));
+    E_REGISTRO_ROTULO =
+        Campo<TDBEdit>(QStringLiteral("E_REGISTRO_ROTULO"), TEXTO("Registro Rótulo "),
+                       QStringLiteral("REGISTRO_ROTULO"));
     E_DESCRICAO_ETIQUETA =
         Campo<TDBEdit>(QStringLiteral("E_DESCRICAO_ETIQUETA"), TEXTO("Descrição Etiqueta"),
                        QStringLiteral("DESCRICAO_ETIQUETA"));
     L_Inspecao_Federal = codigo(
         "E_CODIGO_INSPECAO", TEXTO("Grupo SIF"), "CODIGO_INSPECAO",
-        {.pesquisa = [] { return QStringLiteral(R"(SELECT codigo_inspecao "Código", descricao "Descrição" FROM KORVA_PEC.INSPECAO_FEDERAL)"); },
+        {.pesquisa =
+             [] {
+                 return QStringLiteral(
+                     R"(SELECT codigo_inspecao "Código", descricao "Descrição" FROM KORVA_PEC.INSPECAO_FEDERAL)");
+             },
          .tabela = QStringLiteral("KORVA_PEC.INSPECAO_FEDERAL"),
          .chave = QStringLiteral("CODIGO_INSPECAO"),
          .descricao = QStringLiteral("DESCRICAO"),
          .campoDescricao = QStringLiteral("DESCRICAO_CERTIFICADO_INSPECAO"),
-         .campos = {{QStringLiteral("ID_INSPECAO_FEDERAL"), QStringLiteral("ID_INSPECAO_FEDERAL")}}});
+         .campos = {
+             {QStringLiteral("ID_INSPECAO_FEDERAL"), QStringLiteral("ID_INSPECAO_FEDERAL")}}});
     QWidget* bloqueio = NovaLinha(Linhas(), TEXTO("Bloqueio Produção"));
     N_TEMPO_INCUBACAO =
         campoNa<TDBNumEdit>(bloqueio, "N_TEMPO_INCUBACAO", DataSource(), "TEMPO_INCUBACAO");
@@ -496,27 +556,33 @@ void TF_Material_Detalhe_Produto::criaProducao() {
     B_Cadastro_Tipo_Conservacao->setIcon(QIcon::fromTheme(QStringLiteral("document-properties")));
     B_Cadastro_Tipo_Conservacao->setFocusPolicy(Qt::NoFocus);
     C_MOVIMENTACAO_PRODUCAO =
-        Campo<TDBComboBox>(QStringLiteral("C_MOVIMENTACAO_PRODUCAO"),
-                           TEXTO("Movimentação Produto"), QStringLiteral("MOVIMENTACAO_PRODUCAO"));
+        Campo<TDBComboBox>(QStringLiteral("C_MOVIMENTACAO_PRODUCAO"), TEXTO("Movimentação Produto"),
+                           QStringLiteral("MOVIMENTACAO_PRODUCAO"));
     ui::TraduzItens(C_MOVIMENTACAO_PRODUCAO, {TEXTO("Manual"), TEXTO("Automático")});
     C_MOVIMENTACAO_PRODUCAO->SetValues({QStringLiteral("M"), QStringLiteral("A")});
     RG_FORMA_MOVIMENTACAO = Campo<TDBRadioGroup>(QStringLiteral("RG_FORMA_MOVIMENTACAO"), TTexto(),
                                                  QStringLiteral("FORMA_MOVIMENTACAO"));
-    radios(RG_FORMA_MOVIMENTACAO,
-           {TEXTO("Com Código de Barras"), TEXTO("Sem Código de Barras"), TEXTO("Agrupar por Lote")},
-           {QStringLiteral("C"), QStringLiteral("S"), QStringLiteral("L")}, 1);
-    SE_QUANTIDADE_CAIXA_PALLET = Campo<TDBSpinEdit>(
-        QStringLiteral("SE_QUANTIDADE_CAIXA_PALLET"), TEXTO("Qtd Caixa/Pç por Pallet/Gancheira"),
-        QStringLiteral("QUANTIDADE_CAIXA_PALLET"));
+    radios(
+        RG_FORMA_MOVIMENTACAO,
+        {TEXTO("Com Código de Barras"), TEXTO("Sem Código de Barras"), TEXTO("Agrupar por Lote")},
+        {QStringLiteral("C"), QStringLiteral("S"), QStringLiteral("L")}, 1);
+    SE_QUANTIDADE_CAIXA_PALLET = Campo<TDBSpinEdit>(QStringLiteral("SE_QUANTIDADE_CAIXA_PALLET"),
+                                                    TEXTO("Qtd Caixa/Pç por Pallet/Gancheira"),
+                                                    QStringLiteral("QUANTIDADE_CAIXA_PALLET"));
     E_CPE = Campo<TDBEdit>(QStringLiteral("E_CPE"), TEXTO("CPE"), QStringLiteral("CPE"));
     L_Layout_Etq_Interna = codigo(
         "E_ID_LAYOUT_ETQ_INTERNA", TEXTO("Layout Etiqueta Interna"), "ID_LAYOUT_ETQ_INTERNA",
-        {.pesquisa = [] { return QStringLiteral(R"(SELECT id_layout_exp "Código", descricao "Descrição" FROM KORVA_VEN.LAYOUT_EXP)"); },
+        {.pesquisa =
+             [] {
+                 return QStringLiteral(
+                     R"(SELECT id_layout_exp "Código", descricao "Descrição" FROM KORVA_VEN.LAYOUT_EXP)");
+             },
          .tabela = QStringLiteral("KORVA_VEN.LAYOUT_EXP"),
          .chave = QStringLiteral("ID_LAYOUT_EXP"),
          .descricao = QStringLiteral("DESCRICAO"),
          .campoDescricao = QStringLiteral("DESCRICAO_LAYOUT_ETQ_INTERNA")});
-    RG_SEXO = Campo<TDBRadioGroup>(QStringLiteral("RG_SEXO"), TEXTO("Sexo"), QStringLiteral("SEXO"));
+    RG_SEXO =
+        Campo<TDBRadioGroup>(QStringLiteral("RG_SEXO"), TEXTO("Sexo"), QStringLiteral("SEXO"));
     radios(RG_SEXO, {TEXTO("Macho"), TEXTO("Fêmea"), TEXTO("Sem Sexo")},
            {QStringLiteral("M"), QStringLiteral("F"), QStringLiteral("S")}, 3);
     C_TIPO_LINHA = Campo<TDBComboBox>(QStringLiteral("C_TIPO_LINHA"), TEXTO("Tipo de Linha"),
@@ -525,18 +591,22 @@ void TF_Material_Detalhe_Produto::criaProducao() {
     C_TIPO_LINHA->SetValues({QStringLiteral("0"), QStringLiteral("1")});
     L_Categoria_Sif = codigo(
         "E_ID_CATEGORIA_SIF", TEXTO("Categoria SIF"), "ID_CATEGORIA_SIF",
-        {.pesquisa = [] { return QStringLiteral(R"(SELECT id_categoria_sif "Código", descricao "Descrição" FROM KORVA_VEN.V_CATEGORIA_SIF)"); },
+        {.pesquisa =
+             [] {
+                 return QStringLiteral(
+                     R"(SELECT id_categoria_sif "Código", descricao "Descrição" FROM KORVA_VEN.V_CATEGORIA_SIF)");
+             },
          .tabela = QStringLiteral("KORVA_VEN.V_CATEGORIA_SIF"),
          .chave = QStringLiteral("ID_CATEGORIA_SIF"),
          .descricao = QStringLiteral("DESCRICAO"),
          .campoDescricao = QStringLiteral("DESC_CATEGORIA_SIF")});
-    RG_CALCULA_VALIDADE_SOBRE = Campo<TDBRadioGroup>(
-        QStringLiteral("RG_CALCULA_VALIDADE_SOBRE"), TEXTO("Calcula Data Validade com base na"),
-        QStringLiteral("CALCULA_VALIDADE_SOBRE"));
+    RG_CALCULA_VALIDADE_SOBRE = Campo<TDBRadioGroup>(QStringLiteral("RG_CALCULA_VALIDADE_SOBRE"),
+                                                     TEXTO("Calcula Data Validade com base na"),
+                                                     QStringLiteral("CALCULA_VALIDADE_SOBRE"));
     radios(RG_CALCULA_VALIDADE_SOBRE, {TEXTO("Data Produção"), TEXTO("Data Abate")},
            {QStringLiteral("E"), QStringLiteral("A")}, 2);
 
-    QWidget* direita = NovaCaixa(colunas);
+    QWidget* direita = NovaColuna(colunas);
     GB_Pecas_Caixa = NovoGrupo(direita, QStringLiteral("GB_Pecas_Caixa"), TEXTO("Peças por Caixa"));
     Linhas(GB_Pecas_Caixa);
     N_QUANTIDADE_MINIMA_PECAS =
@@ -559,10 +629,10 @@ void TF_Material_Detalhe_Produto::criaProducao() {
         NovoRotulo(linha, TEXTO("Kg"));
         return edit;
     };
-    N_VARIACAO_PESO_PADRAO_MINIMO =
-        quilos("N_VARIACAO_PESO_PADRAO_MINIMO", TEXTO("Variação Mínima"), "VARIACAO_PESO_PADRAO_MINIMO");
-    N_VARIACAO_PESO_PADRAO_MAXIMO =
-        quilos("N_VARIACAO_PESO_PADRAO_MAXIMO", TEXTO("Variação Máxima"), "VARIACAO_PESO_PADRAO_MAXIMO");
+    N_VARIACAO_PESO_PADRAO_MINIMO = quilos("N_VARIACAO_PESO_PADRAO_MINIMO",
+                                           TEXTO("Variação Mínima"), "VARIACAO_PESO_PADRAO_MINIMO");
+    N_VARIACAO_PESO_PADRAO_MAXIMO = quilos("N_VARIACAO_PESO_PADRAO_MAXIMO",
+                                           TEXTO("Variação Máxima"), "VARIACAO_PESO_PADRAO_MAXIMO");
     RG_APURACAO_QUANTIDADE_EXPEDIDA = Campo<TDBRadioGroup>(
         QStringLiteral("RG_APURACAO_QUANTIDADE_EXPEDIDA"), TEXTO("Apuração do Estoque"),
         QStringLiteral("APURACAO_QUANTIDADE_EXPEDIDA"));
@@ -573,31 +643,47 @@ void TF_Material_Detalhe_Produto::criaProducao() {
     N_LIMITE_PESO_MINIMO = quilos("N_LIMITE_PESO_MINIMO", TEXTO("Mínimo"), "LIMITE_PESO_MINIMO");
     N_LIMITE_PESO_MAXIMO = quilos("N_LIMITE_PESO_MAXIMO", TEXTO("Máximo"), "LIMITE_PESO_MAXIMO");
     Linhas(NovaCaixa(direita));
-    CB_IMPRIMIR_ETIQUETA_PRODUCAO =
-        Campo<TDBCheckBox>(QStringLiteral("CB_IMPRIMIR_ETIQUETA_PRODUCAO"),
-                           TEXTO("Imprimir Etiqueta"), QStringLiteral("IMPRIMIR_ETIQUETA_PRODUCAO"));
+    CB_IMPRIMIR_ETIQUETA_PRODUCAO = Campo<TDBCheckBox>(
+        QStringLiteral("CB_IMPRIMIR_ETIQUETA_PRODUCAO"), TEXTO("Imprimir Etiqueta"),
+        QStringLiteral("IMPRIMIR_ETIQUETA_PRODUCAO"));
     CB_ENDERECAR_AUTOMATICAMENTE = Campo<TDBCheckBox>(
         QStringLiteral("CB_ENDERECAR_AUTOMATICAMENTE"), TEXTO("Endereçar Automaticamente"),
         QStringLiteral("ENDERECAR_AUTOMATICAMENTE"));
-    L_Camara = codigo("E_CODIGO_CAMARA", TEXTO("Câmara"), "CODIGO_CAMARA",
-                      {.pesquisa = [] { return QStringLiteral(R"(SELECT DISTINCT codigo_camara "Código", descricao "Descrição" FROM KORVA_MAT.CAMARA ORDER BY codigo_camara)"); },
-                       .tabela = QStringLiteral("KORVA_MAT.CAMARA"),
-                       .chave = QStringLiteral("CODIGO_CAMARA"),
-                       .descricao = QStringLiteral("DESCRICAO"),
-                       .campoDescricao = QStringLiteral("DESCRICAO_CAMARA")});
-    L_Endereco = codigo("E_CODIGO_ENDERECO", TEXTO("Endereço"), "CODIGO_ENDERECO",
-                        {.pesquisa = [] { return QStringLiteral(R"(SELECT busca "Código", descricao "Descrição" FROM KORVA_MAT.ENDERECO_ALMOXARIFADO WHERE ativo = 1)"); },
-                         .tabela = QStringLiteral("KORVA_MAT.ENDERECO_ALMOXARIFADO"),
-                         .chave = QStringLiteral("BUSCA"),
-                         .descricao = QStringLiteral("DESCRICAO"),
-                         .campoDescricao = QStringLiteral("DESCRICAO_ENDERECO")});
-    CB_EXIGE_ETIQUETA_INTERNA = Campo<TDBCheckBox>(
-        QStringLiteral("CB_EXIGE_ETIQUETA_INTERNA"),
-        TEXTO("Exige Conferência de Etiqueta Interna na Embalagem Secundária"),
-        QStringLiteral("EXIGE_ETIQUETA_INTERNA"));
-    CB_UTILIZA_PRE_PESAGEM = Campo<TDBCheckBox>(QStringLiteral("CB_UTILIZA_PRE_PESAGEM"),
-                                                TEXTO("Utiliza Pré-Pesagem"),
-                                                QStringLiteral("UTILIZA_PRE_PESAGEM"));
+    L_Camara = codigo(
+        "E_CODIGO_CAMARA", TEXTO("Câmara"), "CODIGO_CAMARA",
+        {.pesquisa =
+             [] {
+                 return QStringLiteral(
+                     R"(SELECT DISTINCT codigo_camara "Código", descricao "Descrição" FROM KORVA_MAT.CAMARA ORDER BY codigo_camara)");
+             },
+         .mensagem = TEXTO("Câmara não localizada para o almoxarifado padrão!"),
+         .limpaCodigo = true,
+         .campoDescricao = QStringLiteral("DESCRICAO_CAMARA"),
+         .busca = [this](const QVariant& c) { return camara(c); }});
+    L_Endereco = codigo(
+        "E_CODIGO_ENDERECO", TEXTO("Endereço"), "CODIGO_ENDERECO",
+        {.pesquisa =
+             [] {
+                 return QStringLiteral(
+                     R"(SELECT busca "Código", descricao "Descrição" FROM KORVA_MAT.ENDERECO_ALMOXARIFADO WHERE ativo = 1)");
+             },
+         .mensagem = TEXTO("Endereço não cadastrado no Sistema ou não pertence "
+                           "ao Almoxarifado cadastrado no Material, ou não está "
+                           "ativo! Verifique!"),
+         .limpaCodigo = true,
+         .campoDescricao = QStringLiteral("DESCRICAO_ENDERECO"),
+         .icone = ui::Icon::Error,
+         .quando = [this] { return temCamara(); },
+         .campos = {{QStringLiteral("ID_ENDERECO_ALMOXARIFADO"), QString()}},
+         .aceito = [this] { enderecoSemCamara(); },
+         .busca = [this](const QVariant& c) { return endereco(c); }});
+    CB_EXIGE_ETIQUETA_INTERNA =
+        Campo<TDBCheckBox>(QStringLiteral("CB_EXIGE_ETIQUETA_INTERNA"),
+                           TEXTO("Exige Conferência de Etiqueta Interna na Embalagem Secundária"),
+                           QStringLiteral("EXIGE_ETIQUETA_INTERNA"));
+    CB_UTILIZA_PRE_PESAGEM =
+        Campo<TDBCheckBox>(QStringLiteral("CB_UTILIZA_PRE_PESAGEM"), TEXTO("Utiliza Pré-Pesagem"),
+                           QStringLiteral("UTILIZA_PRE_PESAGEM"));
     decimais({N_TEMPO_INCUBACAO, N_QUANTIDADE_MINIMA_PECAS, N_QUANTIDADE_MAXIMA_PECAS}, 0);
     decimais({N_VARIACAO_PESO_PADRAO_MINIMO, N_VARIACAO_PESO_PADRAO_MAXIMO, N_LIMITE_PESO_MINIMO,
               N_LIMITE_PESO_MAXIMO},
@@ -608,7 +694,11 @@ void TF_Material_Detalhe_Produto::criaRendimentoRecepcao() {
     Linhas(NovaCaixa(ts_Rendimento));
     L_Grupo_Rendimento = codigo(
         "E_CODIGO_GRUPO_RENDIMENTO", TEXTO("Grupo Rendimento"), "CODIGO_GRUPO_RENDIMENTO",
-        {.pesquisa = [] { return QStringLiteral(R"(SELECT descricao "Descrição", codigo_grupo "Código", ativo "Ativo" FROM KORVA_PCP.GRUPO WHERE ativo = 1)"); },
+        {.pesquisa =
+             [] {
+                 return QStringLiteral(
+                     R"(SELECT descricao "Descrição", codigo_grupo "Código", ativo "Ativo" FROM KORVA_PCP.GRUPO WHERE ativo = 1)");
+             },
          .tabela = QStringLiteral("KORVA_PCP.GRUPO"),
          .chave = QStringLiteral("CODIGO_GRUPO"),
          .descricao = QStringLiteral("DESCRICAO"),
@@ -621,14 +711,15 @@ void TF_Material_Detalhe_Produto::criaRendimentoRecepcao() {
     CB_RENDIMENTO_COMPOSTO =
         Campo<TDBCheckBox>(QStringLiteral("CB_RENDIMENTO_COMPOSTO"), TEXTO("Rendimento Composto"),
                            QStringLiteral("RENDIMENTO_COMPOSTO"));
-    CB_PERTENCE_VARIAS_FAMILIAS = Campo<TDBCheckBox>(
-        QStringLiteral("CB_PERTENCE_VARIAS_FAMILIAS"),
-        TEXTO("Pertence a Várias Famílias de Rendimento"), QStringLiteral("PERTENCE_VARIAS_FAMILIAS"));
+    CB_PERTENCE_VARIAS_FAMILIAS =
+        Campo<TDBCheckBox>(QStringLiteral("CB_PERTENCE_VARIAS_FAMILIAS"),
+                           TEXTO("Pertence a Várias Famílias de Rendimento"),
+                           QStringLiteral("PERTENCE_VARIAS_FAMILIAS"));
     Linhas(NovaCaixa(ts_Recepcao));
-    CB_UTILIZA_ATUALIZACAO_ETQ_RECP = Campo<TDBCheckBox>(
-        QStringLiteral("CB_UTILIZA_ATUALIZACAO_ETQ_RECP"),
-        TEXTO("Realiza Processo de Atualização de Etiqueta Recepcionada"),
-        QStringLiteral("UTILIZA_ATUALIZACAO_ETQ_RECP"));
+    CB_UTILIZA_ATUALIZACAO_ETQ_RECP =
+        Campo<TDBCheckBox>(QStringLiteral("CB_UTILIZA_ATUALIZACAO_ETQ_RECP"),
+                           TEXTO("Realiza Processo de Atualização de Etiqueta Recepcionada"),
+                           QStringLiteral("UTILIZA_ATUALIZACAO_ETQ_RECP"));
 }
 
 void TF_Material_Detalhe_Produto::criaNutricionalIndea() {
@@ -642,7 +733,11 @@ void TF_Material_Detalhe_Produto::criaNutricionalIndea() {
                        QStringLiteral("REGISTRO_MINISTERIO"));
     L_Tipo_Embalagem = codigo(
         "E_CODIGO_TIPO_EMBALAGEM", TEXTO("Tipo Embalagem"), "CODIGO_TIPO_EMBALAGEM",
-        {.pesquisa = [] { return QStringLiteral(R"(SELECT descricao "Descrição", Codigo_Tipo_Embalagem "Código" FROM KORVA_MAT.Tipo_Embalagem)"); },
+        {.pesquisa =
+             [] {
+                 return QStringLiteral(
+                     R"(SELECT descricao "Descrição", Codigo_Tipo_Embalagem "Código" FROM KORVA_MAT.Tipo_Embalagem)");
+             },
          .tabela = QStringLiteral("KORVA_MAT.TIPO_EMBALAGEM"),
          .chave = QStringLiteral("CODIGO_TIPO_EMBALAGEM"),
          .descricao = QStringLiteral("DESCRICAO"),
@@ -650,14 +745,22 @@ void TF_Material_Detalhe_Produto::criaNutricionalIndea() {
          .colunaResultado = 2});
     L_Unidade_Indea = codigo(
         "E_UNIDADE_MEDIDA_INDEA", TEXTO("Unidade Medida"), "UNIDADE_MEDIDA_INDEA",
-        {.pesquisa = [] { return QStringLiteral(R"(SELECT descricao "Descrição", codigo_unidade_medida "Código" FROM KORVA_MAT.UNIDADE_MEDIDA)"); },
+        {.pesquisa =
+             [] {
+                 return QStringLiteral(
+                     R"(SELECT descricao "Descrição", codigo_unidade_medida "Código" FROM KORVA_MAT.UNIDADE_MEDIDA)");
+             },
          .tabela = QStringLiteral("KORVA_MAT.UNIDADE_MEDIDA"),
          .chave = QStringLiteral("CODIGO_UNIDADE_MEDIDA"),
          .descricao = QStringLiteral("DESCRICAO"),
          .colunaResultado = 2});
     L_Embalagem_Indea = codigo(
         "E_CODIGO_EMBALAGEM_INDEA", TEXTO("Embalagem"), "CODIGO_EMBALAGEM_INDEA",
-        {.pesquisa = [] { return QStringLiteral(R"(SELECT codigo_embalagem "Código", descricao "Descrição" FROM KORVA_MAT.EMBALAGEM)"); },
+        {.pesquisa =
+             [] {
+                 return QStringLiteral(
+                     R"(SELECT codigo_embalagem "Código", descricao "Descrição" FROM KORVA_MAT.EMBALAGEM)");
+             },
          .tabela = QStringLiteral("KORVA_MAT.EMBALAGEM"),
          .chave = QStringLiteral("CODIGO_EMBALAGEM"),
          .descricao = QStringLiteral("DESCRICAO"),

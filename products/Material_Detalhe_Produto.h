@@ -6,6 +6,8 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVariant>
+#include <optional>
 
 #include "framework/DetailGrid2.h"
 
@@ -28,6 +30,8 @@ class TF_Material_Detalhe_Produto : public TF_DetailGrid2 {
     Q_OBJECT
 
 public:
+    static constexpr int kPrograma = 1737;
+
     // Edits the products of `material`, which owns the form.
     explicit TF_Material_Detalhe_Produto(TRegistroMaterial& material, QWidget* parent = nullptr);
     ~TF_Material_Detalhe_Produto() override;
@@ -190,9 +194,59 @@ public:
     TLookupField* L_Unidade_Indea;
     TLookupField* L_Embalagem_Indea;
 
+    // --- the product's lists (their pages)
+    TGradeFilha Lista_Composicao;   // "Composição"
+    QGroupBox* GB_Rastreabilidade;  // "Composição Rastreabilidade"
+    TGradeFilha Lista_Rastreabilidade;
+    TGradeFilha Lista_Similares;        // "Similares"
+    TGradeFilha Lista_Descricao;        // "Idiomas"
+    TGradeFilha Lista_Certificado;      // "Certificado e Guia de Trânsito"
+    TGradeFilha Lista_Nutricional;      // "Tabela Nutricional "
+    TSpeedButton* B_Copia_Nutricional;  // "Copia"
+    TGradeFilha Lista_EAN13;            // "GTIN"
+    TGradeFilha Lista_Receituario;      // "Receituário"
+    TGradeFilha Lista_Similar_Pallet;   // "Similares Pallet"
+    TGradeFilha Lista_Template;         // "Template Exportação"
+
     // The conservation types the drop-down list offers.
     db::Query* Q_Tipo_Conservacao;
     db::DataSource* DS_Tipo_Conservacao;
+    // A product of this code already (the read of the material list's program).
+    db::Query* Q_Codigo_Produto;
+    // The EAN contract whose range holds a product code, and the check digit of a body.
+    db::Query* Q_Contrato_EAN;
+    db::Query* Q_Digito_Barcode;
+    // The technical sheet's document: stored or taken away at once, outside the save.
+    db::Query* Q_Documento_Ficha;
+
+    // The product's code when the form was shown: put back after a duplicate one.
+    QVariant v_codigo_produto;
+    // The user may change the tares (employee's right).
+    int V_PERMITE_ALTERAR_TARA_PRODUTO = 0;
+    // True while the composite-yield check runs.
+    bool alterandoRendimentoComposicao = false;
+
+    // --- handlers, in the order the form runs them
+    void E_CODIGO_PRODUTOExit();
+    void GeraCodigoBarra();
+    void RegrasPesoPadrao();
+    void RegrasPedidoManual();
+    void RegrasEnderecamento();
+    void RegrasFaixaPeso();
+    void RegrasRetencao();
+    void RegrasGancheira();
+    void RegrasTipoPeca(bool limpa);
+    void RegrasComposicaoSimilares();
+    void MostraDocumento();
+    void CB_ROMANEIO_COMPOSICAOClick();
+    void RG_APURACAO_QUANTIDADE_EXPEDIDAChoosing(int index);
+    void RendimentoCompostoClick();
+    void C_MOVIMENTACAO_PRODUCAOCloseUp();
+    void RG_TIPO_CLASSIFICACAOClick();
+    void CB_PERMITE_PEDIDO_SEM_LEITORClick();
+
+protected:
+    void FormShow() override;
 
 private:
     void criaPaginas();
@@ -206,6 +260,29 @@ private:
     void criaProducao();
     void criaRendimentoRecepcao();
     void criaNutricionalIndea();
+    void criaListas();
+    void ligaEventos();
+    // The product's field, its value while the form shows it.
+    db::Field* campo(const char* name) const;
+    bool inserindo() const;
+    bool editando() const;
+    // A product in its material's unit and packing a single unit of it.
+    bool principal() const;
+    bool administrador() const;
+    // Whether the tagged statement `sql` finds a row, with its parameters bound.
+    bool existe(const char* sql, const QVariantMap& parametros) const;
+    // Whether the product has rows in `tabela` (by its SEQUENCIAL_PRODUTO).
+    bool possui(const char* tabela) const;
+    // The rows of the chamber and of the address typed, as their exits read them.
+    std::optional<QVariantList> camara(const QVariant& codigo) const;
+    std::optional<QVariantList> endereco(const QVariant& codigo) const;
+    bool temCamara() const;
+    // What follows the exits of the sales unit, the fiscal classification and the address.
+    void igualaUnidades();
+    void tributacao();
+    void enderecoSemCamara();
+    // An editor with its lookup's buttons, editable or read-only (the menu's colour).
+    static void habilita(TLookupField* campo, bool editavel);
     // A code field with its description, as this form's lookups are declared.
     TLookupField* codigo(const char* name, const TTexto& label, const char* field,
                          TLookupField::Declaracao declaracao);

@@ -1201,6 +1201,150 @@
         <source>Unidade Medida</source>
         <translation>Unit of Measure</translation>
     </message>
+    <message>
+        <source>Câmara não localizada para o almoxarifado padrão!</source>
+        <translation>Chamber not found for the default warehouse!</translation>
+    </message>
+    <message>
+        <source>Endereço não cadastrado no Sistema ou não pertence ao Almoxarifado cadastrado no Material, ou não está ativo! Verifique!</source>
+        <translation>Address not registered in the System, or not in the Material&apos;s warehouse, or not active! Please check!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>%Financeiro</source>
+        <translation>%Financial</translation>
+    </message>
+    <message>
+        <source>% Peso</source>
+        <translation>% Weight</translation>
+    </message>
+    <message>
+        <source>Adi&amp;ciona</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Composição Rastreabilidade</source>
+        <translation>Traceability Composition</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Descrição Ministério</source>
+        <translation>Ministry Description</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Percentual Diário </source>
+        <translation>Daily Percentage </translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Company Code</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Descrição Cultura</source>
+        <translation>Crop Description</translation>
+    </message>
+    <message>
+        <source>Praga</source>
+        <translation>Pest</translation>
+    </message>
+    <message>
+        <source>Doses de Aplicação</source>
+        <translation>Application Doses</translation>
+    </message>
+    <message>
+        <source>Descrição Unidade Medida </source>
+        <translation>Unit of Measure Description </translation>
+    </message>
+    <message>
+        <source>Formulação</source>
+        <translation>Formulation</translation>
+    </message>
+    <message>
+        <source>Concentração</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>Descrição Forma Aplicação</source>
+        <translation>Application Method Description</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Já existe um produto cadastrado com este código!</source>
+        <translation>ATTENTION: A product with this code already exists!</translation>
+    </message>
+    <message>
+        <source>Contrato EAN não encontrado para o código do produto!</source>
+        <translation>No EAN contract found for the product code!</translation>
+    </message>
+    <message>
+        <source>Igualar &quot;Unidade Venda&quot; e &quot;Unidade Impressão Nota&quot; ?</source>
+        <translation>Make &quot;Sales Unit&quot; and &quot;Invoice Print Unit&quot; the same?</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar a Câmara!</source>
+        <translation>Attention! The chamber must be entered!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não é possível ativar este parametro pois não há Composições cadastradas para o produto!</source>
+        <translation>ATTENTION: This setting cannot be turned on because the product has no compositions!</translation>
+    </message>
+    <message>
+        <source>Este Produto possui &quot;Composição Produto&quot; cadastrada. Para Apurar Expedição &quot;Por etiquetas&quot; lidas o produto não deve fazer parte de nenhuma composição.</source>
+        <translation>This product has a &quot;Product Composition&quot;. To count shipping &quot;By labels&quot; read, the product must not be part of any composition.</translation>
+    </message>
+    <message>
+        <source>Este Produto possui &quot;Rendimento Composto&quot; cadastrado nos parâmetros de Rendimentos.<byte value="xd"/>Exclua a composição de rendimento para poder desmarcá-lo!</source>
+        <translation>This product has a &quot;Composite Yield&quot; in the yield parameters.<byte value="xd"/>Delete the yield composition to uncheck it!</translation>
+    </message>
+    <message>
+        <source>Não foi possível alterar o tipo de movimentação da produção para &quot;Manual&quot; pois existem etiquetas ativas no estoque(Almoxarifado %1). Efetue um inventário para que as etiquetas sejam canceladas e então proceda com a alteração!</source>
+        <translation>The production movement could not be changed to &quot;Manual&quot; because there are active labels in stock (Warehouse %1). Take an inventory so that the labels are cancelled, then make the change!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Motivo_Bloqueio</name>

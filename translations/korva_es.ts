@@ -1201,6 +1201,150 @@
         <source>Unidade Medida</source>
         <translation>Unidad de Medida</translation>
     </message>
+    <message>
+        <source>Câmara não localizada para o almoxarifado padrão!</source>
+        <translation>¡Cámara no encontrada para el almacén estándar!</translation>
+    </message>
+    <message>
+        <source>Endereço não cadastrado no Sistema ou não pertence ao Almoxarifado cadastrado no Material, ou não está ativo! Verifique!</source>
+        <translation>¡Ubicación no registrada en el Sistema, o no pertenece al Almacén registrado en el Material, o no está activa! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>%Financeiro</source>
+        <translation>%Financiero</translation>
+    </message>
+    <message>
+        <source>% Peso</source>
+        <translation>% Peso</translation>
+    </message>
+    <message>
+        <source>Adi&amp;ciona</source>
+        <translation>Añ&amp;ade</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Composição Rastreabilidade</source>
+        <translation>Composición Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Añade</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Borra</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Descrição Ministério</source>
+        <translation>Descripción Ministerio</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Percentual Diário </source>
+        <translation>Porcentaje Diario </translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Código Empresa</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Descrição Cultura</source>
+        <translation>Descripción Cultivo</translation>
+    </message>
+    <message>
+        <source>Praga</source>
+        <translation>Plaga</translation>
+    </message>
+    <message>
+        <source>Doses de Aplicação</source>
+        <translation>Dosis de Aplicación</translation>
+    </message>
+    <message>
+        <source>Descrição Unidade Medida </source>
+        <translation>Descripción Unidad de Medida </translation>
+    </message>
+    <message>
+        <source>Formulação</source>
+        <translation>Formulación</translation>
+    </message>
+    <message>
+        <source>Concentração</source>
+        <translation>Concentración</translation>
+    </message>
+    <message>
+        <source>Descrição Forma Aplicação</source>
+        <translation>Descripción Forma de Aplicación</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Já existe um produto cadastrado com este código!</source>
+        <translation>ATENCIÓN: ¡Ya existe un producto registrado con este código!</translation>
+    </message>
+    <message>
+        <source>Contrato EAN não encontrado para o código do produto!</source>
+        <translation>¡Contrato EAN no encontrado para el código del producto!</translation>
+    </message>
+    <message>
+        <source>Igualar &quot;Unidade Venda&quot; e &quot;Unidade Impressão Nota&quot; ?</source>
+        <translation>¿Igualar &quot;Unidad Venta&quot; y &quot;Unidad Impresión Factura&quot;?</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar a Câmara!</source>
+        <translation>¡Atención! ¡Es necesario informar la Cámara!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não é possível ativar este parametro pois não há Composições cadastradas para o produto!</source>
+        <translation>ATENCIÓN: ¡No es posible activar este parámetro porque no hay Composiciones registradas para el producto!</translation>
+    </message>
+    <message>
+        <source>Este Produto possui &quot;Composição Produto&quot; cadastrada. Para Apurar Expedição &quot;Por etiquetas&quot; lidas o produto não deve fazer parte de nenhuma composição.</source>
+        <translation>Este Producto tiene &quot;Composición Producto&quot; registrada. Para calcular la Expedición &quot;Por etiquetas&quot; leídas el producto no debe formar parte de ninguna composición.</translation>
+    </message>
+    <message>
+        <source>Este Produto possui &quot;Rendimento Composto&quot; cadastrado nos parâmetros de Rendimentos.<byte value="xd"/>Exclua a composição de rendimento para poder desmarcá-lo!</source>
+        <translation>Este Producto tiene &quot;Rendimiento Compuesto&quot; registrado en los parámetros de Rendimientos.<byte value="xd"/>¡Borre la composición de rendimiento para poder desmarcarlo!</translation>
+    </message>
+    <message>
+        <source>Não foi possível alterar o tipo de movimentação da produção para &quot;Manual&quot; pois existem etiquetas ativas no estoque(Almoxarifado %1). Efetue um inventário para que as etiquetas sejam canceladas e então proceda com a alteração!</source>
+        <translation>No fue posible cambiar el tipo de movimiento de la producción a &quot;Manual&quot; porque existen etiquetas activas en el stock(Almacén %1). ¡Haga un inventario para que las etiquetas se cancelen y entonces realice el cambio!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Motivo_Bloqueio</name>

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Interacao.h"
 #include "QtPrinters.h"
@@ -76,6 +77,11 @@ protected:
     void Vai(const QString& codigoProduto);
     // A column of the stored product.
     QVariant Gravado(const QString& codigoProduto, const QString& coluna);
+    // The company's line of business; the user's administrators' role; the user's employee
+    // row with its right to change tares (none: no row).
+    void Ramo(const QString& ramo);
+    void Administrador(bool sim);
+    void Tara(std::optional<int> permite);
 
     // Answers what no test asked for; TearDown fails the test when it saw anything.
     ui::ScriptedModals fundo;

@@ -3,9 +3,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
-#include <QApplication>
 #include <QtTest/QTest>
 
 #include "ProdutoFixture.h"
@@ -27,11 +27,11 @@ QStringList paginas(const TPageControl* pages) {
 
 TEST_F(ProdutoTest, PagesAndSubPagesComeInOrder) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Detalhes Produto"));
-    EXPECT_EQ(paginas(form->PageControl1),
-              (QStringList{"Geral", "Composição", "Similares", "Idiomas",
-                           "Informações Complementares", "Certificado e Guia de Trânsito",
-                           "Tabela Nutricional ", "GTIN", "Receituário", "INDEA",
-                           "Similares Pallet", "Template Exportação"}));
+    EXPECT_EQ(
+        paginas(form->PageControl1),
+        (QStringList{"Geral", "Composição", "Similares", "Idiomas", "Informações Complementares",
+                     "Certificado e Guia de Trânsito", "Tabela Nutricional ", "GTIN", "Receituário",
+                     "INDEA", "Similares Pallet", "Template Exportação"}));
     EXPECT_EQ(paginas(form->PageControl_Geral), (QStringList{"Expedição", "Fiscal", "ePDV"}));
     EXPECT_EQ(paginas(form->PageControl_Informacoes),
               (QStringList{"Faturamento", "Produção", "Rendimento", "Recepção"}));
@@ -201,7 +201,8 @@ TEST_F(ProdutoTest, EveryFieldHasItsControlUnderItsCaption) {
         {"CB_PERTENCE_VARIAS_FAMILIAS", "Pertence a Várias Famílias de Rendimento",
          "PERTENCE_VARIAS_FAMILIAS"},
         {"CB_UTILIZA_ATUALIZACAO_ETQ_RECP",
-         "Realiza Processo de Atualização de Etiqueta Recepcionada", "UTILIZA_ATUALIZACAO_ETQ_RECP"},
+         "Realiza Processo de Atualização de Etiqueta Recepcionada",
+         "UTILIZA_ATUALIZACAO_ETQ_RECP"},
         {"M_INGREDIENTES", "Ingredientes", "INGREDIENTES"},
         {"E_REGISTRO_MINISTERIO", "Nº Registro INDEA", "REGISTRO_MINISTERIO"},
         {"E_CODIGO_TIPO_EMBALAGEM", "Tipo Embalagem", "CODIGO_TIPO_EMBALAGEM"},
@@ -224,7 +225,11 @@ TEST_F(ProdutoTest, EveryFieldHasItsControlUnderItsCaption) {
     campos.removeDuplicates();
     EXPECT_EQ(campos.size(), std::size(controles));
     // The units beside some numbers.
-    EXPECT_EQ(Find(*form, "N_PERCENTUAL_LIMITE_PESO")->parentWidget()->findChildren<QLabel*>().last()->text(),
+    EXPECT_EQ(Find(*form, "N_PERCENTUAL_LIMITE_PESO")
+                  ->parentWidget()
+                  ->findChildren<QLabel*>()
+                  .last()
+                  ->text(),
               QStringLiteral("%"));
     EXPECT_EQ(Find(*form, "CB_UTILIZA_GANCHEIRA")->toolTip(),
               QStringLiteral("Marcar esse campo caso o produto seja pesado em Gancheira.\n(Caso "
@@ -249,7 +254,8 @@ TEST_F(ProdutoTest, ChoicesStoreTheirValues) {
         {"RG_TIPO_LIMITE_PESO", {"Líquido", "Bruto"}, {"L", "B"}},
         {"RG_EPDV_QUANTIDADE_SECUNDARIA", {"Peso", "Quantidade"}, {"1", "2"}},
         {"RG_CONVERTE_CAIXA", {"Cotas", "Vendas", "Ambos"}, {"C", "V", "A"}},
-        {"RG_TIPO_CLASSIFICACAO", {"Tendal", "Desossa", "Miúdos", "Sub - Produto"},
+        {"RG_TIPO_CLASSIFICACAO",
+         {"Tendal", "Desossa", "Miúdos", "Sub - Produto"},
          {"CCO", "CSO", "MIU", "SUB"}},
         {"RG_TIPO_FRETE", {"Carne", "Sebo", "Farinha"}, {"C", "S", "F"}},
         {"RG_FORMA_MOVIMENTACAO",
@@ -258,17 +264,24 @@ TEST_F(ProdutoTest, ChoicesStoreTheirValues) {
         {"RG_SEXO", {"Macho", "Fêmea", "Sem Sexo"}, {"M", "F", "S"}},
         {"RG_CALCULA_VALIDADE_SOBRE", {"Data Produção", "Data Abate"}, {"E", "A"}},
         {"RG_TIPO_PESO_PADRAO", {"Peso Automático", "Peso Variável"}, {"A", "V"}},
-        {"RG_APURACAO_QUANTIDADE_EXPEDIDA", {"Por Etiqueta", "Por Peças da Etiqueta"},
-         {"0", "1"}},
+        {"RG_APURACAO_QUANTIDADE_EXPEDIDA", {"Por Etiqueta", "Por Peças da Etiqueta"}, {"0", "1"}},
         {"C_TIPO_PECA",
          {"", "Traseiro", "PA", "Dianteiro", "TR+PA", "Corte Menor", "DI+TR+PA"},
          {"", "1", "2", "3", "4", "5", "6"}},
         {"C_MOVIMENTACAO_PRODUCAO", {"Manual", "Automático"}, {"M", "A"}},
         {"C_TIPO_LINHA", {"Automático", "Manual"}, {"0", "1"}},
     };
+    // What the guards ask for: a composition of another product of the material, weights
+    // that may be standard.
+    Exec(QStringLiteral(
+        "INSERT INTO KORVA_VEN.COMPOSICAO (ID_COMPOSICAO, SEQUENCIAL_PRODUTO, "
+        "SEQUENCIAL_PRODUTO_FILHO) SELECT 1, P.SEQUENCIAL_PRODUTO, F.SEQUENCIAL_PRODUTO "
+        "FROM KORVA_VEN.PRODUTO P, KORVA_VEN.PRODUTO F WHERE P.CODIGO_PRODUTO = "
+        "'2001' AND F.CODIGO_PRODUTO = '1002'"));
     Vai(QStringLiteral("1001"));
     db::Query* q = material->produtos.get();
     q->Edit();
+    q->FieldByName(QStringLiteral("PERMITE_PESO_PADRAO"))->SetAsInteger(1);
     for (const Escolha& e : escolhas) {
         SCOPED_TRACE(e.nome);
         QWidget* w = Find(*form, e.nome);

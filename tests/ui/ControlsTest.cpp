@@ -228,6 +228,27 @@ TEST_F(ControlsTest, SpinEditStepsIntoItsFieldAndTakesWholeNumbersTyped) {
     EXPECT_TRUE(F("QUANTIDADE")->IsNull());
 }
 
+// A guard refuses a choice before it is taken: neither the buttons nor the field change.
+TEST_F(ControlsTest, ARadioChoiceRefusedBeforeItIsTakenLeavesTheFormerOne) {
+    auto* tipo = Add<TDBRadioGroup>("RG_Tipo", "TIPO");
+    tipo->SetItems({QStringLiteral("Material"), QStringLiteral("Serviço")});
+    tipo->SetValues({QStringLiteral("M"), QStringLiteral("S")});
+    int clicks = 0;
+    tipo->OnChoosing = [](QWidget*, int index) {
+        if (index == 1) ui::Abort();
+    };
+    tipo->OnClick = [&](QWidget*) { ++clicks; };
+    Show();
+    query_.Open();
+    tipo->Button(1)->click();
+    EXPECT_EQ(tipo->ItemIndex(), 0);
+    EXPECT_EQ(F("TIPO")->AsString(), QStringLiteral("M"));
+    EXPECT_EQ(query_.State(), db::DataSetState::Browse);
+    EXPECT_EQ(clicks, 0);
+    tipo->Button(0)->click();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ControlsTest, EditorsShowTheDisplayFormatUntilTheyHaveTheFocus) {
     auto* nome = Add<TDBEdit>("E_Nome", "NOME");
     auto* preco = Add<TDBEdit>("E_Preco", "PRECO");
