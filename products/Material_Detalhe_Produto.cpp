@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,6 +28,18 @@ namespace {
 QString nome(const char* name) {
     return QString::fromLatin1(name);
 }
+
+// A lookup dialog's statement, with the form's tag.
+std::function<QString()> pesquisa(const char* sql) {
+    return [sql] {
+        return ComPrograma(QString::fromUtf8(sql), TF_Material_Detalhe_Produto::kPrograma);
+    };
+}
+
+// The first dialog on the statement as written, giving back its code column.
+constexpr auto kPrimeira = TLookupField::Declaracao::Dialogo::Pesquisa;
+// The dialog with its search panel, giving back the first column.
+constexpr auto kPalavra = TLookupField::Declaracao::Dialogo::Pesquisa2;
 
 // A control of a row of several, bound to `field`.
 template <class C>
@@ -171,14 +184,11 @@ void TF_Material_Detalhe_Produto::criaCabecalho() {
 void TF_Material_Detalhe_Produto::criaGeral() {
     Linhas(NovaCaixa(ts_Geral));
     const auto unidade = [this](const char* name, const TTexto& label, const char* field,
-                                std::function<void()> aceito) {
+                                std::function<void()> aceito, std::function<void()> escolhido) {
         return codigo(
             name, label, field,
-            {.pesquisa =
-                 [] {
-                     return QStringLiteral(
-                         R"(SELECT Descricao "Descrição", Codigo_Unidade_Medida "Código" FROM KORVA_Mat.Unidade_Medida)");
-                 },
+            {.pesquisa = pesquisa(
+                 R"(SELECT Descricao "Descrição", Codigo_Unidade_Medida "Código" FROM KORVA_Mat.Unidade_Medida)"),
              .tabela = QStringLiteral("KORVA_MAT.UNIDADE_MEDIDA"),
              .chave = QStringLiteral("CODIGO_UNIDADE_MEDIDA"),
              .descricao = QStringLiteral("DESCRICAO"),
@@ -186,28 +196,35 @@ void TF_Material_Detalhe_Produto::criaGeral() {
              // The code as the registry writes it; none when it is unknown.
              .campos = {{QString::fromLatin1(field), QStringLiteral("CODIGO_UNIDADE_MEDIDA")}},
              .cadastro = [] {},
-             .aceito = std::move(aceito)});
+             .aceito = std::move(aceito),
+             .dialogo = kPrimeira,
+             .escolhido = std::move(escolhido)});
     };
-    L_Unidade_Venda = unidade("E_CODIGO_UNIDADE_MEDIDA", TEXTO("Unidade Venda"),
-                              "CODIGO_UNIDADE_MEDIDA", [this] { igualaUnidades(); });
+    L_Unidade_Venda = unidade(
+        "E_CODIGO_UNIDADE_MEDIDA", TEXTO("Unidade Venda"), "CODIGO_UNIDADE_MEDIDA",
+        [this] { igualaUnidades(); }, [this] { FocaControle(L_Unidade_Peso->Editor()); });
     L_Linha = codigo(
         "E_CODIGO_LINHA", TEXTO("Linha"), "CODIGO_LINHA",
-        {.pesquisa =
-             [] {
-                 return QStringLiteral(
-                     R"(SELECT descricao "Descrição", Codigo_Linha "Código" FROM KORVA_VEN.Linha)");
-             },
+        {.pesquisa = pesquisa(
+             R"(SELECT descricao "Descrição", Codigo_Linha "Código" FROM KORVA_VEN.Linha WHERE TO_CHAR(Codigo_Linha) LIKE :CODIGO_LINHA || '%')"),
          .tabela = QStringLiteral("KORVA_VEN.LINHA"),
          .chave = QStringLiteral("CODIGO_LINHA"),
          .descricao = QStringLiteral("DESCRICAO"),
          .campoDescricao = QStringLiteral("DESCRICAO_LINHA"),
          .colunaResultado = 2,
          .campos = {{QStringLiteral("SEQUENCIAL_LINHA"), QStringLiteral("SEQUENCIAL_LINHA")}},
-         .cadastro = [] {}});
+         .cadastro = [] {},
+         .dialogo = kPrimeira,
+         // The lines whose code starts with what is typed.
+         .parametros =
+             [this](db::Query& q) {
+                 q.ParamByName(QStringLiteral("CODIGO_LINHA"))
+                     .SetAsString(static_cast<QLineEdit*>(L_Linha->Editor())->text());
+             }});
     E_CODIGO_BARRA = Campo<TDBEdit>(QStringLiteral("E_CODIGO_BARRA"), TEXTO("Código Barras"),
                                     QStringLiteral("CODIGO_BARRA"));
     L_Unidade_Peso = unidade("E_CODIGO_UNIDADE_PESO", TEXTO("Unidade Impressão Nota"),
-                             "CODIGO_UNIDADE_PESO", {});
+                             "CODIGO_UNIDADE_PESO", {}, {});
     E_EMBALAGEM = Campo<TDBEdit>(QStringLiteral("E_EMBALAGEM"), TEXTO("Embalagem"),
                                  QStringLiteral("EMBALAGEM"));
     M_OBSERVACAO = Campo<TDBMemo>(QStringLiteral("M_OBSERVACAO"), TEXTO("Observação"),
@@ -219,18 +236,17 @@ void TF_Material_Detalhe_Produto::criaGeral() {
            {QStringLiteral("P"), QStringLiteral("S"), QStringLiteral("M")}, 3);
     L_Ficha_Tecnica = codigo(
         "E_CODIGO_FICHA_TECNICA", TEXTO("Ficha Técnica"), "CODIGO_FICHA_TECNICA",
-        {.pesquisa =
-             [] {
-                 return QStringLiteral(
-                     R"(SELECT Descricao "Descrição", Codigo_Ficha_Tecnica "Código" FROM KORVA_PCP.FICHA_TECNICA WHERE tipo = 'P')");
-             },
+        {.pesquisa = pesquisa(
+             R"(SELECT Descricao "Descrição", Codigo_Ficha_Tecnica "Código" FROM KORVA_PCP.FICHA_TECNICA WHERE tipo = 'P' AND UPPER(Descricao) LIKE :WordSearch)"),
          .tabela = QStringLiteral("KORVA_PCP.FICHA_TECNICA"),
          .chave = QStringLiteral("CODIGO_FICHA_TECNICA"),
          .descricao = QStringLiteral("DESCRICAO"),
          .campoDescricao = QStringLiteral("DESCRICAO_FICHA_TECNICA"),
          .colunaResultado = 2,
          .campos = {{QStringLiteral("CAMINHO_DOCUMENTO"), QStringLiteral("CAMINHO_DOCUMENTO")}},
-         .aceito = [this] { MostraDocumento(); }});
+         .aceito = [this] { MostraDocumento(); },
+         .dialogo = kPrimeira,
+         .palavra = true});
     QWidget* documento = NovaLinha(Linhas(), TEXTO("Documento"));
     B_Anexa_Documento = NaLinha<QToolButton>(documento, QStringLiteral("B_Anexa_Documento"));
     B_Anexa_Documento->setText(QStringLiteral("+"));
@@ -264,11 +280,8 @@ void TF_Material_Detalhe_Produto::criaExpedicao() {
     NovoRotulo(volume, TEXTO("M3"));
     L_Embalagem = codigo(
         "E_ID_EMBALAGEM", TEXTO("Peso Embalagem"), "ID_EMBALAGEM",
-        {.pesquisa =
-             [] {
-                 return QStringLiteral(
-                     R"(SELECT DESCRICAO "Descrição", ID_EMBALAGEM "Código" FROM KORVA_VEN.EMBALAGEM)");
-             },
+        {.pesquisa = pesquisa(
+             R"(SELECT DESCRICAO "Descrição", ID_EMBALAGEM "Código" FROM KORVA_VEN.EMBALAGEM)"),
          .tabela = QStringLiteral("KORVA_VEN.EMBALAGEM"),
          .chave = QStringLiteral("ID_EMBALAGEM"),
          // Three decimals at any weight, without the blank of the sign; no weight reads 0.
@@ -276,7 +289,8 @@ void TF_Material_Detalhe_Produto::criaExpedicao() {
                                      "|| ' (' || DESCRICAO || ')'"),
          .campoDescricao = QStringLiteral("DESCRICAO_PESO_EMBALAGEM"),
          .colunaResultado = 2,
-         .cadastro = [] {}});
+         .cadastro = [] {},
+         .dialogo = kPrimeira});
     RG_TIPO_UNIDADE_EXPEDICAO = Campo<TDBRadioGroup>(QStringLiteral("RG_TIPO_UNIDADE_EXPEDICAO"),
                                                      TEXTO("Tipo de Medida Padrão"),
                                                      QStringLiteral("TIPO_UNIDADE_EXPEDICAO"));
@@ -346,18 +360,17 @@ void TF_Material_Detalhe_Produto::criaFiscal() {
     L_Classificacao_Fiscal = codigo(
         "E_CODIGO_CLASSIFICACAO_FISCAL", TEXTO("Classificação Fiscal"),
         "CODIGO_CLASSIFICACAO_FISCAL",
-        {.pesquisa =
-             [] {
-                 return QStringLiteral(
-                     R"(SELECT codigo_classificacao "Código", codigo_ncm "Código NCM", UPPER(SUBSTR(descricao, 1, 255)) "Descrição" FROM KORVA_FIS.CLASSIFICACAO_FISCAL)");
-             },
+        {.pesquisa = pesquisa(
+             R"(SELECT codigo_classificacao "Código", codigo_ncm "Código NCM", UPPER(SUBSTR(descricao, 1, 255)) "Descrição" FROM KORVA_FIS.CLASSIFICACAO_FISCAL)"),
          .tabela = QStringLiteral("KORVA_FIS.CLASSIFICACAO_FISCAL"),
          .chave = QStringLiteral("CODIGO_CLASSIFICACAO"),
          .descricao = QStringLiteral("UPPER(SUBSTR(DESCRICAO, 1, 255))"),
          .campoDescricao = QStringLiteral("DESCRICAO_CLASSIFICACAO"),
          .campos = {{QStringLiteral("CODIGO_NCM"), QStringLiteral("CODIGO_NCM")}},
          .cadastro = [] {},
-         .aceito = [this] { tributacao(); }});
+         .aceito = [this] { tributacao(); },
+         // The code, not the NCM beside it.
+         .dialogo = kPrimeira});
     E_CODIGO_NCM = Campo<TDBEdit>(QStringLiteral("E_CODIGO_NCM"), TEXTO("Código NCM"),
                                   QStringLiteral("CODIGO_NCM"));
     HabilitaEdicao(E_CODIGO_NCM, false);
@@ -369,17 +382,15 @@ void TF_Material_Detalhe_Produto::criaFiscal() {
     ui::Traduz(CB_DESTACA_IPI_BASE_CALCULO_ICMS, TEXTO("Destaca IPI Base de Cálculo Imposto"));
     L_Grupo_Icms = codigo(
         "E_CODIGO_GRUPO_ICMS", TEXTO("Grupo ICMS"), "CODIGO_GRUPO_ICMS",
-        {.pesquisa =
-             [] {
-                 return QStringLiteral(
-                     R"(SELECT descricao "Descrição", Codigo_Grupo_Icms "Código" FROM KORVA_VEN.Grupo_Icms)");
-             },
+        {.pesquisa = pesquisa(
+             R"(SELECT descricao "Descrição", Codigo_Grupo_Icms "Código" FROM KORVA_VEN.Grupo_Icms)"),
          .tabela = QStringLiteral("KORVA_VEN.GRUPO_ICMS"),
          .chave = QStringLiteral("CODIGO_GRUPO_ICMS"),
          .descricao = QStringLiteral("DESCRICAO"),
          .campoDescricao = QStringLiteral("DESCRICAO_GRUPO_ICMS"),
          .colunaResultado = 2,
-         .cadastro = [] {}});
+         .cadastro = [] {},
+         .dialogo = kPrimeira});
     CB_SUBSTITUICAO_PIS_COFINS = Campo<TDBCheckBox>(QStringLiteral("CB_SUBSTITUICAO_PIS_COFINS"),
                                                     TEXTO("Sustituição Tributária PIS/COFINS "),
                                                     QStringLiteral("SUBSTITUICAO_PIS_COFINS"));
@@ -529,17 +540,15 @@ void TF_Material_Detalhe_Produto::criaProducao() {
                        QStringLiteral("DESCRICAO_ETIQUETA"));
     L_Inspecao_Federal = codigo(
         "E_CODIGO_INSPECAO", TEXTO("Grupo SIF"), "CODIGO_INSPECAO",
-        {.pesquisa =
-             [] {
-                 return QStringLiteral(
-                     R"(SELECT codigo_inspecao "Código", descricao "Descrição" FROM KORVA_PEC.INSPECAO_FEDERAL)");
-             },
+        {.pesquisa = pesquisa(
+             R"(SELECT codigo_inspecao "Código", descricao "Descrição" FROM KORVA_PEC.INSPECAO_FEDERAL)"),
+         .operador = 1,  // "Contendo"
          .tabela = QStringLiteral("KORVA_PEC.INSPECAO_FEDERAL"),
          .chave = QStringLiteral("CODIGO_INSPECAO"),
          .descricao = QStringLiteral("DESCRICAO"),
          .campoDescricao = QStringLiteral("DESCRICAO_CERTIFICADO_INSPECAO"),
-         .campos = {
-             {QStringLiteral("ID_INSPECAO_FEDERAL"), QStringLiteral("ID_INSPECAO_FEDERAL")}}});
+         .campos = {{QStringLiteral("ID_INSPECAO_FEDERAL"), QStringLiteral("ID_INSPECAO_FEDERAL")}},
+         .dialogo = kPalavra});
     QWidget* bloqueio = NovaLinha(Linhas(), TEXTO("Bloqueio Produção"));
     N_TEMPO_INCUBACAO =
         campoNa<TDBNumEdit>(bloqueio, "N_TEMPO_INCUBACAO", DataSource(), "TEMPO_INCUBACAO");
@@ -572,15 +581,14 @@ void TF_Material_Detalhe_Produto::criaProducao() {
     E_CPE = Campo<TDBEdit>(QStringLiteral("E_CPE"), TEXTO("CPE"), QStringLiteral("CPE"));
     L_Layout_Etq_Interna = codigo(
         "E_ID_LAYOUT_ETQ_INTERNA", TEXTO("Layout Etiqueta Interna"), "ID_LAYOUT_ETQ_INTERNA",
-        {.pesquisa =
-             [] {
-                 return QStringLiteral(
-                     R"(SELECT id_layout_exp "Código", descricao "Descrição" FROM KORVA_VEN.LAYOUT_EXP)");
-             },
+        {.pesquisa = pesquisa(
+             R"(SELECT id_layout_exp "Código", descricao "Descrição" FROM KORVA_VEN.LAYOUT_EXP)"),
+         .operador = 1,  // "Contendo"
          .tabela = QStringLiteral("KORVA_VEN.LAYOUT_EXP"),
          .chave = QStringLiteral("ID_LAYOUT_EXP"),
          .descricao = QStringLiteral("DESCRICAO"),
-         .campoDescricao = QStringLiteral("DESCRICAO_LAYOUT_ETQ_INTERNA")});
+         .campoDescricao = QStringLiteral("DESCRICAO_LAYOUT_ETQ_INTERNA"),
+         .dialogo = kPalavra});
     RG_SEXO =
         Campo<TDBRadioGroup>(QStringLiteral("RG_SEXO"), TEXTO("Sexo"), QStringLiteral("SEXO"));
     radios(RG_SEXO, {TEXTO("Macho"), TEXTO("Fêmea"), TEXTO("Sem Sexo")},
@@ -591,15 +599,14 @@ void TF_Material_Detalhe_Produto::criaProducao() {
     C_TIPO_LINHA->SetValues({QStringLiteral("0"), QStringLiteral("1")});
     L_Categoria_Sif = codigo(
         "E_ID_CATEGORIA_SIF", TEXTO("Categoria SIF"), "ID_CATEGORIA_SIF",
-        {.pesquisa =
-             [] {
-                 return QStringLiteral(
-                     R"(SELECT id_categoria_sif "Código", descricao "Descrição" FROM KORVA_VEN.V_CATEGORIA_SIF)");
-             },
+        {.pesquisa = pesquisa(
+             R"(SELECT id_categoria_sif "Código", descricao "Descrição" FROM KORVA_VEN.V_CATEGORIA_SIF)"),
+         .operador = 1,  // "Contendo"
          .tabela = QStringLiteral("KORVA_VEN.V_CATEGORIA_SIF"),
          .chave = QStringLiteral("ID_CATEGORIA_SIF"),
          .descricao = QStringLiteral("DESCRICAO"),
-         .campoDescricao = QStringLiteral("DESC_CATEGORIA_SIF")});
+         .campoDescricao = QStringLiteral("DESC_CATEGORIA_SIF"),
+         .dialogo = kPalavra});
     RG_CALCULA_VALIDADE_SOBRE = Campo<TDBRadioGroup>(QStringLiteral("RG_CALCULA_VALIDADE_SOBRE"),
                                                      TEXTO("Calcula Data Validade com base na"),
                                                      QStringLiteral("CALCULA_VALIDADE_SOBRE"));
@@ -649,34 +656,30 @@ void TF_Material_Detalhe_Produto::criaProducao() {
     CB_ENDERECAR_AUTOMATICAMENTE = Campo<TDBCheckBox>(
         QStringLiteral("CB_ENDERECAR_AUTOMATICAMENTE"), TEXTO("Endereçar Automaticamente"),
         QStringLiteral("ENDERECAR_AUTOMATICAMENTE"));
-    L_Camara = codigo(
-        "E_CODIGO_CAMARA", TEXTO("Câmara"), "CODIGO_CAMARA",
-        {.pesquisa =
-             [] {
-                 return QStringLiteral(
-                     R"(SELECT DISTINCT codigo_camara "Código", descricao "Descrição" FROM KORVA_MAT.CAMARA ORDER BY codigo_camara)");
-             },
-         .mensagem = TEXTO("Câmara não localizada para o almoxarifado padrão!"),
-         .limpaCodigo = true,
-         .campoDescricao = QStringLiteral("DESCRICAO_CAMARA"),
-         .busca = [this](const QVariant& c) { return camara(c); }});
-    L_Endereco = codigo(
-        "E_CODIGO_ENDERECO", TEXTO("Endereço"), "CODIGO_ENDERECO",
-        {.pesquisa =
-             [] {
-                 return QStringLiteral(
-                     R"(SELECT busca "Código", descricao "Descrição" FROM KORVA_MAT.ENDERECO_ALMOXARIFADO WHERE ativo = 1)");
-             },
-         .mensagem = TEXTO("Endereço não cadastrado no Sistema ou não pertence "
-                           "ao Almoxarifado cadastrado no Material, ou não está "
-                           "ativo! Verifique!"),
-         .limpaCodigo = true,
-         .campoDescricao = QStringLiteral("DESCRICAO_ENDERECO"),
-         .icone = ui::Icon::Error,
-         .quando = [this] { return temCamara(); },
-         .campos = {{QStringLiteral("ID_ENDERECO_ALMOXARIFADO"), QString()}},
-         .aceito = [this] { enderecoSemCamara(); },
-         .busca = [this](const QVariant& c) { return endereco(c); }});
+    L_Camara = codigo("E_CODIGO_CAMARA", TEXTO("Câmara"), "CODIGO_CAMARA",
+                      {.pesquisa = [this] { return pesquisaCamara(); },
+                       .operador = 1,  // "Contendo"
+                       .mensagem = TEXTO("Câmara não localizada para o almoxarifado padrão!"),
+                       .limpaCodigo = true,
+                       .campoDescricao = QStringLiteral("DESCRICAO_CAMARA"),
+                       .dialogo = kPalavra,
+                       .antes = [this] { camaraPrecisaAlmoxarifado(); },
+                       .busca = [this](const QVariant& c) { return camara(c); }});
+    L_Endereco = codigo("E_CODIGO_ENDERECO", TEXTO("Endereço"), "CODIGO_ENDERECO",
+                        {.pesquisa = [this] { return pesquisaEndereco(); },
+                         .operador = 1,  // "Contendo"
+                         .mensagem = TEXTO("Endereço não cadastrado no Sistema ou não pertence "
+                                           "ao Almoxarifado cadastrado no Material, ou não está "
+                                           "ativo! Verifique!"),
+                         .limpaCodigo = true,
+                         .campoDescricao = QStringLiteral("DESCRICAO_ENDERECO"),
+                         .icone = ui::Icon::Error,
+                         .quando = [this] { return temCamara(); },
+                         .campos = {{QStringLiteral("ID_ENDERECO_ALMOXARIFADO"), QString()}},
+                         .aceito = [this] { enderecoSemCamara(); },
+                         .dialogo = kPalavra,
+                         .antes = [this] { enderecoPrecisaCamara(); },
+                         .busca = [this](const QVariant& c) { return endereco(c); }});
     CB_EXIGE_ETIQUETA_INTERNA =
         Campo<TDBCheckBox>(QStringLiteral("CB_EXIGE_ETIQUETA_INTERNA"),
                            TEXTO("Exige Conferência de Etiqueta Interna na Embalagem Secundária"),
@@ -694,11 +697,8 @@ void TF_Material_Detalhe_Produto::criaRendimentoRecepcao() {
     Linhas(NovaCaixa(ts_Rendimento));
     L_Grupo_Rendimento = codigo(
         "E_CODIGO_GRUPO_RENDIMENTO", TEXTO("Grupo Rendimento"), "CODIGO_GRUPO_RENDIMENTO",
-        {.pesquisa =
-             [] {
-                 return QStringLiteral(
-                     R"(SELECT descricao "Descrição", codigo_grupo "Código", ativo "Ativo" FROM KORVA_PCP.GRUPO WHERE ativo = 1)");
-             },
+        {.pesquisa = pesquisa(
+             R"(SELECT descricao "Descrição", codigo_grupo "Código", ativo "Ativo" FROM KORVA_PCP.GRUPO WHERE ativo = 1 AND UPPER(descricao) LIKE :WordSearch)"),
          .tabela = QStringLiteral("KORVA_PCP.GRUPO"),
          .chave = QStringLiteral("CODIGO_GRUPO"),
          .descricao = QStringLiteral("DESCRICAO"),
@@ -707,7 +707,9 @@ void TF_Material_Detalhe_Produto::criaRendimentoRecepcao() {
          .limpaCodigo = true,
          .campoDescricao = QStringLiteral("DESCRICAO_GRUPO_RENDIMENTO"),
          .colunaResultado = 2,
-         .campos = {{QStringLiteral("ID_GRUPO"), QStringLiteral("ID_GRUPO")}}});
+         .campos = {{QStringLiteral("ID_GRUPO"), QStringLiteral("ID_GRUPO")}},
+         .dialogo = kPrimeira,
+         .palavra = true});
     CB_RENDIMENTO_COMPOSTO =
         Campo<TDBCheckBox>(QStringLiteral("CB_RENDIMENTO_COMPOSTO"), TEXTO("Rendimento Composto"),
                            QStringLiteral("RENDIMENTO_COMPOSTO"));
@@ -733,36 +735,31 @@ void TF_Material_Detalhe_Produto::criaNutricionalIndea() {
                        QStringLiteral("REGISTRO_MINISTERIO"));
     L_Tipo_Embalagem = codigo(
         "E_CODIGO_TIPO_EMBALAGEM", TEXTO("Tipo Embalagem"), "CODIGO_TIPO_EMBALAGEM",
-        {.pesquisa =
-             [] {
-                 return QStringLiteral(
-                     R"(SELECT descricao "Descrição", Codigo_Tipo_Embalagem "Código" FROM KORVA_MAT.Tipo_Embalagem)");
-             },
+        {.pesquisa = pesquisa(
+             R"(SELECT descricao "Descrição", Codigo_Tipo_Embalagem "Código" FROM KORVA_MAT.Tipo_Embalagem)"),
          .tabela = QStringLiteral("KORVA_MAT.TIPO_EMBALAGEM"),
          .chave = QStringLiteral("CODIGO_TIPO_EMBALAGEM"),
          .descricao = QStringLiteral("DESCRICAO"),
          .campoDescricao = QStringLiteral("DESCRICAO_TIPO_EMBALAGEM"),
-         .colunaResultado = 2});
+         .colunaResultado = 2,
+         .dialogo = kPrimeira});
     L_Unidade_Indea = codigo(
         "E_UNIDADE_MEDIDA_INDEA", TEXTO("Unidade Medida"), "UNIDADE_MEDIDA_INDEA",
-        {.pesquisa =
-             [] {
-                 return QStringLiteral(
-                     R"(SELECT descricao "Descrição", codigo_unidade_medida "Código" FROM KORVA_MAT.UNIDADE_MEDIDA)");
-             },
+        {.pesquisa = pesquisa(
+             R"(SELECT descricao "Descrição", codigo_unidade_medida "Código" FROM KORVA_MAT.UNIDADE_MEDIDA)"),
          .tabela = QStringLiteral("KORVA_MAT.UNIDADE_MEDIDA"),
          .chave = QStringLiteral("CODIGO_UNIDADE_MEDIDA"),
          .descricao = QStringLiteral("DESCRICAO"),
-         .colunaResultado = 2});
+         .colunaResultado = 2,
+         .dialogo = kPrimeira});
     L_Embalagem_Indea = codigo(
         "E_CODIGO_EMBALAGEM_INDEA", TEXTO("Embalagem"), "CODIGO_EMBALAGEM_INDEA",
-        {.pesquisa =
-             [] {
-                 return QStringLiteral(
-                     R"(SELECT codigo_embalagem "Código", descricao "Descrição" FROM KORVA_MAT.EMBALAGEM)");
-             },
+        {.pesquisa = pesquisa(
+             R"(SELECT codigo_embalagem "Código", descricao "Descrição" FROM KORVA_MAT.EMBALAGEM)"),
          .tabela = QStringLiteral("KORVA_MAT.EMBALAGEM"),
          .chave = QStringLiteral("CODIGO_EMBALAGEM"),
          .descricao = QStringLiteral("DESCRICAO"),
-         .campoDescricao = QStringLiteral("DESCRICAO_INDEA")});
+         .campoDescricao = QStringLiteral("DESCRICAO_INDEA"),
+         // The code, not the description beside it.
+         .dialogo = kPrimeira});
 }

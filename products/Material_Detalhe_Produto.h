@@ -269,6 +269,7 @@ private:
     // A product in its material's unit and packing a single unit of it.
     bool principal() const;
     bool administrador() const;
+    QVariant codigoMaterial() const;
     // Whether the tagged statement `sql` finds a row, with its parameters bound.
     bool existe(const char* sql, const QVariantMap& parametros) const;
     // Whether the product has rows in `tabela` (by its SEQUENCIAL_PRODUTO).
@@ -277,6 +278,11 @@ private:
     std::optional<QVariantList> camara(const QVariant& codigo) const;
     std::optional<QVariantList> endereco(const QVariant& codigo) const;
     bool temCamara() const;
+    // The chamber and address lookups: what they need first, and their statements.
+    void camaraPrecisaAlmoxarifado();
+    void enderecoPrecisaCamara();
+    QString pesquisaCamara() const;
+    QString pesquisaEndereco() const;
     // What follows the exits of the sales unit, the fiscal classification and the address.
     void igualaUnidades();
     void tributacao();

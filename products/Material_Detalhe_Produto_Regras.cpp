@@ -71,6 +71,10 @@ bool TF_Material_Detalhe_Produto::principal() const {
            campo("CODIGO_UNIDADE_MEDIDA")->AsString() == unidade->AsString();
 }
 
+QVariant TF_Material_Detalhe_Produto::codigoMaterial() const {
+    return material_.MaterialDataSet()->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->Value();
+}
+
 bool TF_Material_Detalhe_Produto::administrador() const {
     return PossuiRole(QStringLiteral("KORVA_ADMIN"));
 }
@@ -328,8 +332,7 @@ std::optional<QVariantList> TF_Material_Detalhe_Produto::camara(const QVariant& 
                 WHERE E.ID_CAMARA = C.ID_CAMARA
                   AND ES.CODIGO_MATERIAL = :CODIGO_MATERIAL))",
         {{QStringLiteral("CODIGO_CAMARA"), codigo},
-         {QStringLiteral("CODIGO_MATERIAL"),
-          material_.MaterialDataSet()->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->Value()}});
+         {QStringLiteral("CODIGO_MATERIAL"), codigoMaterial()}});
 }
 
 // An active address of the chosen chamber in a warehouse where the material is kept.
@@ -346,8 +349,7 @@ std::optional<QVariantList> TF_Material_Detalhe_Produto::endereco(const QVariant
                                   WHERE ES.CODIGO_MATERIAL = :CODIGO_MATERIAL))",
         {{QStringLiteral("BUSCA"), codigo},
          {QStringLiteral("CODIGO_CAMARA"), campo("CODIGO_CAMARA")->Value()},
-         {QStringLiteral("CODIGO_MATERIAL"),
-          material_.MaterialDataSet()->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->Value()}});
+         {QStringLiteral("CODIGO_MATERIAL"), codigoMaterial()}});
 }
 
 bool TF_Material_Detalhe_Produto::temCamara() const {
@@ -465,4 +467,52 @@ void TF_Material_Detalhe_Produto::ligaEventos() {
     RG_TIPO_PESO_PADRAO->OnClick = [this](QWidget*) { RegrasPesoPadrao(); };
     CB_ENDERECAR_AUTOMATICAMENTE->OnClick = [this](QWidget*) { RegrasEnderecamento(); };
     CB_VALIDAR_LIMITE_PESO->OnClick = [this](QWidget*) { RegrasFaixaPeso(); };
+}
+
+// --- lookups that need something first
+
+void TF_Material_Detalhe_Produto::camaraPrecisaAlmoxarifado() {
+    if (!material_.MaterialDataSet()
+             ->FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"))
+             ->AsString()
+             .isEmpty())
+        return;
+    ui::MessageDlg(tr("É necessário informar o Almoxarifado Padrâo!"), ui::Icon::Warning,
+                   ui::Button::Ok, this);
+    ui::Abort();
+}
+
+void TF_Material_Detalhe_Produto::enderecoPrecisaCamara() {
+    if (temCamara()) return;
+    ui::MessageDlg(tr("Atenção! Informe uma Câmara!"), ui::Icon::Error, ui::Button::Ok, this);
+    FocaControle(L_Camara->Editor());
+    ui::Abort();
+}
+
+// The lookup dialog takes no parameters: the material's and the chamber's codes are
+// numbers of their rows, written as numbers.
+QString TF_Material_Detalhe_Produto::pesquisaCamara() const {
+    return ComPrograma(
+        QStringLiteral(R"(SELECT DISTINCT C.CODIGO_CAMARA "Código", C.DESCRICAO "Descrição"
+  FROM KORVA_MAT.CAMARA C
+  JOIN KORVA_MAT.ENDERECO_ALMOXARIFADO E ON E.ID_CAMARA = C.ID_CAMARA
+  JOIN KORVA_MAT.ESTOQUE ES ON ES.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO
+ WHERE ES.CODIGO_MATERIAL = %1
+ ORDER BY C.CODIGO_CAMARA)")
+            .arg(codigoMaterial().toLongLong()),
+        kPrograma);
+}
+
+QString TF_Material_Detalhe_Produto::pesquisaEndereco() const {
+    return ComPrograma(QStringLiteral(R"(SELECT E.BUSCA "Código", E.DESCRICAO "Descrição"
+  FROM KORVA_MAT.ENDERECO_ALMOXARIFADO E
+  JOIN KORVA_MAT.CAMARA C ON C.ID_CAMARA = E.ID_CAMARA
+ WHERE E.ATIVO = 1
+   AND C.CODIGO_CAMARA = %1
+   AND E.CODIGO_ALMOXARIFADO IN (SELECT ES.CODIGO_ALMOXARIFADO
+                                   FROM KORVA_MAT.ESTOQUE ES
+                                  WHERE ES.CODIGO_MATERIAL = %2))")
+                           .arg(campo("CODIGO_CAMARA")->AsInteger())
+                           .arg(codigoMaterial().toLongLong()),
+                       kPrograma);
 }

@@ -1345,6 +1345,14 @@
         <source>Não foi possível alterar o tipo de movimentação da produção para &quot;Manual&quot; pois existem etiquetas ativas no estoque(Almoxarifado %1). Efetue um inventário para que as etiquetas sejam canceladas e então proceda com a alteração!</source>
         <translation>The production movement could not be changed to &quot;Manual&quot; because there are active labels in stock (Warehouse %1). Take an inventory so that the labels are cancelled, then make the change!</translation>
     </message>
+    <message>
+        <source>É necessário informar o Almoxarifado Padrâo!</source>
+        <translation>The default warehouse must be entered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe uma Câmara!</source>
+        <translation>Attention! Enter a chamber!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Motivo_Bloqueio</name>

@@ -1345,6 +1345,14 @@
         <source>Não foi possível alterar o tipo de movimentação da produção para &quot;Manual&quot; pois existem etiquetas ativas no estoque(Almoxarifado %1). Efetue um inventário para que as etiquetas sejam canceladas e então proceda com a alteração!</source>
         <translation>No fue posible cambiar el tipo de movimiento de la producción a &quot;Manual&quot; porque existen etiquetas activas en el stock(Almacén %1). ¡Haga un inventario para que las etiquetas se cancelen y entonces realice el cambio!</translation>
     </message>
+    <message>
+        <source>É necessário informar o Almoxarifado Padrâo!</source>
+        <translation>¡Es necesario informar el Almacén Estándar!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe uma Câmara!</source>
+        <translation>¡Atención! ¡Informe una Cámara!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Motivo_Bloqueio</name>

@@ -330,3 +330,16 @@ void ProdutoTest::Tara(std::optional<int> permite) {
                             "PERMITE_ALTERAR_TARA_PRODUTO) VALUES (1, 'ANA', 'KORVA', %1)")
                  .arg(*permite));
 }
+
+void ProdutoCompletoTest::Prepara(const QString& ajuste) {
+    Ramo(QStringLiteral("AGRI"));
+    Tara(1);
+    Exec(
+        QStringLiteral("INSERT INTO KORVA_PCP.GRUPO (ID_GRUPO, CODIGO_GRUPO, DESCRICAO, ATIVO) "
+                       "VALUES (4, 40, 'COSTELA', 0)"));
+    Exec(QStringLiteral("UPDATE KORVA_VEN.PRODUTO SET ENDERECAR_AUTOMATICAMENTE = 1%1 WHERE "
+                        "CODIGO_PRODUTO = '1001'")
+             .arg(ajuste));
+    material->Abre(picanha);
+    Vai(QStringLiteral("1001"));
+}

@@ -92,3 +92,11 @@ protected:
     std::unique_ptr<MaterialFalso> material;
     std::unique_ptr<TF_Material_Detalhe_Produto> form;
 };
+
+// Product 1001 of an agricultural company, changed by a user allowed to change tares, with
+// automatic storage on (every page and field of the form can be reached) and `ajuste` made
+// to it.
+class ProdutoCompletoTest : public ProdutoTest {
+protected:
+    void Prepara(const QString& ajuste);
+};
