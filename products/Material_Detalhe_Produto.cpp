@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -18,6 +19,7 @@
 #include "ui/DBRadioGroup.h"
 #include "ui/DBSpinEdit.h"
 #include "ui/Edicao.h"
+#include "ui/LinkLabel.h"
 #include "ui/NumEdit.h"
 #include "ui/PageControl.h"
 
@@ -252,8 +254,8 @@ void TF_Material_Detalhe_Produto::criaGeral() {
     B_Anexa_Documento->setText(QStringLiteral("+"));
     B_Remove_Documento = NaLinha<QToolButton>(documento, QStringLiteral("B_Remove_Documento"));
     B_Remove_Documento->setText(QStringLiteral("-"));
-    LB_Documento = NovoRotulo(documento, TEXTO("Nenhum"));
-    LB_Documento->setObjectName(QStringLiteral("LB_Documento"));
+    LB_Documento = NaLinha<TLinkLabel>(documento, QStringLiteral("LB_Documento"));
+    ui::Traduz(LB_Documento, TEXTO("Nenhum"));
 
     PageControl_Geral = NovasPaginas(ts_Geral, QStringLiteral("PageControl_Geral"));
     ts_Expedicao =

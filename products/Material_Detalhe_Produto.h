@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <optional>
 
 #include "framework/DetailGrid2.h"
@@ -22,6 +23,8 @@ class TDBMemo;
 class TDBNumEdit;
 class TDBRadioGroup;
 class TDBSpinEdit;
+class TLinkLabel;
+class QTemporaryDir;
 class TPageControl;
 class TRegistroMaterial;
 class TTabSheet;
@@ -78,7 +81,7 @@ public:
     TLookupField* L_Ficha_Tecnica;
     QToolButton* B_Anexa_Documento;   // "+"
     QToolButton* B_Remove_Documento;  // "-"
-    QLabel* LB_Documento;             // the document's name, or "Nenhum"
+    TLinkLabel* LB_Documento;         // the document's name, or "Nenhum"
 
     // --- "Expedição"
     QWidget* GB_Expedicao;
@@ -244,9 +247,16 @@ public:
     void C_MOVIMENTACAO_PRODUCAOCloseUp();
     void RG_TIPO_CLASSIFICACAOClick();
     void CB_PERMITE_PEDIDO_SEM_LEITORClick();
+    void B_Anexa_DocumentoClick();
+    void B_Remove_DocumentoClick();
+    void LB_DocumentoClick();
+    // Saves and closes with the child tables checked; a product still being inserted
+    // afterwards (the save failed) does not ask for them any more.
+    void B_GravaClick() override;
 
 protected:
     void FormShow() override;
+    bool FormCloseQuery() override;
 
 private:
     void criaPaginas();
@@ -293,7 +303,15 @@ private:
     TLookupField* codigo(const char* name, const TTexto& label, const char* field,
                          TLookupField::Declaracao declaracao);
 
+    // The technical sheet's code, after the message that asks for one when there is none.
+    QString fichaTecnica();
+    // Stores the document's path in the sheet at once; false when no sheet took it.
+    bool gravaDocumento(const QVariant& caminho);
+    // Opens a copy of the stored document from a folder of the form's own.
+    void abreDocumento(const QString& caminho);
+
     TRegistroMaterial& material_;
+    std::unique_ptr<QTemporaryDir> documentos_;
 };
 
 extern TF_Material_Detalhe_Produto* F_Material_Detalhe_Produto;

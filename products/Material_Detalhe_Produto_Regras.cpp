@@ -2,7 +2,11 @@
 // code's exit with the bar code it brings, the exits of the code fields, the guards of
 // single settings.
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -19,6 +23,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/Edicao.h"
+#include "ui/LinkLabel.h"
 #include "ui/Modal.h"
 #include "ui/NumEdit.h"
 #include "ui/PageControl.h"
@@ -27,6 +32,13 @@ namespace {
 
 bool marcado(const db::Field* f) {
     return f->AsInteger() == 1;
+}
+
+// The name of a file in a path written on any system.
+QString nomeDoArquivo(const QString& caminho) {
+    return caminho.mid(
+        std::max(caminho.lastIndexOf(QLatin1Char('/')), caminho.lastIndexOf(QLatin1Char('\\'))) +
+        1);
 }
 
 // Writes a field only when the value changes: a rule run again leaves the row as it was.
@@ -458,6 +470,11 @@ void TF_Material_Detalhe_Produto::ligaEventos() {
         box->OnClick = [this](QWidget*) {
             if (editando()) RegrasGancheira();
         };
+    ui::Connect(B_Anexa_Documento, &QToolButton::clicked, this,
+                [this] { B_Anexa_DocumentoClick(); });
+    ui::Connect(B_Remove_Documento, &QToolButton::clicked, this,
+                [this] { B_Remove_DocumentoClick(); });
+    LB_Documento->OnClick = [this](QWidget*) { LB_DocumentoClick(); };
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (PageControl1->ActivePage() == ts_Informacoes_Complementares)
             ui::Guarded(this, [this] { RegrasGancheira(); });
@@ -515,4 +532,127 @@ QString TF_Material_Detalhe_Produto::pesquisaEndereco() const {
                            .arg(campo("CODIGO_CAMARA")->AsInteger())
                            .arg(codigoMaterial().toLongLong()),
                        kPrograma);
+}
+
+// --- the technical sheet's document: its path is the sheet's, stored at once
+
+QString TF_Material_Detalhe_Produto::fichaTecnica() {
+    const QString codigo = campo("CODIGO_FICHA_TECNICA")->AsString();
+    if (!codigo.isEmpty()) return codigo;
+    ui::MessageDlg(tr("É necessário existir uma ficha técnica relacionada ao produto!"),
+                   ui::Icon::Error, ui::Button::Ok, this);
+    FocaControle(L_Ficha_Tecnica->Editor());
+    ui::Abort();
+}
+
+bool TF_Material_Detalhe_Produto::gravaDocumento(const QVariant& caminho) {
+    Q_Documento_Ficha->ParamByName(QStringLiteral("CAMINHO_DOCUMENTO")).SetValue(caminho);
+    Q_Documento_Ficha->ParamByName(QStringLiteral("CODIGO_FICHA_TECNICA"))
+        .SetAsString(campo("CODIGO_FICHA_TECNICA")->AsString());
+    Q_Documento_Ficha->ExecSQL();
+    if (!editando()) material_.ProdutoDataSet()->Edit();
+    escreve(campo("CAMINHO_DOCUMENTO"), caminho);
+    return Q_Documento_Ficha->RowsAffected() > 0;
+}
+
+void TF_Material_Detalhe_Produto::B_Anexa_DocumentoClick() {
+    fichaTecnica();
+    const QString arquivo = ui::OpenFileName(tr("Documento"), QString(), this);
+    if (arquivo.isEmpty()) return;
+    if (!QFileInfo(arquivo).isFile()) {
+        ui::MessageDlg(tr("O arquivo não foi encontrado!"), ui::Icon::Error, ui::Button::Ok, this);
+        ui::Abort();
+    }
+    ui::Traduz(LB_Documento, TTexto(nomeDoArquivo(arquivo)));
+    QString erro;
+    try {
+        // A sheet that took no path was not attached to.
+        if (!gravaDocumento(arquivo)) erro = tr("Ficha técnica inexistente !");
+    } catch (...) {
+        erro = ui::ExceptionMessage(std::current_exception());
+    }
+    if (erro.isEmpty()) return;
+    ui::MessageDlg(tr("Erro ao Anexar o Arquivo. Por favor verifique.") + erro, ui::Icon::Error,
+                   ui::Button::Ok, this);
+    ui::Traduz(LB_Documento, TEXTO("Nenhum"));
+    if (editando()) escreve(campo("CAMINHO_DOCUMENTO"), QVariant());
+}
+
+void TF_Material_Detalhe_Produto::B_Remove_DocumentoClick() {
+    fichaTecnica();
+    gravaDocumento(QVariant());
+    ui::Traduz(LB_Documento, TEXTO("Nenhum"));
+}
+
+void TF_Material_Detalhe_Produto::LB_DocumentoClick() {
+    if (campo("CODIGO_FICHA_TECNICA")->AsString().isEmpty()) {
+        ui::Traduz(LB_Documento, TEXTO("Nenhum"));
+        fichaTecnica();
+    }
+    const QString caminho = campo("CAMINHO_DOCUMENTO")->AsString();
+    if (caminho.isEmpty()) return B_Anexa_DocumentoClick();
+    abreDocumento(caminho);
+}
+
+// The copy goes under the document's own name into a folder of ours, and nowhere else,
+// whatever the stored path says; a document no longer there is an error, not an empty file.
+void TF_Material_Detalhe_Produto::abreDocumento(const QString& caminho) {
+    const QString nome = nomeDoArquivo(caminho);
+    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..") ||
+        !QFileInfo(caminho).isFile()) {
+        ui::MessageDlg(tr("O arquivo não foi encontrado!"), ui::Icon::Error, ui::Button::Ok, this);
+        ui::Abort();
+    }
+    if (!documentos_ || !documentos_->isValid())
+        documentos_ = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                                      QStringLiteral("/korva-documentos-XXXXXX"));
+    const QString copia = QDir(documentos_->path()).filePath(nome);
+    QFile::remove(copia);
+    if (!QFile::copy(caminho, copia)) {
+        ui::MessageDlg(tr("O arquivo não foi encontrado!"), ui::Icon::Error, ui::Button::Ok, this);
+        ui::Abort();
+    }
+    ui::OpenDocument(copia);
+}
+
+// --- saving and closing
+
+void TF_Material_Detalhe_Produto::B_GravaClick() {
+    material_.SetValidarTabelasFilhas(true);
+    const auto depois = qScopeGuard([this] {
+        if (inserindo()) material_.SetValidarTabelasFilhas(false);
+    });
+    TF_DetailGrid2::B_GravaClick();
+}
+
+bool TF_Material_Detalhe_Produto::FormCloseQuery() {
+    // What is typed in the descriptions reaches the row, and their exits run.
+    for (TDBEdit* edit : {E_DESCRICAO_PRODUTO, E_DESCRICAO_FATURAMENTO, E_DESCRICAO_EXPORTACAO})
+        if (CanFocus(edit)) edit->setFocus(Qt::OtherFocusReason);
+    db::Query* produto = material_.ProdutoDataSet();
+    if (editando()) produto->UpdateRecord();
+    if (!NO_Update && (produto->UpdatesPending() || RegistroModificado(produto))) {
+        switch (ui::MessageDlg(SaveQuestion(), ui::Icon::Question,
+                               ui::Button::Yes | ui::Button::No | ui::Button::Cancel, this)) {
+            case ui::mrYes:
+                Grava();
+                material_.SetValidarTabelasFilhas(true);
+                material_.validaTabelasFilhasProduto();
+                break;
+            case ui::mrNo:
+                Cancela();
+                break;
+            default:
+                return false;
+        }
+    }
+    if (produto->State() == db::DataSetState::Edit) material_.validaTabelasFilhasProduto();
+    db::Query* materialRow = material_.MaterialDataSet();
+    const db::DataSetState estado = materialRow->State();
+    if (materialRow->FieldByName(QStringLiteral("TIPO_MATERIAL"))->AsString() ==
+            QLatin1String("P") &&
+        (estado == db::DataSetState::Edit || estado == db::DataSetState::Insert))
+        escreve(materialRow->FieldByName(QStringLiteral("CODIGO_PRODUTO")),
+                campo("CODIGO_PRODUTO")->Value());
+    return true;
 }

@@ -1353,6 +1353,22 @@
         <source>Atenção! Informe uma Câmara!</source>
         <translation>Attention! Enter a chamber!</translation>
     </message>
+    <message>
+        <source>É necessário existir uma ficha técnica relacionada ao produto!</source>
+        <translation>The product must have a technical sheet!</translation>
+    </message>
+    <message>
+        <source>O arquivo não foi encontrado!</source>
+        <translation>The file was not found!</translation>
+    </message>
+    <message>
+        <source>Ficha técnica inexistente !</source>
+        <translation>Technical sheet does not exist!</translation>
+    </message>
+    <message>
+        <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
+        <translation>Error attaching the file. Please check.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Motivo_Bloqueio</name>

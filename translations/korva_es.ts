@@ -1353,6 +1353,22 @@
         <source>Atenção! Informe uma Câmara!</source>
         <translation>¡Atención! ¡Informe una Cámara!</translation>
     </message>
+    <message>
+        <source>É necessário existir uma ficha técnica relacionada ao produto!</source>
+        <translation>¡Es necesario que exista una ficha técnica relacionada con el producto!</translation>
+    </message>
+    <message>
+        <source>O arquivo não foi encontrado!</source>
+        <translation>¡No se encontró el archivo!</translation>
+    </message>
+    <message>
+        <source>Ficha técnica inexistente !</source>
+        <translation>¡Ficha técnica inexistente!</translation>
+    </message>
+    <message>
+        <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
+        <translation>Error al adjuntar el archivo. Por favor verifique.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Motivo_Bloqueio</name>

@@ -49,8 +49,7 @@ TEST_F(ProdutoCodigoTest, ANewProductsBarCodeComesFromItsContract) {
                       static_cast<QWidget*>(f.E_CODIGO_PRODUTO));
             EXPECT_EQ(Campo("CODIGO_BARRA"), QString::fromLatin1(barra));
         }
-        material->produtos->Cancel();
-        f.B_Sair->click();
+        Desiste(f);
     });
 }
 
@@ -66,8 +65,8 @@ TEST_F(ProdutoCodigoTest, ACodeNoContractHoldsKeepsTheFocusAndTheBarCode) {
             EXPECT_EQ(Digita(f, QString::fromLatin1(codigo)),
                       static_cast<QWidget*>(f.E_CODIGO_PRODUTO));
             EXPECT_EQ(Campo("CODIGO_BARRA"), QString());
-            material->produtos->Cancel();
-            f.B_Sair->click();
+            Digita(f, QStringLiteral("1001"));  // the user puts a code back
+            Desiste(f);
         });
         EXPECT_EQ(
             script.Messages(),
@@ -87,16 +86,14 @@ TEST_F(ProdutoCodigoTest, AnExistingProductKeepsItsBarCodeUnlessItHasNone) {
         f.MainTable->FieldByName(QStringLiteral("CODIGO_BARRA"))->Clear();
         Digita(f, QStringLiteral("45"));
         EXPECT_EQ(Campo("CODIGO_BARRA"), QStringLiteral("7891234560452"));
-        material->produtos->Cancel();
-        f.B_Sair->click();
+        Desiste(f);
     });
     Exec(QStringLiteral("UPDATE KORVA.CONFIG_KORVA SET VALIDAR_EAN_PRODUTO = 0"));
     Novo([&](TF_Material_Detalhe_Produto& f) {
         EXPECT_FALSE(f.E_CODIGO_BARRA->isEnabled());
         Digita(f, QStringLiteral("45"));
         EXPECT_EQ(Campo("CODIGO_BARRA"), QString());
-        material->produtos->Cancel();
-        f.B_Sair->click();
+        Desiste(f);
     });
 }
 
@@ -110,8 +107,7 @@ TEST_F(ProdutoCodigoTest, ANewProductsCodeInUseIsRefusedAndTheFormerOneComesBack
                   static_cast<QWidget*>(f.E_CODIGO_PRODUTO));
         EXPECT_EQ(Digita(f, QStringLiteral("1001")), static_cast<QWidget*>(f.E_CODIGO_PRODUTO));
         EXPECT_EQ(Campo("CODIGO_PRODUTO"), inicial);
-        material->produtos->Cancel();
-        f.B_Sair->click();
+        Desiste(f);
     });
     EXPECT_EQ(
         script.Messages(),

@@ -136,8 +136,7 @@ TEST_F(ProdutoTest, ShowStepsByLineOfBusinessProductRolesAndRights) {
             EXPECT_EQ(f.PageControl1->ActivePage(), f.ts_Geral);
             EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(f.E_CODIGO_PRODUTO));
             for (const Esperado& e : c.esperados) confere(f, e);
-            material->produtos->Cancel();
-            f.B_Sair->click();
+            Desiste(f);
         };
         if (*c.produto) {
             Vai(QString::fromLatin1(c.produto));
@@ -206,8 +205,7 @@ TEST_F(ProdutoTest, AProductShownAfterAnotherInheritsNothing) {
             for (const Contraste& c : contrastes)
                 confere(f, {c.controle, primeiro ? c.primeiro : c.segundo});
             EXPECT_EQ(f.LB_Documento->text(), QString::fromUtf8(documento));
-            material->produtos->Cancel();
-            f.B_Sair->click();
+            Desiste(f);
         });
     };
     mostra("1001", true, "1001-desossa-traseiro.pdf");
@@ -234,8 +232,7 @@ TEST_F(ProdutoTest, ShowStepsWriteWhatTheirSettingsAsk) {
         for (const char* nome : {"CODIGO_CAMARA", "DESCRICAO_CAMARA", "ID_ENDERECO_ALMOXARIFADO",
                                  "CODIGO_ENDERECO", "DESCRICAO_ENDERECO"})
             EXPECT_TRUE(campo(nome)->IsNull()) << nome;
-        material->produtos->Cancel();
-        f.B_Sair->click();
+        Desiste(f);
     });
     material->antesDeGravar = [] {};
     Novo([&](TF_Material_Detalhe_Produto& f) {
@@ -245,7 +242,6 @@ TEST_F(ProdutoTest, ShowStepsWriteWhatTheirSettingsAsk) {
         EXPECT_FALSE(f.RG_FORMA_EXPEDICAO_PADRAO->isEnabled());
         EXPECT_EQ(f.MainTable->FieldByName(QStringLiteral("FORMA_EXPEDICAO_PADRAO"))->AsString(),
                   QStringLiteral("L"));
-        material->produtos->Cancel();
-        f.B_Sair->click();
+        Desiste(f);
     });
 }

@@ -343,3 +343,12 @@ void ProdutoCompletoTest::Prepara(const QString& ajuste) {
     material->Abre(picanha);
     Vai(QStringLiteral("1001"));
 }
+
+void ProdutoTest::Desiste(TF_Material_Detalhe_Produto& f) {
+    ui::ScriptedModals fecha;
+    fecha.Answer(ui::mrNo);
+    f.B_Sair->click();
+    EXPECT_FALSE(f.isVisible());
+    for (const QString& m : fecha.Messages())
+        EXPECT_EQ(m, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+}

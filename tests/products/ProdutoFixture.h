@@ -23,6 +23,7 @@
 #include "products/Material_Detalhe_Produto.h"
 #include "products/RegistroMaterial.h"
 #include "session/DataModule_Library.h"
+#include "ui/LinkLabel.h"
 #include "ui/Modal.h"
 
 // The material record as the product record sees it.
@@ -73,6 +74,8 @@ protected:
     void Novo(ui::ScriptedModals& script, const Driver& drive);
     void Altera(const Driver& drive);
     void Novo(const Driver& drive);
+    // Closes the form giving up its changes; nothing but the close question may be asked.
+    void Desiste(TF_Material_Detalhe_Produto& f);
     // Goes to the product with this code.
     void Vai(const QString& codigoProduto);
     // A column of the stored product.

@@ -35,12 +35,13 @@ protected:
         ui::ScriptedModals script;
         Altera(script, [&](TF_Material_Detalhe_Produto& f) {
             drive(f);
-            material->produtos->Cancel();
-            f.B_Sair->click();
+            Desiste(f);
         });
-        for (const ui::ShownModal& m : script.Shown())
-            if (m.kind == ui::ShownModal::Kind::Message)
+        for (const ui::ShownModal& m : script.Shown()) {
+            if (m.kind == ui::ShownModal::Kind::Message) {
                 EXPECT_EQ(m.icon, ui::Icon::Error) << m.text.toStdString();
+            }
+        }
         return script.Messages();
     }
 };
@@ -203,8 +204,7 @@ TEST_F(ProdutoGuardasTest, SettingsFollowTheBoxesThatRuleThem) {
         f.RG_TIPO_CLASSIFICACAO->Button(1)->click();
         EXPECT_FALSE(f.C_TIPO_PECA->isEnabled());
         EXPECT_EQ(Campo("TIPO_PECA"), QString());
-        material->produtos->Cancel();
-        f.B_Sair->click();
+        Desiste(f);
     });
     EXPECT_EQ(script.Messages(), QStringList());
 }

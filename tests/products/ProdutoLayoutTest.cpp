@@ -214,7 +214,9 @@ TEST_F(ProdutoTest, EveryFieldHasItsControlUnderItsCaption) {
         SCOPED_TRACE(c.nome);
         QWidget* w = Find(*form, c.nome);
         if (!w) continue;
-        if (*c.legenda) EXPECT_EQ(legenda(w), QString::fromUtf8(c.legenda));
+        if (*c.legenda) {
+            EXPECT_EQ(legenda(w), QString::fromUtf8(c.legenda));
+        }
         auto* bound = dynamic_cast<TDataControl*>(w);
         ASSERT_NE(bound, nullptr);
         EXPECT_EQ(bound->DataField(), QString::fromLatin1(c.campo));

@@ -169,7 +169,9 @@ TEST_F(ProdutoPesquisasTest, F3OpensEachFieldsDialogAndWritesTheCodeChosen) {
                     titulos << ColumnAlias(*d.Query, c->FieldName());
                 EXPECT_EQ(titulos, p.titulos);
                 const QStringList codigos = coluna(*d.Query, QStringLiteral("Código"));
-                if (!p.codigos.isEmpty() || !*p.escolhido) EXPECT_EQ(codigos, p.codigos);
+                if (!p.codigos.isEmpty() || !*p.escolhido) {
+                    EXPECT_EQ(codigos, p.codigos);
+                }
                 if (!*p.escolhido) return d.B_Cancela->click();
                 const int linha = codigos.indexOf(QString::fromLatin1(p.escolhido));
                 ASSERT_GE(linha, 0);
@@ -194,8 +196,7 @@ TEST_F(ProdutoPesquisasTest, F3OpensEachFieldsDialogAndWritesTheCodeChosen) {
         }
         EXPECT_EQ(f.MainTable->FieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"))->AsInteger(),
                   8);
-        material->produtos->Cancel();
-        f.B_Sair->click();
+        Desiste(f);
     });
 }
 
@@ -219,8 +220,7 @@ TEST_F(ProdutoPesquisasTest, AChosenSalesUnitMovesOnToTheInvoiceUnit) {
         EXPECT_EQ(QApplication::focusWidget(), f.L_Unidade_Peso->Editor());
         EXPECT_EQ(f.MainTable->FieldByName(QStringLiteral("CODIGO_UNIDADE_PESO"))->AsString(),
                   QStringLiteral("UN"));
-        material->produtos->Cancel();
-        f.B_Sair->click();
+        Desiste(f);
     });
     EXPECT_EQ(
         script.Messages(),
@@ -238,8 +238,7 @@ TEST_F(ProdutoPesquisasTest, TheChamberNeedsTheDefaultWarehouseAndTheAddressACha
         FocaControle(f.L_Endereco->Editor());
         Press(Qt::Key_F3);
         EXPECT_EQ(QApplication::focusWidget(), f.L_Camara->Editor());
-        material->produtos->Cancel();
-        f.B_Sair->click();
+        Desiste(f);
     });
     EXPECT_EQ(script.Messages(), (QStringList{"É necessário informar o Almoxarifado Padrâo!",
                                               "Atenção! Informe uma Câmara!"}));
@@ -257,7 +256,6 @@ TEST_F(ProdutoPesquisasTest, RegistryButtonsOpenNothingYet) {
                                   "E_CODIGO_CLASSIFICACAO_FISCAL_Cadastro",
                                   "E_CODIGO_GRUPO_ICMS_Cadastro", "B_Cadastro_Tipo_Conservacao"})
             if (auto* b = Find<QToolButton>(f, botao)) b->click();
-        material->produtos->Cancel();
-        f.B_Sair->click();
+        Desiste(f);
     });
 }

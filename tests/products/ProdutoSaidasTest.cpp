@@ -139,8 +139,7 @@ TEST_F(ProdutoSaidasTest, EachExitFoundUnknownAndEmpty) {
             EXPECT_EQ(QApplication::focusWidget() == editor, !mensagem.isEmpty());
         }
         EXPECT_EQ(f.LB_Documento->text(), QStringLiteral("Nenhum"));
-        material->produtos->Cancel();
-        f.B_Sair->click();
+        Desiste(f);
     });
 }
 
@@ -152,8 +151,7 @@ TEST_F(ProdutoSaidasTest, AnAddressWithoutAChamberSendsTheUserToTheChamber) {
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), f.L_Camara->Editor());
         EXPECT_TRUE(f.MainTable->FieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"))->IsNull());
-        material->produtos->Cancel();
-        f.B_Sair->click();
+        Desiste(f);
     });
     EXPECT_EQ(script.Messages(),
               QStringList{QStringLiteral("Atenção! É necessário informar a Câmara!")});
@@ -172,8 +170,7 @@ TEST_F(ProdutoSaidasTest, ANewProductsSalesUnitOffersToBeTheInvoiceUnit) {
             EXPECT_EQ(f.MainTable->FieldByName(QStringLiteral("CODIGO_UNIDADE_PESO"))->AsString(),
                       resposta == ui::mrOk ? QStringLiteral("UN") : QStringLiteral("KG"));
             Sai(f.L_Unidade_Venda->Editor(), QStringLiteral("UN"));  // asked only when they differ
-            material->produtos->Cancel();
-            f.B_Sair->click();
+            Desiste(f);
         });
         EXPECT_EQ(script.Messages().count(
                       QStringLiteral("Igualar \"Unidade Venda\" e \"Unidade Impressão Nota\" ?")),

@@ -14,6 +14,7 @@
 #include "ui/DBMemo.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/DBSpinEdit.h"
+#include "ui/LinkLabel.h"
 #include "ui/DateEdit.h"
 #include "ui/Modal.h"
 #include "ui/NumEdit.h"
@@ -247,6 +248,28 @@ TEST_F(ControlsTest, ARadioChoiceRefusedBeforeItIsTakenLeavesTheFormerOne) {
     EXPECT_EQ(clicks, 0);
     tipo->Button(0)->click();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, ALinkLabelLightsUnderTheMouseAndRunsItsClick) {
+    auto* link = Add<TLinkLabel>("LB_Link");
+    link->setText(QStringLiteral("ficha.pdf"));
+    int clicks = 0;
+    link->OnClick = [&](QWidget*) { ++clicks; };
+    Show();
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(link, &enter);
+    EXPECT_TRUE(link->font().bold());
+    EXPECT_TRUE(link->font().underline());
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_NE(link->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(clicks, 1);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(link, &leave);
+    EXPECT_FALSE(link->font().bold());
+    EXPECT_EQ(link->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(ControlsTest, EditorsShowTheDisplayFormatUntilTheyHaveTheFocus) {
