@@ -9,8 +9,10 @@
 #include <QtTest/QTest>
 
 #include "ProdutoFixture.h"
+#include "session/Consultas.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBComboBox.h"
+#include "ui/DBGrid.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/PageControl.h"
 #include "ui/ToolStrip.h"
@@ -311,4 +313,95 @@ TEST_F(ProdutoTest, ChoicesStoreTheirValues) {
         EXPECT_EQ(f->AsString(), QStringLiteral("0"));
     }
     q->Cancel();
+}
+
+// The product's lists are on their pages with their grids and buttons; until their own
+// forms come, a button opens nothing and changes nothing.
+TEST_F(ProdutoTest, ListPagesHaveTheirGridsAndButtons) {
+    struct Lista {
+        const char* pagina;
+        const char* grade;
+        QStringList colunas;
+        QList<std::pair<const char*, const char*>> botoes;
+    };
+    const Lista listas[] = {
+        {"ts_Composicao",
+         "DBGrid_Composicao",
+         {"Almoxarifado", "Produto", "Descrição", "Quantidade", "%Financeiro", "% Peso"},
+         {{"B_Adiciona_Composicao", "Adi&ciona"},
+          {"B_Modifica_Composicao", "Modifica"},
+          {"B_Exclui_Composicao", "E&xclui"}}},
+        {"ts_Composicao",
+         "DBGrid_Rastreabilidade",
+         {"Produto", "Descrição"},
+         {{"B_Adiciona_Rastreabilidade", "Adi&ciona"}, {"B_Exclui_Rastreabilidade", "E&xclui"}}},
+        {"ts_Similares",
+         "DBGrid_Similares",
+         {"Produto", "Descrição"},
+         {{"B_Adiciona_Similar", "Adiciona"}, {"B_Exclui_Similar", "Exclui"}}},
+        {"ts_Idiomas",
+         "DBGrid_Idiomas",
+         {"Código", "Idioma", "Descrição", "Descrição Ministério"},
+         {{"B_Adiciona_Descricao", "Adiciona"},
+          {"B_Modifica_Descricao", "Modifica"},
+          {"B_Exclui_Descricao", "Exclui"}}},
+        {"ts_Certificado",
+         "DBGrid_Certificado",
+         {"Descrição", "Quantidade", "Percentual"},
+         {{"B_Adiciona_Certificado", "Adiciona"},
+          {"B_Modifica_Certificado", "Modifica"},
+          {"B_Exclui_Certificado", "Exclui"}}},
+        {"ts_Tabela_Nutricional",
+         "DBGrid_Nutricional",
+         {"Código", "Descrição", "Quantidade", "Percentual Diário "},
+         {{"B_Adiciona_Nutricional", "Adiciona"},
+          {"B_Modifica_Nutricional", "Modifica"},
+          {"B_Exclui_Nutricional", "Exclui"},
+          {"B_Copia_Nutricional", "Copia"}}},
+        {"ts_GTIN",
+         "DBGrid_EAN13",
+         {"Código Empresa", "Código Barras", "Empresa", "Padrão"},
+         {{"B_Adiciona_EAN13", "Adiciona"},
+          {"B_Modifica_EAN13", "Modifica"},
+          {"B_Exclui_EAN13", "Exclui"}}},
+        {"ts_Receituario",
+         "DBGrid_Receituario",
+         {"Descrição Cultura", "Praga", "Doses de Aplicação", "Quantidade",
+          "Descrição Unidade Medida ", "Formulação", "Concentração", "Descrição Forma Aplicação"},
+         {{"B_Adiciona_Receituario", "Adiciona"},
+          {"B_Modifica_Receituario", "Modifica"},
+          {"B_Exclui_Receituario", "Exclui"}}},
+        {"ts_Similares_Pallet",
+         "DBGrid_Similar_Pallet",
+         {"Produto", "Descrição"},
+         {{"B_Adiciona_Pallet", "&Adiciona"}, {"B_Exclui_Pallet", "&Exclui"}}},
+        {"ts_Template_Exportacao",
+         "DBGrid_Template",
+         {"Produto", "Descrição"},
+         {{"B_Modifica_Template", "Modifica"}, {"B_Exclui_Template", "&Exclui"}}},
+    };
+    Ramo(QStringLiteral("AGRI"));  // every page but the meat-packing ones
+    Vai(QStringLiteral("1001"));
+    Altera([&](TF_Material_Detalhe_Produto& f) {
+        for (const Lista& l : listas) {
+            SCOPED_TRACE(l.grade);
+            auto* grade = Find<TDBGrid>(f, l.grade);
+            if (!grade) continue;
+            QWidget* pagina = Find(f, l.pagina);
+            EXPECT_TRUE(pagina->isAncestorOf(grade));
+            QStringList colunas;
+            for (const TColumn& c : grade->Columns()) colunas << c.Title.Traduzido();
+            EXPECT_EQ(colunas, l.colunas);
+            for (const auto& [nome, legenda] : l.botoes) {
+                auto* botao = Find<QAbstractButton>(f, nome);
+                if (!botao) continue;
+                EXPECT_TRUE(pagina->isAncestorOf(botao)) << nome;
+                EXPECT_EQ(botao->text(), QString::fromUtf8(legenda));
+                botao->click();
+            }
+        }
+        EXPECT_EQ(f.MainTable->State(), db::DataSetState::Edit);
+        EXPECT_FALSE(RegistroModificado(f.MainTable));
+        Desiste(f);
+    });
 }
