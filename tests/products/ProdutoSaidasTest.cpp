@@ -8,6 +8,7 @@
 #include "ProdutoFixture.h"
 #include "ui/DBEdit.h"
 #include "ui/Edicao.h"
+#include "ui/NumEdit.h"
 
 namespace {
 
@@ -46,6 +47,12 @@ struct Saida {
 }  // namespace
 
 TEST_F(ProdutoSaidasTest, EachExitFoundUnknownAndEmpty) {
+    Exec(
+        QStringLiteral("INSERT INTO KORVA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO) "
+                       "VALUES (8, 'CONTAINER PLÁSTICO', 12.5)"));
+    Exec(
+        QStringLiteral("INSERT INTO KORVA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO) "
+                       "VALUES (7, 'A GRANEL', NULL)"));
     const char* inexistente = "Atenção! Família Rendimento Inativa no sistema!";
     const char* endereco =
         "Endereço não cadastrado no Sistema ou não pertence ao Almoxarifado "
@@ -70,6 +77,9 @@ TEST_F(ProdutoSaidasTest, EachExitFoundUnknownAndEmpty) {
         {"E_CODIGO_GRUPO_ICMS", "9", "", {}, ""},
         {"E_ID_EMBALAGEM", "1", "0,450 (CAIXA PAPELÃO 20 KG)", {}, ""},
         {"E_ID_EMBALAGEM", "9", "", {}, ""},
+        // three decimals at any weight, no blank before them, none read as 0
+        {"E_ID_EMBALAGEM", "8", "12,500 (CONTAINER PLÁSTICO)", {}, ""},
+        {"E_ID_EMBALAGEM", "7", "0,000 (A GRANEL)", {}, ""},
         {"E_CODIGO_FICHA_TECNICA",
          "1001",
          "DESOSSA DO TRASEIRO - CORTES NOBRES",
@@ -176,4 +186,18 @@ TEST_F(ProdutoSaidasTest, ANewProductsSalesUnitOffersToBeTheInvoiceUnit) {
                       QStringLiteral("Igualar \"Unidade Venda\" e \"Unidade Impressão Nota\" ?")),
                   resposta == ui::mrOk ? 1 : 2);
     }
+}
+
+// Texts stop at their column's size; number fields take only numbers.
+TEST_F(ProdutoSaidasTest, TextsStopAtTheirColumnsSizeAndNumbersRefuseLetters) {
+    ui::ScriptedModals script;
+    Altera(script, [&](TF_Material_Detalhe_Produto& f) {
+        Sai(f.E_DESCRICAO_FATURAMENTO, QString(100, QLatin1Char('A')));
+        EXPECT_EQ(f.MainTable->FieldByName(QStringLiteral("DESCRICAO_FATURAMENTO"))->AsString(),
+                  QString(90, QLatin1Char('A')));
+        Sai(f.N_PESO_BRUTO, QStringLiteral("1x5"));  // a letter is never typed
+        EXPECT_EQ(f.MainTable->FieldByName(QStringLiteral("PESO_BRUTO"))->AsFloat(), 15.0);
+        Desiste(f);
+    });
+    EXPECT_EQ(script.Messages(), QStringList());
 }
