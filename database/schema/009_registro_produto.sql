@@ -1,7 +1,6 @@
 -- What the product record reads beyond the material record's schema: the taxation type of
 -- a fiscal classification, the EAN contracts, the employees' right to change tares, the
--- product's stock movements, its similar products and yield compositions, and the role of
--- the administrators.
+-- product's stock movements, its similar products and yield compositions.
 
 -- 1: taxed; only then may a product show IPI in the ICMS base.
 ALTER TABLE KORVA_FIS.CLASSIFICACAO_FISCAL ADD (CODIGO_TIPO_TRIBUTACAO NUMBER(2))
@@ -76,7 +75,4 @@ CREATE INDEX KORVA_PCP.IX_FAMILIA_COMPOSICAO_PRODUTO ON KORVA_PCP.FAMILIA_COMPOS
 /
 -- Bar codes are looked up when a product is saved.
 CREATE INDEX KORVA_VEN.IX_PRODUTO_CODIGO_BARRA ON KORVA_VEN.PRODUTO (CODIGO_BARRA)
-/
--- The administrators' role: some settings of a product are theirs.
-INSERT INTO SYS.USER$ (USER#, NAME, TYPE#) VALUES (2, 'KORVA_ADMIN', 0)
 /
