@@ -4,7 +4,6 @@
 // product dataset (Q_Produto through DSQ_Produto), which holds the product rules. The
 // material record opens it to add, change or delete a product; its own "Novo" is off.
 
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -13,7 +12,7 @@
 #include "framework/DetailGrid2.h"
 
 class QGroupBox;
-class QLabel;
+class QTemporaryDir;
 class QToolButton;
 class TDBCheckBox;
 class TDBComboBox;
@@ -24,7 +23,6 @@ class TDBNumEdit;
 class TDBRadioGroup;
 class TDBSpinEdit;
 class TLinkLabel;
-class QTemporaryDir;
 class TPageControl;
 class TRegistroMaterial;
 class TTabSheet;
