@@ -13,6 +13,7 @@
 #include "framework/Restricoes.h"
 #include "session/Consultas.h"
 #include "ui/Abort.h"
+#include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/Modal.h"
@@ -83,8 +84,7 @@ TDetailGridBase::TDetailGridBase(QWidget* parent, const Generation& g) : TForm(p
                 [this] { itemDaLista(&TGradeFilha::Adiciona); });
     ui::Connect(Modifica1, &QAction::triggered, this,
                 [this] { itemDaLista(&TGradeFilha::Modifica); });
-    ui::Connect(Exclui1, &QAction::triggered, this,
-                [this] { itemDaLista(&TGradeFilha::Exclui); });
+    ui::Connect(Exclui1, &QAction::triggered, this, [this] { itemDaLista(&TGradeFilha::Exclui); });
     ui::Connect(Novo1, &QAction::triggered, this, [this] { B_NovoClick(); });
     ui::Connect(Grava1, &QAction::triggered, this, [this] { B_GravaClick(); });
     ui::Connect(Sair1, &QAction::triggered, this, [this] { B_SairClick(); });
@@ -102,6 +102,13 @@ void TDetailGridBase::addRow(const TTexto& label, QWidget* control) {
     auto* caption = new QLabel(rows_);
     ui::Traduz(caption, label);
     rows->addRow(caption, control);
+}
+
+TDBCheckBox* TDetailGridBase::Marca(const QString& name, const TTexto& caption,
+                                    const QString& field) {
+    auto* box = Campo<TDBCheckBox>(name, TTexto(), field);
+    ui::Traduz(box, caption);
+    return box;
 }
 
 TLookupField* TDetailGridBase::CampoPesquisa(const QString& name, const TTexto& label,
@@ -346,12 +353,9 @@ void TDetailGridBase::AssignPopupMenu2(QWidget* grid) {
     childGrids_.append(grid);
 }
 
-TDetailGridBase::TGradeFilha TDetailGridBase::GradeFilha(QWidget* area, const QString& name,
-                                                        db::DataSource* source,
-                                                        const QList<TColumn>& columns,
-                                                        const TBotao& adiciona,
-                                                        const TBotao& modifica,
-                                                        const TBotao& exclui) {
+TDetailGridBase::TGradeFilha TDetailGridBase::GradeFilha(
+    QWidget* area, const QString& name, db::DataSource* source, const QList<TColumn>& columns,
+    const TBotao& adiciona, const TBotao& modifica, const TBotao& exclui) {
     TGradeFilha lista;
     auto* line = new QHBoxLayout;
     lista.Grid = new TDBGrid(area);

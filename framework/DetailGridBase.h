@@ -27,6 +27,7 @@
 
 class QAction;
 class QMenu;
+class TDBCheckBox;
 
 class TDetailGridBase : public TForm {
     Q_OBJECT
@@ -82,6 +83,8 @@ public:
         control->Bind(source_, field);
         return control;
     }
+    // A check box bound to `field` in the form's rows, the caption its own.
+    TDBCheckBox* Marca(const QString& name, const TTexto& caption, const QString& field);
     // A code field with its lookup in the form's rows: the data-aware edit `name` bound to
     // `field`, the search button `name`_Pesquisa and the description `name`_Descricao (and
     // `name`_Cadastro, the button of its registry, when it declares one).
