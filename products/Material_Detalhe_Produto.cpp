@@ -43,6 +43,21 @@ constexpr auto kPrimeira = TLookupField::Declaracao::Dialogo::Pesquisa;
 // The dialog with its search panel, giving back the first column.
 constexpr auto kPalavra = TLookupField::Declaracao::Dialogo::Pesquisa2;
 
+// A code field that only describes its code (DESCRICAO of `tabela` by `chave`, kept in
+// `campoDescricao` when given): an unknown code empties the description.
+TLookupField::Declaracao descreve(TLookupField::Declaracao::Dialogo dialogo, const char* sql,
+                                  const char* tabela, const char* chave, const char* campoDescricao,
+                                  int colunaResultado) {
+    return {.pesquisa = pesquisa(sql),
+            .operador = dialogo == kPalavra ? 1 : 3,  // "Contendo" in either dialog
+            .tabela = QString::fromLatin1(tabela),
+            .chave = QString::fromLatin1(chave),
+            .descricao = QStringLiteral("DESCRICAO"),
+            .campoDescricao = QString::fromLatin1(campoDescricao),
+            .colunaResultado = colunaResultado,
+            .dialogo = dialogo};
+}
+
 // A control of a row of several, bound to `field`.
 template <class C>
 C* campoNa(QWidget* linha, const char* name, db::DataSource* source, const char* field) {
@@ -583,14 +598,10 @@ void TF_Material_Detalhe_Produto::criaProducao() {
     E_CPE = Campo<TDBEdit>(QStringLiteral("E_CPE"), TEXTO("CPE"), QStringLiteral("CPE"));
     L_Layout_Etq_Interna = codigo(
         "E_ID_LAYOUT_ETQ_INTERNA", TEXTO("Layout Etiqueta Interna"), "ID_LAYOUT_ETQ_INTERNA",
-        {.pesquisa = pesquisa(
-             R"(SELECT id_layout_exp "Código", descricao "Descrição" FROM KORVA_VEN.LAYOUT_EXP)"),
-         .operador = 1,  // "Contendo"
-         .tabela = QStringLiteral("KORVA_VEN.LAYOUT_EXP"),
-         .chave = QStringLiteral("ID_LAYOUT_EXP"),
-         .descricao = QStringLiteral("DESCRICAO"),
-         .campoDescricao = QStringLiteral("DESCRICAO_LAYOUT_ETQ_INTERNA"),
-         .dialogo = kPalavra});
+        descreve(
+            kPalavra,
+            R"(SELECT id_layout_exp "Código", descricao "Descrição" FROM KORVA_VEN.LAYOUT_EXP)",
+            "KORVA_VEN.LAYOUT_EXP", "ID_LAYOUT_EXP", "DESCRICAO_LAYOUT_ETQ_INTERNA", 1));
     RG_SEXO =
         Campo<TDBRadioGroup>(QStringLiteral("RG_SEXO"), TEXTO("Sexo"), QStringLiteral("SEXO"));
     radios(RG_SEXO, {TEXTO("Macho"), TEXTO("Fêmea"), TEXTO("Sem Sexo")},
@@ -601,14 +612,10 @@ void TF_Material_Detalhe_Produto::criaProducao() {
     C_TIPO_LINHA->SetValues({QStringLiteral("0"), QStringLiteral("1")});
     L_Categoria_Sif = codigo(
         "E_ID_CATEGORIA_SIF", TEXTO("Categoria SIF"), "ID_CATEGORIA_SIF",
-        {.pesquisa = pesquisa(
-             R"(SELECT id_categoria_sif "Código", descricao "Descrição" FROM KORVA_VEN.V_CATEGORIA_SIF)"),
-         .operador = 1,  // "Contendo"
-         .tabela = QStringLiteral("KORVA_VEN.V_CATEGORIA_SIF"),
-         .chave = QStringLiteral("ID_CATEGORIA_SIF"),
-         .descricao = QStringLiteral("DESCRICAO"),
-         .campoDescricao = QStringLiteral("DESC_CATEGORIA_SIF"),
-         .dialogo = kPalavra});
+        descreve(
+            kPalavra,
+            R"(SELECT id_categoria_sif "Código", descricao "Descrição" FROM KORVA_VEN.V_CATEGORIA_SIF)",
+            "KORVA_VEN.V_CATEGORIA_SIF", "ID_CATEGORIA_SIF", "DESC_CATEGORIA_SIF", 1));
     RG_CALCULA_VALIDADE_SOBRE = Campo<TDBRadioGroup>(QStringLiteral("RG_CALCULA_VALIDADE_SOBRE"),
                                                      TEXTO("Calcula Data Validade com base na"),
                                                      QStringLiteral("CALCULA_VALIDADE_SOBRE"));
@@ -737,31 +744,21 @@ void TF_Material_Detalhe_Produto::criaNutricionalIndea() {
                        QStringLiteral("REGISTRO_MINISTERIO"));
     L_Tipo_Embalagem = codigo(
         "E_CODIGO_TIPO_EMBALAGEM", TEXTO("Tipo Embalagem"), "CODIGO_TIPO_EMBALAGEM",
-        {.pesquisa = pesquisa(
-             R"(SELECT descricao "Descrição", Codigo_Tipo_Embalagem "Código" FROM KORVA_MAT.Tipo_Embalagem)"),
-         .tabela = QStringLiteral("KORVA_MAT.TIPO_EMBALAGEM"),
-         .chave = QStringLiteral("CODIGO_TIPO_EMBALAGEM"),
-         .descricao = QStringLiteral("DESCRICAO"),
-         .campoDescricao = QStringLiteral("DESCRICAO_TIPO_EMBALAGEM"),
-         .colunaResultado = 2,
-         .dialogo = kPrimeira});
+        descreve(
+            kPrimeira,
+            R"(SELECT descricao "Descrição", Codigo_Tipo_Embalagem "Código" FROM KORVA_MAT.Tipo_Embalagem)",
+            "KORVA_MAT.TIPO_EMBALAGEM", "CODIGO_TIPO_EMBALAGEM", "DESCRICAO_TIPO_EMBALAGEM", 2));
     L_Unidade_Indea = codigo(
         "E_UNIDADE_MEDIDA_INDEA", TEXTO("Unidade Medida"), "UNIDADE_MEDIDA_INDEA",
-        {.pesquisa = pesquisa(
-             R"(SELECT descricao "Descrição", codigo_unidade_medida "Código" FROM KORVA_MAT.UNIDADE_MEDIDA)"),
-         .tabela = QStringLiteral("KORVA_MAT.UNIDADE_MEDIDA"),
-         .chave = QStringLiteral("CODIGO_UNIDADE_MEDIDA"),
-         .descricao = QStringLiteral("DESCRICAO"),
-         .colunaResultado = 2,
-         .dialogo = kPrimeira});
+        descreve(
+            kPrimeira,
+            R"(SELECT descricao "Descrição", codigo_unidade_medida "Código" FROM KORVA_MAT.UNIDADE_MEDIDA)",
+            "KORVA_MAT.UNIDADE_MEDIDA", "CODIGO_UNIDADE_MEDIDA", "", 2));
+    // The code, not the description beside it.
     L_Embalagem_Indea = codigo(
         "E_CODIGO_EMBALAGEM_INDEA", TEXTO("Embalagem"), "CODIGO_EMBALAGEM_INDEA",
-        {.pesquisa = pesquisa(
-             R"(SELECT codigo_embalagem "Código", descricao "Descrição" FROM KORVA_MAT.EMBALAGEM)"),
-         .tabela = QStringLiteral("KORVA_MAT.EMBALAGEM"),
-         .chave = QStringLiteral("CODIGO_EMBALAGEM"),
-         .descricao = QStringLiteral("DESCRICAO"),
-         .campoDescricao = QStringLiteral("DESCRICAO_INDEA"),
-         // The code, not the description beside it.
-         .dialogo = kPrimeira});
+        descreve(
+            kPrimeira,
+            R"(SELECT codigo_embalagem "Código", descricao "Descrição" FROM KORVA_MAT.EMBALAGEM)",
+            "KORVA_MAT.EMBALAGEM", "CODIGO_EMBALAGEM", "DESCRICAO_INDEA", 1));
 }
