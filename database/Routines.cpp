@@ -301,6 +301,26 @@ void soNumero(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_text(ctx, digits.data(), int(digits.size()), SQLITE_TRANSIENT);
 }
 
+// The GS1 check digit of a bar-code body (GTIN-8, -12, -13, -14): weights 3 and 1 from the
+// rightmost digit. A body with anything but digits, or another type, has none.
+void geraDigitoBarcode(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    qint64 tipo = 0;
+    bool null = false;
+    if (!integerArg(ctx, argv[0], tipo, null)) return;
+    const QString body = textArg(argv[1]);
+    if (null || (tipo != 8 && tipo != 12 && tipo != 13 && tipo != 14) || body.isEmpty())
+        return sqlite3_result_null(ctx);
+    int sum = 0;
+    int weight = 3;
+    for (qsizetype i = body.size() - 1; i >= 0; --i) {
+        const QChar c = body.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return sqlite3_result_null(ctx);
+        sum += (c.unicode() - '0') * weight;
+        weight = 4 - weight;
+    }
+    sqlite3_result_int(ctx, (10 - sum % 10) % 10);
+}
+
 void permissaoEmpresa(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_int(ctx, 0);
     Statement st(sqlite3_context_db_handle(ctx),
@@ -613,6 +633,7 @@ constexpr Routine kRoutines[] = {
     {"KORVA__PKG_ERRO__MENSAGEM_ERRO", 1, kPure, &guarded<mensagemErro>},
     {"KORVA__SO_NUMERO", 1, kPure, &guarded<soNumero>},
     {"KORVA__PERMISSAO_EMPRESA", 1, kReads, &guarded<permissaoEmpresa>},
+    {"KORVA__GERA_DIGITO_BARCODE", 2, kPure, &guarded<geraDigitoBarcode>},
     {"KORVA_FIS__PKG_CONTA_CONTABIL__POSSUI_FILHOS", 1, kReads, &guarded<possuiFilhos>},
     {"KORVA_FIS__PKG_INCONSISTENCIA_CONTABIL__GRAVA_INCONSISTENCIA", 0, 0,
      &guarded<gravaInconsistencia>},

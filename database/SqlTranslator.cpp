@@ -25,7 +25,8 @@ const QLatin1String kSchemas[] = {QLatin1String("KORVA"),        QLatin1String("
                                   QLatin1String("KORVA_VEN"),    QLatin1String("KORVA_FIS"),
                                   QLatin1String("KORVA_FIN"),    QLatin1String("KORVA_AGR"),
                                   QLatin1String("KORVA_PEC"),    QLatin1String("KORVA_PCP"),
-                                  QLatin1String("BRIVENTO$AUD"), QLatin1String("SYS")};
+                                  QLatin1String("KORVA_RH"),     QLatin1String("BRIVENTO$AUD"),
+                                  QLatin1String("SYS")};
 
 // A keyword with its length known at compile time.
 struct Word {

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "db/DataSource.h"
+#include "framework/PesquisaGlobal.h"
+#include "framework/PesquisaGlobal2.h"
 #include "framework/PesquisaGlobal5.h"
 #include "session/Consultas.h"
 #include "ui/ExitControl.h"
@@ -61,14 +63,48 @@ bool TLookupField::eventFilter(QObject* watched, QEvent* event) {
 
 void TLookupField::Pesquisa() {
     editor_->setFocus(Qt::OtherFocusReason);
-    TF_PesquisaGlobal5* lookup = F_PesquisaGlobal5;
-    std::unique_ptr<TF_PesquisaGlobal5> own;
-    if (!lookup) lookup = (own = std::make_unique<TF_PesquisaGlobal5>()).get();
-    const QVariant chosen = lookup->Open(d_.pesquisa(), d_.colunaResultado, d_.colunaPesquisa,
-                                         d_.operador, pgWordSearch);
+    if (d_.antes) d_.antes();
+    const QVariant chosen = escolhe();
     if (chosen.isNull()) return;
     escreve(chosen);
     Confere();
+    if (d_.escolhido) d_.escolhido();
+}
+
+namespace {
+
+// The module-wide dialog, or one of the caller's own where the module has none (tests).
+template <class Dialog>
+Dialog* dialogo(Dialog* global, std::unique_ptr<Dialog>& own) {
+    return global ? global : (own = std::make_unique<Dialog>()).get();
+}
+
+}  // namespace
+
+QVariant TLookupField::escolhe() const {
+    switch (d_.dialogo) {
+        case Declaracao::Dialogo::Pesquisa: {
+            std::unique_ptr<TF_PesquisaGlobal> own;
+            TF_PesquisaGlobal* lookup = dialogo(F_PesquisaGlobal, own);
+            lookup->Query->Close();
+            lookup->Query->SetSQLText(d_.pesquisa());
+            if (d_.parametros) d_.parametros(*lookup->Query);
+            lookup->ResultField = d_.colunaResultado;
+            lookup->WordSearch = d_.palavra;
+            return lookup->Open();
+        }
+        case Declaracao::Dialogo::Pesquisa2: {
+            std::unique_ptr<TF_PesquisaGlobal2> own;
+            return dialogo(F_PesquisaGlobal2, own)
+                ->Open(d_.pesquisa(), d_.colunaResultado, d_.colunaPesquisa, d_.operador,
+                       pgWordSearch);
+        }
+        case Declaracao::Dialogo::Pesquisa5:
+            break;
+    }
+    std::unique_ptr<TF_PesquisaGlobal5> own;
+    return dialogo(F_PesquisaGlobal5, own)
+        ->Open(d_.pesquisa(), d_.colunaResultado, d_.colunaPesquisa, d_.operador, pgWordSearch);
 }
 
 // The chosen code goes where typing would put it.
@@ -88,8 +124,16 @@ bool TLookupField::consulta() const {
 }
 
 TLookupField::Linha TLookupField::linha(const QVariant& codigo) const {
-    const QString condicao = d_.condicao ? d_.condicao() : QString();
     Linha l;
+    if (d_.busca) {
+        const std::optional<QVariantList> row = d_.busca(codigo);
+        if (!row) return l;
+        l.existe = true;
+        l.descricao = row->value(0);
+        l.outros = row->mid(1);
+        return l;
+    }
+    const QString condicao = d_.condicao ? d_.condicao() : QString();
     if (d_.campos.isEmpty()) {
         l.descricao = BuscaCampo(d_.tabela, d_.descricao, d_.chave, condicao, codigo);
         l.existe = !l.descricao.isNull();

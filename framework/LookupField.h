@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 #include "ui/Modal.h"
 #include "ui/Texto.h"
@@ -21,6 +22,10 @@
 class QAbstractButton;
 class QWidget;
 class TFieldRules;
+
+namespace db {
+class Query;
+}
 
 class TLookupField : public QObject {
     Q_OBJECT
@@ -62,6 +67,23 @@ public:
         std::function<void()> cadastro;
         // What follows a code that passed its rule as the editor is left (defaults it brings).
         std::function<void()> aceito;
+
+        // The dialog that offers the codes: F_PesquisaGlobal5 in search style; or
+        // F_PesquisaGlobal on the statement as it is, its search box filling :WordSearch
+        // when `palavra`, with the statement's other parameters given by `parametros`; or
+        // F_PesquisaGlobal2 in search style.
+        enum class Dialogo { Pesquisa5, Pesquisa, Pesquisa2 };
+        Dialogo dialogo = Dialogo::Pesquisa5;
+        bool palavra = false;
+        std::function<void(db::Query& pesquisa)> parametros;
+        // What the dialog needs first; it refuses (after its own message) with ui::Abort.
+        std::function<void()> antes;
+        // After a code chosen in the dialog was written and checked.
+        std::function<void()> escolhido;
+        // The code's row as the form reads it, with values of its own bound: the
+        // description, then the further columns in the order of `campos`; none when the
+        // code does not exist. Without it the row is `tabela`'s by `chave`.
+        std::function<std::optional<QVariantList>(const QVariant& codigo)> busca;
     };
 
     // `editor` is a data-aware edit or a plain edit (a number edit holding 0 holds no code).
@@ -92,6 +114,8 @@ private:
     };
     Linha linha(const QVariant& codigo) const;
     bool consulta() const;
+    // The code chosen in the declared dialog; null when the user gave up.
+    QVariant escolhe() const;
     // The rule: true when `codigo` is empty or exists; the description follows.
     bool confere(const QVariant& codigo);
     // The description shown, and written with the further columns while the row is edited.

@@ -12,7 +12,10 @@ TRadioGroup::TRadioGroup(QWidget* parent)
     connect(group_, &QButtonGroup::idClicked, this, [this](int index) {
         const int previous = property("korvaItemIndex").toInt();
         bool accepted = false;
-        ui::Guarded(this, [&] { accepted = Choose(index); });
+        ui::Guarded(this, [&] {
+            if (OnChoosing && !ReadOnly()) OnChoosing(this, index);
+            accepted = Choose(index);
+        });
         if (!accepted) {
             SetItemIndex(previous);
             return;

@@ -34,6 +34,9 @@ public:
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool value) { readOnly_ = value; }
 
+    // Runs before the user's choice of item `index` is taken; raising refuses it, and the
+    // choice before stays (in the field too).
+    std::function<void(QWidget* Sender, int index)> OnChoosing;
     // Runs after the user chose an item.
     std::function<void(QWidget* Sender)> OnClick;
 

@@ -1,7 +1,9 @@
 #include "ui/Modal.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
+#include <QFileDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -9,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QUrl>
 #include <QWidget>
 #include <array>
 
@@ -34,6 +37,12 @@ struct ScriptAccess {
         if (s.inputs_.empty()) return false;
         value = std::move(s.inputs_.front());
         s.inputs_.pop_front();
+        return true;
+    }
+    static bool file(ScriptedModals& s, std::optional<QString>& value) {
+        if (s.files_.empty()) return false;
+        value = std::move(s.files_.front());
+        s.files_.pop_front();
         return true;
     }
     static ScriptedModals::FormDriver driver(ScriptedModals& s) {
@@ -316,6 +325,33 @@ QString InputBox(const QString& title, const QString& prompt, const QString& val
     return InputQuery(title, prompt, v, parent) ? v : value;
 }
 
+QString OpenFileName(const QString& title, const QString& filter, QWidget* parent) {
+    if (ScriptedModals* script = ScriptAccess::active()) {
+        ShownModal s;
+        s.kind = ShownModal::Kind::File;
+        s.title = title;
+        std::optional<QString> chosen;
+        const bool ok = ScriptAccess::file(*script, chosen) && chosen.has_value();
+        if (ok) s.value = *chosen;
+        s.result = ok ? mrOk : mrCancel;
+        ScriptAccess::shown(*script).append(s);
+        return s.value;
+    }
+    if (!haveWidgets()) return {};
+    return QFileDialog::getOpenFileName(parentOr(parent), title, QString(), filter);
+}
+
+void OpenDocument(const QString& path) {
+    if (ScriptedModals* script = ScriptAccess::active()) {
+        ShownModal s;
+        s.kind = ShownModal::Kind::Document;
+        s.text = path;
+        ScriptAccess::shown(*script).append(s);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
 int ShowModal(QWidget* form) {
     if (!form) return mrNone;
     if (ScriptedModals* script = ScriptAccess::active()) return scriptedShowModal(*script, form);
@@ -357,15 +393,25 @@ ScriptedModals& ScriptedModals::CancelInput() {
     return *this;
 }
 
+ScriptedModals& ScriptedModals::File(const QString& path) {
+    files_.emplace_back(path);
+    return *this;
+}
+
+ScriptedModals& ScriptedModals::CancelFile() {
+    files_.emplace_back(std::nullopt);
+    return *this;
+}
+
 ScriptedModals& ScriptedModals::OnForm(FormDriver drive) {
     drivers_.push_back(std::move(drive));
     return *this;
 }
 
-QStringList ScriptedModals::Messages() const {
+QStringList ScriptedModals::texts(ShownModal::Kind kind) const {
     QStringList out;
     for (const ShownModal& s : shown_)
-        if (s.kind == ShownModal::Kind::Message) out << s.text;
+        if (s.kind == kind) out << s.text;
     return out;
 }
 

@@ -71,6 +71,13 @@ bool InputQuery(const QString& title, const QString& prompt, QString& value,
 QString InputBox(const QString& title, const QString& prompt, const QString& value,
                  QWidget* parent = nullptr);
 
+// The open-file dialog: the full path of the file chosen, empty when the user gave up.
+// `filter` as Qt writes it ("Documentos (*.pdf *.doc)"); empty: any file.
+QString OpenFileName(const QString& title, const QString& filter = {}, QWidget* parent = nullptr);
+// Opens a document with the application the system associates with it. Under a script it
+// is only recorded, never launched.
+void OpenDocument(const QString& path);
+
 // Shows a form modally and returns when it is closed, giving its modal result: a QDialog's
 // result, or for any other widget the one given with SetModalResult (mrNone when closed
 // otherwise).
@@ -80,13 +87,13 @@ void SetModalResult(QWidget* form, int result);
 
 // What a script saw.
 struct ShownModal {
-    enum class Kind { Message, Input, Form };
+    enum class Kind { Message, Input, Form, File, Document };
     Kind kind = Kind::Message;
-    QString text;   // the message, or the input box's prompt
+    QString text;   // the message, the input box's prompt, the document opened
     QString title;  // box title, or the form's window title when it was shown
     Icon icon = Icon::None;
     Buttons buttons;
-    QString value;      // input box: the value offered
+    QString value;      // input box: the value offered; open-file dialog: the file chosen
     QString formName;   // form: objectName
     QString formClass;  // form: class name
     int result = mrNone;
@@ -108,6 +115,9 @@ public:
     // The next input box is confirmed with `value`, or cancelled.
     ScriptedModals& Input(const QString& value);
     ScriptedModals& CancelInput();
+    // The next open-file dialog chooses `path`, or is cancelled.
+    ScriptedModals& File(const QString& path);
+    ScriptedModals& CancelFile();
     // The next modal form is shown (without blocking) and handed to `drive`, which may fill
     // it and close it; when it is still open afterwards it is hidden without a result.
     // Without a driver a form is shown and hidden at once.
@@ -115,14 +125,20 @@ public:
 
     const QList<ShownModal>& Shown() const { return shown_; }
     // Texts of the message boxes shown, in order.
-    QStringList Messages() const;
-    // Answers, inputs and drivers not used yet.
-    int Unused() const { return int(answers_.size() + inputs_.size() + drivers_.size()); }
+    QStringList Messages() const { return texts(ShownModal::Kind::Message); }
+    // The documents opened, in order.
+    QStringList Documents() const { return texts(ShownModal::Kind::Document); }
+    // Answers, inputs, files and drivers not used yet.
+    int Unused() const {
+        return int(answers_.size() + inputs_.size() + files_.size() + drivers_.size());
+    }
 
 private:
     friend struct ScriptAccess;
+    QStringList texts(ShownModal::Kind kind) const;
     std::deque<int> answers_;
     std::deque<std::optional<QString>> inputs_;
+    std::deque<std::optional<QString>> files_;
     std::deque<FormDriver> drivers_;
     QList<ShownModal> shown_;
     ScriptedModals* previous_ = nullptr;

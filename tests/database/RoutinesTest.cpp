@@ -220,6 +220,20 @@ TEST_F(RoutinesTest, SoNumeroKeepsOnlyTheDigits) {
         EXPECT_EQ(scalar(std::string("SELECT KORVA__SO_NUMERO(") + arg + ")"), expected) << arg;
 }
 
+// Bodies of GTIN-13 and the other GS1 lengths, with their check digits.
+TEST_F(RoutinesTest, GeraDigitoBarcodeGivesTheGs1CheckDigit) {
+    const std::pair<const char*, Text> cases[] = {
+        {"13, '789123400100'", Text("9")},  {"13, '400638133393'", Text("1")},
+        {"13, '000000000000'", Text("0")},  {"8, '9638507'", Text("4")},
+        {"14, '1789123400100'", Text("6")}, {"13, '7891234001A0'", std::nullopt},
+        {"13, NULL", std::nullopt},         {"NULL, '789123400100'", std::nullopt},
+        {"99, '789123400100'", std::nullopt},
+    };
+    for (const auto& [args, expected] : cases)
+        EXPECT_EQ(scalar(std::string("SELECT KORVA__GERA_DIGITO_BARCODE(") + args + ")"), expected)
+            << args;
+}
+
 TEST_F(RoutinesTest, PermissaoEmpresaFollowsTheSessionUser) {
     exec(
         "INSERT INTO KORVA_FIS__EMPRESA VALUES (1, 'FRIG'), (2, 'SEGUNDA'), (3, 'TERCEIRA');"

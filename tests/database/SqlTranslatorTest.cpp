@@ -57,9 +57,9 @@ const Case kCases[] = {
      "SELECT KORVA_MAT__MATERIAL.codigo, m.nome FROM KORVA_MAT__MATERIAL m", Kind::Query},
     {"every_schema",
      "SELECT 1 FROM korva.a, KORVA_MAT.b, korva_ven.c, korva_fis.d, korva_fin.e, korva_agr.f, "
-     "korva_pec.h, korva_pcp.i, brivento$aud.j, sys.g",
+     "korva_pec.h, korva_pcp.i, korva_rh.k, brivento$aud.j, sys.g",
      "SELECT 1 FROM KORVA__A, KORVA_MAT__B, KORVA_VEN__C, KORVA_FIS__D, KORVA_FIN__E, "
-     "KORVA_AGR__F, KORVA_PEC__H, KORVA_PCP__I, \"BRIVENTO$AUD__J\", SYS__G",
+     "KORVA_AGR__F, KORVA_PEC__H, KORVA_PCP__I, KORVA_RH__K, \"BRIVENTO$AUD__J\", SYS__G",
      Kind::Query},
     {"other_qualifiers_stay", "SELECT x.a, y.b.c FROM t x", "SELECT x.a, y.b.c FROM t x",
      Kind::Query},

@@ -13,6 +13,8 @@
 #include "ui/DBGrid.h"
 #include "ui/DBMemo.h"
 #include "ui/DBRadioGroup.h"
+#include "ui/DBSpinEdit.h"
+#include "ui/LinkLabel.h"
 #include "ui/DateEdit.h"
 #include "ui/Modal.h"
 #include "ui/NumEdit.h"
@@ -203,6 +205,84 @@ TEST_F(ControlsTest, NumEditShowsParsesAndChecksItsNumber) {
     QTest::keyClicks(quantidade, QStringLiteral("500"));
     Press(Qt::Key_Tab);
     EXPECT_EQ(F("QUANTIDADE")->AsInteger(), 100);
+}
+
+// A step is a choice: it goes into the field at once; typing waits for the exit.
+TEST_F(ControlsTest, SpinEditStepsIntoItsFieldAndTakesWholeNumbersTyped) {
+    auto* quantidade = Add<TDBSpinEdit>("SE_Quantidade", "QUANTIDADE");
+    auto* nome = Add<TDBEdit>("E_Nome", "NOME");
+    Show();
+    query_.Open();
+    query_.Next();  // no quantity yet: the edit is empty and a step starts at 0
+    EXPECT_EQ(quantidade->text(), QString());
+    quantidade->Step(1);
+    EXPECT_EQ(query_.State(), db::DataSetState::Edit);
+    EXPECT_EQ(F("QUANTIDADE")->AsInteger(), 1);
+    quantidade->setFocus();
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(F("QUANTIDADE")->AsInteger(), 2);
+
+    quantidade->selectAll();
+    QTest::keyClicks(quantidade, QStringLiteral("12"));
+    EXPECT_EQ(F("QUANTIDADE")->AsInteger(), 2);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), nome);
+    EXPECT_EQ(F("QUANTIDADE")->AsInteger(), 12);
+
+    quantidade->setFocus();
+    quantidade->selectAll();
+    Press(Qt::Key_Delete);
+    Press(Qt::Key_Tab);  // emptied: no number
+    EXPECT_TRUE(F("QUANTIDADE")->IsNull());
+
+    quantidade->SetReadOnly(true);
+    quantidade->Step(5);
+    EXPECT_TRUE(F("QUANTIDADE")->IsNull());
+}
+
+// A guard refuses a choice before it is taken: neither the buttons nor the field change.
+TEST_F(ControlsTest, ARadioChoiceRefusedBeforeItIsTakenLeavesTheFormerOne) {
+    auto* tipo = Add<TDBRadioGroup>("RG_Tipo", "TIPO");
+    tipo->SetItems({QStringLiteral("Material"), QStringLiteral("Serviço")});
+    tipo->SetValues({QStringLiteral("M"), QStringLiteral("S")});
+    int clicks = 0;
+    tipo->OnChoosing = [](QWidget*, int index) {
+        if (index == 1) ui::Abort();
+    };
+    tipo->OnClick = [&](QWidget*) { ++clicks; };
+    Show();
+    query_.Open();
+    tipo->Button(1)->click();
+    EXPECT_EQ(tipo->ItemIndex(), 0);
+    EXPECT_EQ(F("TIPO")->AsString(), QStringLiteral("M"));
+    EXPECT_EQ(query_.State(), db::DataSetState::Browse);
+    EXPECT_EQ(clicks, 0);
+    tipo->Button(0)->click();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, ALinkLabelLightsUnderTheMouseAndRunsItsClick) {
+    auto* link = Add<TLinkLabel>("LB_Link");
+    link->setText(QStringLiteral("ficha.pdf"));
+    int clicks = 0;
+    link->OnClick = [&](QWidget*) { ++clicks; };
+    Show();
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(link, &enter);
+    EXPECT_TRUE(link->font().bold());
+    EXPECT_TRUE(link->font().underline());
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_NE(link->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(clicks, 1);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(link, &leave);
+    EXPECT_FALSE(link->font().bold());
+    EXPECT_EQ(link->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(ControlsTest, EditorsShowTheDisplayFormatUntilTheyHaveTheFocus) {

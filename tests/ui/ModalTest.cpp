@@ -107,6 +107,24 @@ TEST(ModalTest, ScriptedInputBoxes) {
     EXPECT_EQ(script.Shown()[1].result, ui::mrCancel);
 }
 
+// A file is chosen or not as scripted; a document is recorded and never launched.
+TEST(ModalTest, ScriptedFileDialogsAndDocuments) {
+    ui::ScriptedModals script;
+    script.File(QStringLiteral("/tmp/ficha técnica 'A'.pdf")).CancelFile();
+    EXPECT_EQ(ui::OpenFileName(QStringLiteral("Documento")),
+              QStringLiteral("/tmp/ficha técnica 'A'.pdf"));
+    EXPECT_EQ(ui::OpenFileName(QStringLiteral("Documento")), QString());
+    EXPECT_EQ(ui::OpenFileName(QStringLiteral("Documento")), QString());  // none scripted
+    ui::OpenDocument(QStringLiteral("/tmp/ficha.pdf"));
+    EXPECT_EQ(script.Documents(), QStringList{QStringLiteral("/tmp/ficha.pdf")});
+    ASSERT_EQ(script.Shown().size(), 4);
+    EXPECT_EQ(script.Shown()[0].kind, ui::ShownModal::Kind::File);
+    EXPECT_EQ(script.Shown()[0].result, ui::mrOk);
+    EXPECT_EQ(script.Shown()[1].result, ui::mrCancel);
+    EXPECT_EQ(script.Shown()[3].kind, ui::ShownModal::Kind::Document);
+    EXPECT_EQ(script.Unused(), 0);
+}
+
 TEST(ModalTest, ScriptedFormsAreShownToTheirDriverAndGiveItsResult) {
     QDialog dialog;
     dialog.setObjectName(QStringLiteral("F_Teste"));
