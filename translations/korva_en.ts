@@ -1249,6 +1249,851 @@
     </message>
 </context>
 <context>
+    <name>TF_Material_Detalhe_Produto</name>
+    <message>
+        <source>Detalhes Produto</source>
+        <translation>Product Details</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Composição</source>
+        <translation>Composition</translation>
+    </message>
+    <message>
+        <source>Similares</source>
+        <translation>Similar</translation>
+    </message>
+    <message>
+        <source>Idiomas</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Informações Complementares</source>
+        <translation>Additional Information</translation>
+    </message>
+    <message>
+        <source>Certificado e Guia de Trânsito</source>
+        <translation>Certificate and Transit Guide</translation>
+    </message>
+    <message>
+        <source>Tabela Nutricional </source>
+        <translation>Nutrition Table </translation>
+    </message>
+    <message>
+        <source>GTIN</source>
+        <translation>GTIN</translation>
+    </message>
+    <message>
+        <source>Receituário</source>
+        <translation>Prescriptions</translation>
+    </message>
+    <message>
+        <source>INDEA</source>
+        <translation>INDEA</translation>
+    </message>
+    <message>
+        <source>Similares Pallet</source>
+        <translation>Pallet Similar</translation>
+    </message>
+    <message>
+        <source>Template Exportação</source>
+        <translation>Export Template</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Descrição Faturamento</source>
+        <translation>Invoice Description</translation>
+    </message>
+    <message>
+        <source>Descrição Exportação</source>
+        <translation>Export Description</translation>
+    </message>
+    <message>
+        <source>Unidade Venda</source>
+        <translation>Sales Unit</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Unidade Impressão Nota</source>
+        <translation>Invoice Print Unit</translation>
+    </message>
+    <message>
+        <source>Embalagem</source>
+        <translation>Packaging</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Natureza</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Mercadoria para Revenda</source>
+        <translation>Goods for Resale</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica</source>
+        <translation>Technical Sheet</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Expedição</source>
+        <translation>Shipping</translation>
+    </message>
+    <message>
+        <source>Fiscal</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>ePDV</source>
+        <translation>ePOS</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>M3</source>
+        <translation>M3</translation>
+    </message>
+    <message>
+        <source>Peso Embalagem</source>
+        <translation>Packaging Weight</translation>
+    </message>
+    <message>
+        <source>Tipo de Medida Padrão</source>
+        <translation>Standard Measure Type</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Quilos</source>
+        <translation>Kilos</translation>
+    </message>
+    <message>
+        <source>Qde Peças Embalagem</source>
+        <translation>Pieces per Package</translation>
+    </message>
+    <message>
+        <source>Liberar pesagem com</source>
+        <translation>Release weighing at</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Forma Padrão</source>
+        <translation>Standard Mode</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Por Composição Produto</source>
+        <translation>By Product Composition</translation>
+    </message>
+    <message>
+        <source>Emitir Etiqueta</source>
+        <translation>Issue Label</translation>
+    </message>
+    <message>
+        <source>Permite Pedido Manual</source>
+        <translation>Allows Manual Order</translation>
+    </message>
+    <message>
+        <source>Permite Carregar Produção Dia </source>
+        <translation>Allows Loading the Day&apos;s Production </translation>
+    </message>
+    <message>
+        <source>Exige Leitura de Todas Etiquetas</source>
+        <translation>Requires Reading All Labels</translation>
+    </message>
+    <message>
+        <source>Utiliza Leitura de Múltiplas Etiquetas</source>
+        <translation>Uses Multiple Label Reading</translation>
+    </message>
+    <message>
+        <source>Informar Peso Bruto no Fechamento do Romaneio</source>
+        <translation>Enter Gross Weight When Closing the Packing List</translation>
+    </message>
+    <message>
+        <source>Validar Faixa Peso</source>
+        <translation>Validate Weight Range</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Utiliza etiqueta de peso (prefixo &quot;2&quot;) para separar ou expedir</source>
+        <translation>Uses weight label (prefix &quot;2&quot;) to pick or ship</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Tax Classification</translation>
+    </message>
+    <message>
+        <source>Código NCM</source>
+        <translation>NCM Code</translation>
+    </message>
+    <message>
+        <source>Destaca IPI Base de Cálculo Imposto</source>
+        <translation>Shows IPI in the Tax Calculation Base</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>ICMS Group</translation>
+    </message>
+    <message>
+        <source>Sustituição Tributária PIS/COFINS </source>
+        <translation>PIS/COFINS Tax Substitution </translation>
+    </message>
+    <message>
+        <source>Sustituição Tributária Retenção </source>
+        <translation>Withholding Tax Substitution </translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Value</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Permite Desconto Diferença ICMS </source>
+        <translation>Allows ICMS Difference Discount </translation>
+    </message>
+    <message>
+        <source>Quantidade Secundaria Controle de Estoque</source>
+        <translation>Secondary Quantity for Stock Control</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Converte Quantidade</source>
+        <translation>Convert Quantity</translation>
+    </message>
+    <message>
+        <source>Cotas</source>
+        <translation>Quotas</translation>
+    </message>
+    <message>
+        <source>Vendas</source>
+        <translation>Sales</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source> Embalagem </source>
+        <translation> Packaging </translation>
+    </message>
+    <message>
+        <source>Coletiva</source>
+        <translation>Collective</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>Tara Terciária</source>
+        <translation>Tertiary Tare</translation>
+    </message>
+    <message>
+        <source>Carretilha</source>
+        <translation>Trolley</translation>
+    </message>
+    <message>
+        <source>Vara</source>
+        <translation>Rod</translation>
+    </message>
+    <message>
+        <source>Balancim</source>
+        <translation>Balance Beam</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Hook Rack</translation>
+    </message>
+    <message>
+        <source>Marcar esse campo caso o produto seja pesado em Gancheira.
+(Caso não informe o peso, irá pegar a parametrização dos parâmetros de produção)</source>
+        <translation>Check this field when the product is weighed on a hook rack.
+(When no weight is entered, the production parameters&apos; setting is used)</translation>
+    </message>
+    <message>
+        <source>Utiliza Recipiente Industrial</source>
+        <translation>Uses Industrial Container</translation>
+    </message>
+    <message>
+        <source>Após marcar este campo o Sistema habilita para informar o recipiente industrial nas pesagens de produção</source>
+        <translation>Once this field is checked the System lets the industrial container be entered in production weighings</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Invoicing</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Receiving</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>Carcass</translation>
+    </message>
+    <message>
+        <source>Desossa</source>
+        <translation>Boning</translation>
+    </message>
+    <message>
+        <source>Miúdos</source>
+        <translation>Offal</translation>
+    </message>
+    <message>
+        <source>Sub - Produto</source>
+        <translation>By-Product</translation>
+    </message>
+    <message>
+        <source>Descrição Ministerio</source>
+        <translation>Ministry Description</translation>
+    </message>
+    <message>
+        <source>Descrição Certificado</source>
+        <translation>Certificate Description</translation>
+    </message>
+    <message>
+        <source>Tipo Frete</source>
+        <translation>Freight Type</translation>
+    </message>
+    <message>
+        <source>Carne</source>
+        <translation>Meat</translation>
+    </message>
+    <message>
+        <source>Sebo</source>
+        <translation>Tallow</translation>
+    </message>
+    <message>
+        <source>Farinha</source>
+        <translation>Meal</translation>
+    </message>
+    <message>
+        <source>NBM</source>
+        <translation>NBM</translation>
+    </message>
+    <message>
+        <source>Comestível</source>
+        <translation>Edible</translation>
+    </message>
+    <message>
+        <source>Utiliza Pagamento de Imposto à Vista</source>
+        <translation>Uses Cash Tax Payment</translation>
+    </message>
+    <message>
+        <source>Crédito Presumido</source>
+        <translation>Presumed Credit</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Código INAC </source>
+        <translation>INAC Code </translation>
+    </message>
+    <message>
+        <source>HAM</source>
+        <translation>HAM</translation>
+    </message>
+    <message>
+        <source>Tipo Peça</source>
+        <translation>Piece Type</translation>
+    </message>
+    <message>
+        <source>Traseiro</source>
+        <translation>Hindquarter</translation>
+    </message>
+    <message>
+        <source>Dianteiro</source>
+        <translation>Forequarter</translation>
+    </message>
+    <message>
+        <source>Corte Menor</source>
+        <translation>Smaller Cut</translation>
+    </message>
+    <message>
+        <source>Fator Peças Rastreabilidade</source>
+        <translation>Traceability Pieces Factor</translation>
+    </message>
+    <message>
+        <source>Dias Validade</source>
+        <translation>Shelf Life Days</translation>
+    </message>
+    <message>
+        <source>Registro Rótulo </source>
+        <translation>Label Registration </translation>
+    </message>
+    <message>
+        <source>Descrição Etiqueta</source>
+        <translation>Label Description</translation>
+    </message>
+    <message>
+        <source>Grupo SIF</source>
+        <translation>SIF Group</translation>
+    </message>
+    <message>
+        <source>Bloqueio Produção</source>
+        <translation>Production Block</translation>
+    </message>
+    <message>
+        <source>hs</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Tipo Conservação</source>
+        <translation>Conservation Type</translation>
+    </message>
+    <message>
+        <source>Movimentação Produto</source>
+        <translation>Product Movement</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Com Código de Barras</source>
+        <translation>With Barcode</translation>
+    </message>
+    <message>
+        <source>Sem Código de Barras</source>
+        <translation>Without Barcode</translation>
+    </message>
+    <message>
+        <source>Agrupar por Lote</source>
+        <translation>Group by Lot</translation>
+    </message>
+    <message>
+        <source>Qtd Caixa/Pç por Pallet/Gancheira</source>
+        <translation>Boxes/Pieces per Pallet/Hook Rack</translation>
+    </message>
+    <message>
+        <source>CPE</source>
+        <translation>CPE</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta Interna</source>
+        <translation>Internal Label Layout</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Macho</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>Fêmea</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>Sem Sexo</source>
+        <translation>No Sex</translation>
+    </message>
+    <message>
+        <source>Tipo de Linha</source>
+        <translation>Line Type</translation>
+    </message>
+    <message>
+        <source>Categoria SIF</source>
+        <translation>SIF Category</translation>
+    </message>
+    <message>
+        <source>Calcula Data Validade com base na</source>
+        <translation>Computes the Expiry Date from the</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Peças por Caixa</source>
+        <translation>Pieces per Box</translation>
+    </message>
+    <message>
+        <source>Qtde. Mínima</source>
+        <translation>Min. Quantity</translation>
+    </message>
+    <message>
+        <source>Qtde. Máxima</source>
+        <translation>Max. Quantity</translation>
+    </message>
+    <message>
+        <source>Permite Peso Padrão</source>
+        <translation>Allows Standard Weight</translation>
+    </message>
+    <message>
+        <source>Peso Automático</source>
+        <translation>Automatic Weight</translation>
+    </message>
+    <message>
+        <source>Peso Variável</source>
+        <translation>Variable Weight</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Variação Mínima</source>
+        <translation>Minimum Variation</translation>
+    </message>
+    <message>
+        <source>Variação Máxima</source>
+        <translation>Maximum Variation</translation>
+    </message>
+    <message>
+        <source>Apuração do Estoque</source>
+        <translation>Stock Calculation</translation>
+    </message>
+    <message>
+        <source>Por Etiqueta</source>
+        <translation>By Label</translation>
+    </message>
+    <message>
+        <source>Por Peças da Etiqueta</source>
+        <translation>By Label Pieces</translation>
+    </message>
+    <message>
+        <source>Limite Peso</source>
+        <translation>Weight Limit</translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta</source>
+        <translation>Print Label</translation>
+    </message>
+    <message>
+        <source>Endereçar Automaticamente</source>
+        <translation>Store Automatically</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Chamber</translation>
+    </message>
+    <message>
+        <source>Câmara não localizada para o almoxarifado padrão!</source>
+        <translation>Chamber not found for the default warehouse!</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Endereço não cadastrado no Sistema ou não pertence ao Almoxarifado cadastrado no Material, ou não está ativo! Verifique!</source>
+        <translation>Address not registered in the System, or not in the Material&apos;s warehouse, or not active! Please check!</translation>
+    </message>
+    <message>
+        <source>Exige Conferência de Etiqueta Interna na Embalagem Secundária</source>
+        <translation>Requires Checking the Internal Label on the Secondary Packaging</translation>
+    </message>
+    <message>
+        <source>Utiliza Pré-Pesagem</source>
+        <translation>Uses Pre-Weighing</translation>
+    </message>
+    <message>
+        <source>Grupo Rendimento</source>
+        <translation>Yield Group</translation>
+    </message>
+    <message>
+        <source>Atenção! Família Rendimento Inativa no sistema!</source>
+        <translation>Attention! Yield family inactive in the system!</translation>
+    </message>
+    <message>
+        <source>Rendimento Composto</source>
+        <translation>Composite Yield</translation>
+    </message>
+    <message>
+        <source>Pertence a Várias Famílias de Rendimento</source>
+        <translation>Belongs to Several Yield Families</translation>
+    </message>
+    <message>
+        <source>Realiza Processo de Atualização de Etiqueta Recepcionada</source>
+        <translation>Runs the Received Label Update Process</translation>
+    </message>
+    <message>
+        <source>Ingredientes</source>
+        <translation>Ingredients</translation>
+    </message>
+    <message>
+        <source>Nº Registro INDEA</source>
+        <translation>INDEA Registration No.</translation>
+    </message>
+    <message>
+        <source>Tipo Embalagem</source>
+        <translation>Packaging Type</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>%Financeiro</source>
+        <translation>%Financial</translation>
+    </message>
+    <message>
+        <source>% Peso</source>
+        <translation>% Weight</translation>
+    </message>
+    <message>
+        <source>Adi&amp;ciona</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Composição Rastreabilidade</source>
+        <translation>Traceability Composition</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Descrição Ministério</source>
+        <translation>Ministry Description</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Percentual Diário </source>
+        <translation>Daily Percentage </translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Company Code</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Descrição Cultura</source>
+        <translation>Crop Description</translation>
+    </message>
+    <message>
+        <source>Praga</source>
+        <translation>Pest</translation>
+    </message>
+    <message>
+        <source>Doses de Aplicação</source>
+        <translation>Application Doses</translation>
+    </message>
+    <message>
+        <source>Descrição Unidade Medida </source>
+        <translation>Unit of Measure Description </translation>
+    </message>
+    <message>
+        <source>Formulação</source>
+        <translation>Formulation</translation>
+    </message>
+    <message>
+        <source>Concentração</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>Descrição Forma Aplicação</source>
+        <translation>Application Method Description</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Já existe um produto cadastrado com este código!</source>
+        <translation>ATTENTION: A product with this code already exists!</translation>
+    </message>
+    <message>
+        <source>Contrato EAN não encontrado para o código do produto!</source>
+        <translation>No EAN contract found for the product code!</translation>
+    </message>
+    <message>
+        <source>Igualar &quot;Unidade Venda&quot; e &quot;Unidade Impressão Nota&quot; ?</source>
+        <translation>Make &quot;Sales Unit&quot; and &quot;Invoice Print Unit&quot; the same?</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar a Câmara!</source>
+        <translation>Attention! The chamber must be entered!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não é possível ativar este parametro pois não há Composições cadastradas para o produto!</source>
+        <translation>ATTENTION: This setting cannot be turned on because the product has no compositions!</translation>
+    </message>
+    <message>
+        <source>Este Produto possui &quot;Composição Produto&quot; cadastrada. Para Apurar Expedição &quot;Por etiquetas&quot; lidas o produto não deve fazer parte de nenhuma composição.</source>
+        <translation>This product has a &quot;Product Composition&quot;. To count shipping &quot;By labels&quot; read, the product must not be part of any composition.</translation>
+    </message>
+    <message>
+        <source>Este Produto possui &quot;Rendimento Composto&quot; cadastrado nos parâmetros de Rendimentos.<byte value="xd"/>Exclua a composição de rendimento para poder desmarcá-lo!</source>
+        <translation>This product has a &quot;Composite Yield&quot; in the yield parameters.</translation>
+    </message>
+    <message>
+        <source>Não foi possível alterar o tipo de movimentação da produção para &quot;Manual&quot; pois existem etiquetas ativas no estoque(Almoxarifado %1). Efetue um inventário para que as etiquetas sejam canceladas e então proceda com a alteração!</source>
+        <translation>The production movement could not be changed to &quot;Manual&quot; because there are active labels in stock (Warehouse %1). Take an inventory so that the labels are cancelled, then make the change!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Almoxarifado Padrâo!</source>
+        <translation>The default warehouse must be entered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe uma Câmara!</source>
+        <translation>Attention! Enter a chamber!</translation>
+    </message>
+    <message>
+        <source>É necessário existir uma ficha técnica relacionada ao produto!</source>
+        <translation>The product must have a technical sheet!</translation>
+    </message>
+    <message>
+        <source>O arquivo não foi encontrado!</source>
+        <translation>The file was not found!</translation>
+    </message>
+    <message>
+        <source>Ficha técnica inexistente !</source>
+        <translation>Technical sheet does not exist!</translation>
+    </message>
+    <message>
+        <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
+        <translation>Error attaching the file. Please check.</translation>
+    </message>
+</context>
+<context>
     <name>TF_Motivo_Bloqueio</name>
     <message>
         <source>Informe o motivo...</source>

@@ -1249,6 +1249,851 @@
     </message>
 </context>
 <context>
+    <name>TF_Material_Detalhe_Produto</name>
+    <message>
+        <source>Detalhes Produto</source>
+        <translation>Detalles Producto</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Composição</source>
+        <translation>Composición</translation>
+    </message>
+    <message>
+        <source>Similares</source>
+        <translation>Similares</translation>
+    </message>
+    <message>
+        <source>Idiomas</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>Informações Complementares</source>
+        <translation>Informaciones Complementarias</translation>
+    </message>
+    <message>
+        <source>Certificado e Guia de Trânsito</source>
+        <translation>Certificado y Guía de Tránsito</translation>
+    </message>
+    <message>
+        <source>Tabela Nutricional </source>
+        <translation>Tabla Nutricional </translation>
+    </message>
+    <message>
+        <source>GTIN</source>
+        <translation>GTIN</translation>
+    </message>
+    <message>
+        <source>Receituário</source>
+        <translation>Recetario</translation>
+    </message>
+    <message>
+        <source>INDEA</source>
+        <translation>INDEA</translation>
+    </message>
+    <message>
+        <source>Similares Pallet</source>
+        <translation>Similares Pallet</translation>
+    </message>
+    <message>
+        <source>Template Exportação</source>
+        <translation>Plantilla Exportación</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Descrição Faturamento</source>
+        <translation>Descripción Facturación</translation>
+    </message>
+    <message>
+        <source>Descrição Exportação</source>
+        <translation>Descripción Exportación</translation>
+    </message>
+    <message>
+        <source>Unidade Venda</source>
+        <translation>Unidad Venta</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Unidade Impressão Nota</source>
+        <translation>Unidad Impresión Factura</translation>
+    </message>
+    <message>
+        <source>Embalagem</source>
+        <translation>Embalaje</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Natureza</source>
+        <translation>Naturaleza</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Mercadoria para Revenda</source>
+        <translation>Mercadería para Reventa</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica</source>
+        <translation>Ficha Técnica</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Expedição</source>
+        <translation>Expedición</translation>
+    </message>
+    <message>
+        <source>Fiscal</source>
+        <translation>Fiscal</translation>
+    </message>
+    <message>
+        <source>ePDV</source>
+        <translation>ePDV</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>M3</source>
+        <translation>M3</translation>
+    </message>
+    <message>
+        <source>Peso Embalagem</source>
+        <translation>Peso Embalaje</translation>
+    </message>
+    <message>
+        <source>Tipo de Medida Padrão</source>
+        <translation>Tipo de Medida Estándar</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Quilos</source>
+        <translation>Kilos</translation>
+    </message>
+    <message>
+        <source>Qde Peças Embalagem</source>
+        <translation>Cant. Piezas Embalaje</translation>
+    </message>
+    <message>
+        <source>Liberar pesagem com</source>
+        <translation>Liberar pesaje con</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Forma Padrão</source>
+        <translation>Forma Estándar</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Por Composição Produto</source>
+        <translation>Por Composición Producto</translation>
+    </message>
+    <message>
+        <source>Emitir Etiqueta</source>
+        <translation>Emitir Etiqueta</translation>
+    </message>
+    <message>
+        <source>Permite Pedido Manual</source>
+        <translation>Permite Pedido Manual</translation>
+    </message>
+    <message>
+        <source>Permite Carregar Produção Dia </source>
+        <translation>Permite Cargar Producción del Día </translation>
+    </message>
+    <message>
+        <source>Exige Leitura de Todas Etiquetas</source>
+        <translation>Exige Lectura de Todas las Etiquetas</translation>
+    </message>
+    <message>
+        <source>Utiliza Leitura de Múltiplas Etiquetas</source>
+        <translation>Utiliza Lectura de Múltiples Etiquetas</translation>
+    </message>
+    <message>
+        <source>Informar Peso Bruto no Fechamento do Romaneio</source>
+        <translation>Informar Peso Bruto al Cerrar el Romaneo</translation>
+    </message>
+    <message>
+        <source>Validar Faixa Peso</source>
+        <translation>Validar Rango de Peso</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Utiliza etiqueta de peso (prefixo &quot;2&quot;) para separar ou expedir</source>
+        <translation>Utiliza etiqueta de peso (prefijo &quot;2&quot;) para separar o despachar</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Clasificación Fiscal</translation>
+    </message>
+    <message>
+        <source>Código NCM</source>
+        <translation>Código NCM</translation>
+    </message>
+    <message>
+        <source>Destaca IPI Base de Cálculo Imposto</source>
+        <translation>Destaca IPI en la Base de Cálculo del Impuesto</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>Sustituição Tributária PIS/COFINS </source>
+        <translation>Sustitución Tributaria PIS/COFINS </translation>
+    </message>
+    <message>
+        <source>Sustituição Tributária Retenção </source>
+        <translation>Sustitución Tributaria Retención </translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Permite Desconto Diferença ICMS </source>
+        <translation>Permite Descuento Diferencia ICMS </translation>
+    </message>
+    <message>
+        <source>Quantidade Secundaria Controle de Estoque</source>
+        <translation>Cantidad Secundaria Control de Stock</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Converte Quantidade</source>
+        <translation>Convierte Cantidad</translation>
+    </message>
+    <message>
+        <source>Cotas</source>
+        <translation>Cuotas</translation>
+    </message>
+    <message>
+        <source>Vendas</source>
+        <translation>Ventas</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Ambos</translation>
+    </message>
+    <message>
+        <source> Embalagem </source>
+        <translation> Embalaje </translation>
+    </message>
+    <message>
+        <source>Coletiva</source>
+        <translation>Colectiva</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>Tara Terciária</source>
+        <translation>Tara Terciaria</translation>
+    </message>
+    <message>
+        <source>Carretilha</source>
+        <translation>Carretilla</translation>
+    </message>
+    <message>
+        <source>Vara</source>
+        <translation>Vara</translation>
+    </message>
+    <message>
+        <source>Balancim</source>
+        <translation>Balancín</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Gancho</translation>
+    </message>
+    <message>
+        <source>Marcar esse campo caso o produto seja pesado em Gancheira.
+(Caso não informe o peso, irá pegar a parametrização dos parâmetros de produção)</source>
+        <translation>Marque este campo si el producto se pesa en gancho.
+(Si no informa el peso, se tomará la configuración de los parámetros de producción)</translation>
+    </message>
+    <message>
+        <source>Utiliza Recipiente Industrial</source>
+        <translation>Utiliza Recipiente Industrial</translation>
+    </message>
+    <message>
+        <source>Após marcar este campo o Sistema habilita para informar o recipiente industrial nas pesagens de produção</source>
+        <translation>Al marcar este campo el Sistema permite informar el recipiente industrial en los pesajes de producción</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>Tendal</translation>
+    </message>
+    <message>
+        <source>Desossa</source>
+        <translation>Deshuese</translation>
+    </message>
+    <message>
+        <source>Miúdos</source>
+        <translation>Menudencias</translation>
+    </message>
+    <message>
+        <source>Sub - Produto</source>
+        <translation>Subproducto</translation>
+    </message>
+    <message>
+        <source>Descrição Ministerio</source>
+        <translation>Descripción Ministerio</translation>
+    </message>
+    <message>
+        <source>Descrição Certificado</source>
+        <translation>Descripción Certificado</translation>
+    </message>
+    <message>
+        <source>Tipo Frete</source>
+        <translation>Tipo Flete</translation>
+    </message>
+    <message>
+        <source>Carne</source>
+        <translation>Carne</translation>
+    </message>
+    <message>
+        <source>Sebo</source>
+        <translation>Sebo</translation>
+    </message>
+    <message>
+        <source>Farinha</source>
+        <translation>Harina</translation>
+    </message>
+    <message>
+        <source>NBM</source>
+        <translation>NBM</translation>
+    </message>
+    <message>
+        <source>Comestível</source>
+        <translation>Comestible</translation>
+    </message>
+    <message>
+        <source>Utiliza Pagamento de Imposto à Vista</source>
+        <translation>Utiliza Pago de Impuesto al Contado</translation>
+    </message>
+    <message>
+        <source>Crédito Presumido</source>
+        <translation>Crédito Presunto</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Código INAC </source>
+        <translation>Código INAC </translation>
+    </message>
+    <message>
+        <source>HAM</source>
+        <translation>HAM</translation>
+    </message>
+    <message>
+        <source>Tipo Peça</source>
+        <translation>Tipo Pieza</translation>
+    </message>
+    <message>
+        <source>Traseiro</source>
+        <translation>Trasero</translation>
+    </message>
+    <message>
+        <source>Dianteiro</source>
+        <translation>Delantero</translation>
+    </message>
+    <message>
+        <source>Corte Menor</source>
+        <translation>Corte Menor</translation>
+    </message>
+    <message>
+        <source>Fator Peças Rastreabilidade</source>
+        <translation>Factor Piezas Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Dias Validade</source>
+        <translation>Días Validez</translation>
+    </message>
+    <message>
+        <source>Registro Rótulo </source>
+        <translation>Registro Rótulo </translation>
+    </message>
+    <message>
+        <source>Descrição Etiqueta</source>
+        <translation>Descripción Etiqueta</translation>
+    </message>
+    <message>
+        <source>Grupo SIF</source>
+        <translation>Grupo SIF</translation>
+    </message>
+    <message>
+        <source>Bloqueio Produção</source>
+        <translation>Bloqueo Producción</translation>
+    </message>
+    <message>
+        <source>hs</source>
+        <translation>hs</translation>
+    </message>
+    <message>
+        <source>Tipo Conservação</source>
+        <translation>Tipo Conservación</translation>
+    </message>
+    <message>
+        <source>Movimentação Produto</source>
+        <translation>Movimiento Producto</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Com Código de Barras</source>
+        <translation>Con Código de Barras</translation>
+    </message>
+    <message>
+        <source>Sem Código de Barras</source>
+        <translation>Sin Código de Barras</translation>
+    </message>
+    <message>
+        <source>Agrupar por Lote</source>
+        <translation>Agrupar por Lote</translation>
+    </message>
+    <message>
+        <source>Qtd Caixa/Pç por Pallet/Gancheira</source>
+        <translation>Cant. Caja/Pz por Pallet/Gancho</translation>
+    </message>
+    <message>
+        <source>CPE</source>
+        <translation>CPE</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta Interna</source>
+        <translation>Diseño Etiqueta Interna</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Macho</source>
+        <translation>Macho</translation>
+    </message>
+    <message>
+        <source>Fêmea</source>
+        <translation>Hembra</translation>
+    </message>
+    <message>
+        <source>Sem Sexo</source>
+        <translation>Sin Sexo</translation>
+    </message>
+    <message>
+        <source>Tipo de Linha</source>
+        <translation>Tipo de Línea</translation>
+    </message>
+    <message>
+        <source>Categoria SIF</source>
+        <translation>Categoría SIF</translation>
+    </message>
+    <message>
+        <source>Calcula Data Validade com base na</source>
+        <translation>Calcula Fecha de Validez con base en la</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Peças por Caixa</source>
+        <translation>Piezas por Caja</translation>
+    </message>
+    <message>
+        <source>Qtde. Mínima</source>
+        <translation>Cant. Mínima</translation>
+    </message>
+    <message>
+        <source>Qtde. Máxima</source>
+        <translation>Cant. Máxima</translation>
+    </message>
+    <message>
+        <source>Permite Peso Padrão</source>
+        <translation>Permite Peso Estándar</translation>
+    </message>
+    <message>
+        <source>Peso Automático</source>
+        <translation>Peso Automático</translation>
+    </message>
+    <message>
+        <source>Peso Variável</source>
+        <translation>Peso Variable</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Variação Mínima</source>
+        <translation>Variación Mínima</translation>
+    </message>
+    <message>
+        <source>Variação Máxima</source>
+        <translation>Variación Máxima</translation>
+    </message>
+    <message>
+        <source>Apuração do Estoque</source>
+        <translation>Cálculo del Stock</translation>
+    </message>
+    <message>
+        <source>Por Etiqueta</source>
+        <translation>Por Etiqueta</translation>
+    </message>
+    <message>
+        <source>Por Peças da Etiqueta</source>
+        <translation>Por Piezas de la Etiqueta</translation>
+    </message>
+    <message>
+        <source>Limite Peso</source>
+        <translation>Límite Peso</translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta</source>
+        <translation>Imprimir Etiqueta</translation>
+    </message>
+    <message>
+        <source>Endereçar Automaticamente</source>
+        <translation>Ubicar Automáticamente</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Câmara não localizada para o almoxarifado padrão!</source>
+        <translation>¡Cámara no encontrada para el almacén estándar!</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Endereço não cadastrado no Sistema ou não pertence ao Almoxarifado cadastrado no Material, ou não está ativo! Verifique!</source>
+        <translation>¡Ubicación no registrada en el Sistema, o no pertenece al Almacén registrado en el Material, o no está activa! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Exige Conferência de Etiqueta Interna na Embalagem Secundária</source>
+        <translation>Exige Verificación de Etiqueta Interna en el Embalaje Secundario</translation>
+    </message>
+    <message>
+        <source>Utiliza Pré-Pesagem</source>
+        <translation>Utiliza Pre-Pesaje</translation>
+    </message>
+    <message>
+        <source>Grupo Rendimento</source>
+        <translation>Grupo Rendimiento</translation>
+    </message>
+    <message>
+        <source>Atenção! Família Rendimento Inativa no sistema!</source>
+        <translation>¡Atención! ¡Familia de Rendimiento inactiva en el sistema!</translation>
+    </message>
+    <message>
+        <source>Rendimento Composto</source>
+        <translation>Rendimiento Compuesto</translation>
+    </message>
+    <message>
+        <source>Pertence a Várias Famílias de Rendimento</source>
+        <translation>Pertenece a Varias Familias de Rendimiento</translation>
+    </message>
+    <message>
+        <source>Realiza Processo de Atualização de Etiqueta Recepcionada</source>
+        <translation>Realiza Proceso de Actualización de Etiqueta Recibida</translation>
+    </message>
+    <message>
+        <source>Ingredientes</source>
+        <translation>Ingredientes</translation>
+    </message>
+    <message>
+        <source>Nº Registro INDEA</source>
+        <translation>Nº Registro INDEA</translation>
+    </message>
+    <message>
+        <source>Tipo Embalagem</source>
+        <translation>Tipo Embalaje</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>%Financeiro</source>
+        <translation>%Financiero</translation>
+    </message>
+    <message>
+        <source>% Peso</source>
+        <translation>% Peso</translation>
+    </message>
+    <message>
+        <source>Adi&amp;ciona</source>
+        <translation>Añ&amp;ade</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Composição Rastreabilidade</source>
+        <translation>Composición Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Añade</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Borra</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Descrição Ministério</source>
+        <translation>Descripción Ministerio</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Percentual Diário </source>
+        <translation>Porcentaje Diario </translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Código Empresa</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Descrição Cultura</source>
+        <translation>Descripción Cultivo</translation>
+    </message>
+    <message>
+        <source>Praga</source>
+        <translation>Plaga</translation>
+    </message>
+    <message>
+        <source>Doses de Aplicação</source>
+        <translation>Dosis de Aplicación</translation>
+    </message>
+    <message>
+        <source>Descrição Unidade Medida </source>
+        <translation>Descripción Unidad de Medida </translation>
+    </message>
+    <message>
+        <source>Formulação</source>
+        <translation>Formulación</translation>
+    </message>
+    <message>
+        <source>Concentração</source>
+        <translation>Concentración</translation>
+    </message>
+    <message>
+        <source>Descrição Forma Aplicação</source>
+        <translation>Descripción Forma de Aplicación</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Já existe um produto cadastrado com este código!</source>
+        <translation>ATENCIÓN: ¡Ya existe un producto registrado con este código!</translation>
+    </message>
+    <message>
+        <source>Contrato EAN não encontrado para o código do produto!</source>
+        <translation>¡Contrato EAN no encontrado para el código del producto!</translation>
+    </message>
+    <message>
+        <source>Igualar &quot;Unidade Venda&quot; e &quot;Unidade Impressão Nota&quot; ?</source>
+        <translation>¿Igualar &quot;Unidad Venta&quot; y &quot;Unidad Impresión Factura&quot;?</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar a Câmara!</source>
+        <translation>¡Atención! ¡Es necesario informar la Cámara!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não é possível ativar este parametro pois não há Composições cadastradas para o produto!</source>
+        <translation>ATENCIÓN: ¡No es posible activar este parámetro porque no hay Composiciones registradas para el producto!</translation>
+    </message>
+    <message>
+        <source>Este Produto possui &quot;Composição Produto&quot; cadastrada. Para Apurar Expedição &quot;Por etiquetas&quot; lidas o produto não deve fazer parte de nenhuma composição.</source>
+        <translation>Este Producto tiene &quot;Composición Producto&quot; registrada. Para calcular la Expedición &quot;Por etiquetas&quot; leídas el producto no debe formar parte de ninguna composición.</translation>
+    </message>
+    <message>
+        <source>Este Produto possui &quot;Rendimento Composto&quot; cadastrado nos parâmetros de Rendimentos.<byte value="xd"/>Exclua a composição de rendimento para poder desmarcá-lo!</source>
+        <translation>Este Producto tiene &quot;Rendimiento Compuesto&quot; registrado en los parámetros de Rendimientos.</translation>
+    </message>
+    <message>
+        <source>Não foi possível alterar o tipo de movimentação da produção para &quot;Manual&quot; pois existem etiquetas ativas no estoque(Almoxarifado %1). Efetue um inventário para que as etiquetas sejam canceladas e então proceda com a alteração!</source>
+        <translation>No fue posible cambiar el tipo de movimiento de la producción a &quot;Manual&quot; porque existen etiquetas activas en el stock(Almacén %1). ¡Haga un inventario para que las etiquetas se cancelen y entonces realice el cambio!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Almoxarifado Padrâo!</source>
+        <translation>¡Es necesario informar el Almacén Estándar!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe uma Câmara!</source>
+        <translation>¡Atención! ¡Informe una Cámara!</translation>
+    </message>
+    <message>
+        <source>É necessário existir uma ficha técnica relacionada ao produto!</source>
+        <translation>¡Es necesario que exista una ficha técnica relacionada con el producto!</translation>
+    </message>
+    <message>
+        <source>O arquivo não foi encontrado!</source>
+        <translation>¡No se encontró el archivo!</translation>
+    </message>
+    <message>
+        <source>Ficha técnica inexistente !</source>
+        <translation>¡Ficha técnica inexistente!</translation>
+    </message>
+    <message>
+        <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
+        <translation>Error al adjuntar el archivo. Por favor verifique.</translation>
+    </message>
+</context>
+<context>
     <name>TF_Motivo_Bloqueio</name>
     <message>
         <source>Informe o motivo...</source>
