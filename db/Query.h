@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -264,6 +265,7 @@ private:
     QList<int> dateColumns_;
     std::vector<std::unique_ptr<Field>> allFields_;
     QList<Field*> fields_;
+    QHash<QString, Field*> porNome_;  // the open fields by their name in capitals
     std::vector<std::unique_ptr<Row>> rows_;
     static constexpr size_t kSpareRows = 128;
     std::vector<std::unique_ptr<Row>> spare_;  // rows of a closed result, to read into again

@@ -24,7 +24,9 @@ void TFieldDataLink::connectSource() {
     if (!source_) return;
     const auto reload = [this] { Reset(); };
     connections_ << connect(source_, &db::DataSource::dataChanged, this, [this](db::Field* f) {
-        if (!f || f == Field()) Reset();
+        // Every control hears every field's change: the name tells, without a lookup.
+        if (!f || (Active() && f->FieldName().compare(fieldName_, Qt::CaseInsensitive) == 0))
+            Reset();
     });
     connections_ << connect(source_, &db::DataSource::recordChanged, this, reload);
     connections_ << connect(source_, &db::DataSource::reset, this, reload);
