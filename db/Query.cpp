@@ -186,6 +186,8 @@ void Query::buildFields(const std::unique_ptr<Cursor>& cursor) {
     dateColumns_.clear();
     porNome_.clear();
     porNome_.reserve(count);
+    static quint64 versoes = 0;
+    fieldsVersion_ = ++versoes;
     for (int i = 0; i < count; ++i) {
         ColumnInfo column = cursor->column(i);
         // Two columns of the same name: the later ones are NAME_1, NAME_2, ...

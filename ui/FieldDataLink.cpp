@@ -17,6 +17,7 @@ void TFieldDataLink::SetDataSource(db::DataSource* source) {
 
 void TFieldDataLink::SetFieldName(const QString& name) {
     fieldName_ = name;
+    foundIn_ = 0;
     Reset();
 }
 
@@ -53,7 +54,12 @@ db::Query* TFieldDataLink::dataSet() const {
 db::Field* TFieldDataLink::field() const {
     db::Query* q = dataSet();
     if (!q || !q->Active() || fieldName_.isEmpty()) return nullptr;
-    return q->FindField(fieldName_);
+    // Asked at every change of any field; the version tells apart queries and their fields.
+    if (foundIn_ != q->FieldsVersion()) {
+        found_ = q->FindField(fieldName_);
+        foundIn_ = q->FieldsVersion();
+    }
+    return found_;
 }
 
 bool TFieldDataLink::Active() const {
