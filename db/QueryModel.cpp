@@ -49,6 +49,14 @@ QList<Field*> QueryModel::visibleFields() const {
 
 void QueryModel::rebuildColumns() {
     columns_ = visibleFields();
+    alignments_ = columnAlignments();
+}
+
+QList<Qt::Alignment> QueryModel::columnAlignments() const {
+    QList<Qt::Alignment> alignments;
+    alignments.reserve(columns_.size());
+    for (const Field* f : columns_) alignments.append(f->Alignment());
+    return alignments;
 }
 
 void QueryModel::onReset() {
@@ -56,6 +64,7 @@ void QueryModel::onReset() {
     if (visible != columns_) {
         beginResetModel();
         columns_ = std::move(visible);
+        alignments_ = columnAlignments();
         rows_ = currentCount();
         endResetModel();
         return;
@@ -76,8 +85,12 @@ void QueryModel::onReset() {
     const int columns = static_cast<int>(columns_.size());
     const int kept = std::min(before, after);
     if (kept > 0 && columns > 0) emit dataChanged(index(0, 0), index(kept - 1, columns - 1));
-    // A column's kind, and so its alignment, comes from the new result.
-    if (columns > 0) emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    // A column's kind, and so its title's alignment, comes from the new result.
+    QList<Qt::Alignment> alignments = columnAlignments();
+    if (alignments != alignments_) {
+        alignments_ = std::move(alignments);
+        emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    }
     emit rowsReplaced();
 }
 

@@ -59,6 +59,7 @@ signals:
 private:
     void rebuildColumns();
     QList<Field*> visibleFields() const;
+    QList<Qt::Alignment> columnAlignments() const;
     int currentCount() const;
     void onReset();
     void fail();
@@ -67,6 +68,7 @@ private:
 
     DataSource source_;
     QList<Field*> columns_;
+    QList<Qt::Alignment> alignments_;  // as the header was last told
     int fetchBatch_ = 100;
     bool readOnly_ = false;
     int rows_ = 0;  // the rows the views were told of
