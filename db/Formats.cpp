@@ -209,4 +209,30 @@ QString formatNumber(double value, const QString& pattern) {
     return negative && !ownNegative ? QLatin1Char('-') + text : text;
 }
 
+QString DateTimeToStr(const QDateTime& value) {
+    if (!value.isValid()) return {};
+    const QDate date = value.date();
+    const QTime time = value.time();
+    if (date.year() < 1 || date.year() > 9999)
+        return value.toString(ShortDateFormat() + QLatin1Char(' ') + LongTimeFormat());
+    // Written by hand: lists turn thousands of them into text, and the locale's formatter
+    // is most of that cost.
+    char16_t text[19];
+    const auto digits = [&text](int at, int number, int width) {
+        for (int i = at + width - 1; i >= at; --i, number /= 10) text[i] = u'0' + number % 10;
+    };
+    digits(0, date.day(), 2);
+    text[2] = u'/';
+    digits(3, date.month(), 2);
+    text[5] = u'/';
+    digits(6, date.year(), 4);
+    text[10] = u' ';
+    digits(11, time.hour(), 2);
+    text[13] = u':';
+    digits(14, time.minute(), 2);
+    text[16] = u':';
+    digits(17, time.second(), 2);
+    return QString(reinterpret_cast<const QChar*>(text), 19);
+}
+
 }  // namespace db

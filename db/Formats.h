@@ -28,10 +28,7 @@ inline QString DateToStr(const QDateTime& value) {
     return value.isValid() ? DateToStr(value.date()) : QString();
 }
 // Date and time: "dd/mm/yyyy hh:nn:ss".
-inline QString DateTimeToStr(const QDateTime& value) {
-    return value.isValid() ? value.toString(ShortDateFormat() + QLatin1Char(' ') + LongTimeFormat())
-                           : QString();
-}
+QString DateTimeToStr(const QDateTime& value);
 
 // A number written with a display format as the users see amounts: "." groups thousands
 // and "," separates the decimals. The pattern is read as the original number formatting

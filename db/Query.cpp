@@ -184,24 +184,26 @@ void Query::buildFields(const std::unique_ptr<Cursor>& cursor) {
     fields_.clear();
     columns_.clear();
     dateColumns_.clear();
-    QSet<QString> tomados;
-    tomados.reserve(count);
+    porNome_.clear();
+    porNome_.reserve(count);
+    static quint64 versoes = 0;
+    fieldsVersion_ = ++versoes;
     for (int i = 0; i < count; ++i) {
         ColumnInfo column = cursor->column(i);
         // Two columns of the same name: the later ones are NAME_1, NAME_2, ...
         QString name = column.name;
         QString chave = name.toUpper();
-        for (int n = 1; tomados.contains(chave); ++n) {
+        for (int n = 1; porNome_.contains(chave); ++n) {
             name = column.name + QStringLiteral("_%1").arg(n);
             chave = name.toUpper();
         }
-        tomados.insert(chave);
         column.name = name;
         Field* field = livres.take(chave);
         if (!field) {
             allFields_.push_back(std::make_unique<Field>(this, name));
             field = allFields_.back().get();
         }
+        porNome_.insert(chave, field);
         field->bind(i, column);
         fields_.append(field);
         columns_.append(column);
@@ -225,9 +227,9 @@ void Query::unregisterFromDatabase() {
 
 Field* Query::FindField(const QString& name) const {
     if (Active()) {
-        for (Field* f : fields_)
-            if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f;
-        return nullptr;
+        // Every bound control asks at each change: names are looked up, not compared in turn.
+        if (Field* f = porNome_.value(name)) return f;
+        return porNome_.value(name.toUpper());
     }
     for (const auto& f : allFields_)
         if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f.get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -103,6 +104,10 @@ public:
     // Declares a field before the query is opened, so that its properties and handlers can
     // be set early; it takes the column of that name at every open.
     Field* AddField(const QString& name);
+    // Changes whenever the open fields are made anew (a result with other columns), and is
+    // never the same for two sets of fields, of this query or another: what a caller found
+    // by name holds while it stays the same. 0 before the first open.
+    quint64 FieldsVersion() const { return fieldsVersion_; }
 
     // --- navigation (every move first posts or cancels a pending edit, as CheckBrowseMode)
     void First();
@@ -264,6 +269,8 @@ private:
     QList<int> dateColumns_;
     std::vector<std::unique_ptr<Field>> allFields_;
     QList<Field*> fields_;
+    QHash<QString, Field*> porNome_;  // the open fields by their name in capitals
+    quint64 fieldsVersion_ = 0;
     std::vector<std::unique_ptr<Row>> rows_;
     static constexpr size_t kSpareRows = 128;
     std::vector<std::unique_ptr<Row>> spare_;  // rows of a closed result, to read into again

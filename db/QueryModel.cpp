@@ -5,28 +5,27 @@
 namespace db {
 
 QueryModel::QueryModel(Query* query, QObject* parent) : QAbstractTableModel(parent) {
-    connect(&source_, &DataSource::aboutToReset, this, [this] {
-        if (resetting_) return;
-        resetting_ = true;
-        beginResetModel();
-    });
-    connect(&source_, &DataSource::reset, this, [this] {
-        rebuildColumns();
-        if (!resetting_) beginResetModel();
-        resetting_ = false;
-        endResetModel();
-    });
+    // A result replaced (reopened, refreshed, closed) is taken in at its Reset, when the new
+    // columns are known: the views hold their own copy of the row count until then.
+    connect(&source_, &DataSource::reset, this, &QueryModel::onReset);
     connect(&source_, &DataSource::fieldsChanged, this, [this] {
         beginResetModel();
         rebuildColumns();
+        rows_ = currentCount();
         endResetModel();
     });
     connect(&source_, &DataSource::rowsAboutToBeInserted, this,
             [this](int first, int last) { beginInsertRows({}, first, last); });
-    connect(&source_, &DataSource::rowsInserted, this, [this] { endInsertRows(); });
+    connect(&source_, &DataSource::rowsInserted, this, [this] {
+        rows_ = currentCount();
+        endInsertRows();
+    });
     connect(&source_, &DataSource::rowsAboutToBeRemoved, this,
             [this](int first, int last) { beginRemoveRows({}, first, last); });
-    connect(&source_, &DataSource::rowsRemoved, this, [this] { endRemoveRows(); });
+    connect(&source_, &DataSource::rowsRemoved, this, [this] {
+        rows_ = currentCount();
+        endRemoveRows();
+    });
     connect(&source_, &DataSource::rowChanged, this, &QueryModel::onRowChanged);
     connect(&source_, &DataSource::dataChanged, this, &QueryModel::onDataChanged);
     connect(&source_, &DataSource::recordChanged, this,
@@ -34,12 +33,65 @@ QueryModel::QueryModel(Query* query, QObject* parent) : QAbstractTableModel(pare
     source_.SetDataSet(query);
 }
 
-void QueryModel::rebuildColumns() {
-    columns_.clear();
+int QueryModel::currentCount() const {
     const Query* q = DataSet();
-    if (!q) return;
+    return q && q->Active() ? q->BufferCount() : 0;
+}
+
+QList<Field*> QueryModel::visibleFields() const {
+    QList<Field*> visible;
+    const Query* q = DataSet();
+    if (!q) return visible;
     for (Field* f : q->Fields())
-        if (f->Visible()) columns_.append(f);
+        if (f->Visible()) visible.append(f);
+    return visible;
+}
+
+void QueryModel::rebuildColumns() {
+    columns_ = visibleFields();
+    alignments_ = columnAlignments();
+}
+
+QList<Qt::Alignment> QueryModel::columnAlignments() const {
+    QList<Qt::Alignment> alignments;
+    alignments.reserve(columns_.size());
+    for (const Field* f : columns_) alignments.append(f->Alignment());
+    return alignments;
+}
+
+void QueryModel::onReset() {
+    QList<Field*> visible = visibleFields();
+    if (visible != columns_) {
+        beginResetModel();
+        columns_ = std::move(visible);
+        alignments_ = columnAlignments();
+        rows_ = currentCount();
+        endResetModel();
+        return;
+    }
+    // The same columns (a list reopened): the header and its columns stay as they are, only
+    // the rows are told apart; the widest lists were rebuilt column by column at every open.
+    const int before = rows_;
+    const int after = currentCount();
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        rows_ = after;
+        endRemoveRows();
+    } else if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        rows_ = after;
+        endInsertRows();
+    }
+    const int columns = static_cast<int>(columns_.size());
+    const int kept = std::min(before, after);
+    if (kept > 0 && columns > 0) emit dataChanged(index(0, 0), index(kept - 1, columns - 1));
+    // A column's kind, and so its title's alignment, comes from the new result.
+    QList<Qt::Alignment> alignments = columnAlignments();
+    if (alignments != alignments_) {
+        alignments_ = std::move(alignments);
+        emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    }
+    emit rowsReplaced();
 }
 
 Field* QueryModel::FieldForColumn(int column) const {
@@ -86,8 +138,7 @@ bool QueryModel::SetCurrentRow(int row) {
 }
 
 int QueryModel::rowCount(const QModelIndex& parent) const {
-    const Query* q = DataSet();
-    return parent.isValid() || !q || !q->Active() ? 0 : q->BufferCount();
+    return parent.isValid() ? 0 : rows_;
 }
 
 int QueryModel::columnCount(const QModelIndex& parent) const {
@@ -97,7 +148,7 @@ int QueryModel::columnCount(const QModelIndex& parent) const {
 QVariant QueryModel::data(const QModelIndex& index, int role) const {
     const Query* q = DataSet();
     const Field* f = FieldForColumn(index.column());
-    if (!q || !f || !index.isValid() || index.row() >= q->BufferCount()) return {};
+    if (!q || !f || !index.isValid() || !q->Active() || index.row() >= q->BufferCount()) return {};
     switch (role) {
         case Qt::DisplayRole:
             return f->TextOf(q->BufferValue(index.row(), f->Index()));

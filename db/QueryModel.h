@@ -51,19 +51,27 @@ public:
 
 signals:
     void currentRowChanged(int row);
+    // The rows were read again under the same columns (no model reset): views drop what
+    // they held of the old rows (current cell, selection, editors).
+    void rowsReplaced();
     void errorOccurred(const QString& message);
 
 private:
     void rebuildColumns();
+    QList<Field*> visibleFields() const;
+    QList<Qt::Alignment> columnAlignments() const;
+    int currentCount() const;
+    void onReset();
     void fail();
     void onRowChanged(int row);
     void onDataChanged(Field* field);
 
     DataSource source_;
     QList<Field*> columns_;
+    QList<Qt::Alignment> alignments_;  // as the header was last told
     int fetchBatch_ = 100;
     bool readOnly_ = false;
-    bool resetting_ = false;
+    int rows_ = 0;  // the rows the views were told of
     QString lastError_;
 };
 

@@ -2666,21 +2666,28 @@ void TF_Material_Detalhe::B_PesquisarClick() {
 }
 
 QList<QStringList> TF_Material_Detalhe::Valores(const QString& valores1) {
-    QString texto = valores1;
-    texto.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    texto.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    texto.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    // Line breaks ("\r\n", "\n" or "\r") are one space each; read in place, as thousands
+    // of audit rows go through here at each search.
+    QString texto;
+    texto.reserve(valores1.size());
+    for (qsizetype i = 0; i < valores1.size(); ++i) {
+        const QChar c = valores1.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < valores1.size() &&
+            valores1.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        texto.append(c == QLatin1Char('\r') || c == QLatin1Char('\n') ? QLatin1Char(' ') : c);
+    }
     QList<QStringList> mudancas;
-    for (const QString& entrada : texto.split(QLatin1Char('#'))) {
+    for (const QStringView entrada : QStringView(texto).tokenize(QLatin1Char('#'))) {
         if (entrada.trimmed().isEmpty()) continue;
         // The field ends at the first ':'; the old value at the first '»' after it.
         const qsizetype doisPontos = entrada.indexOf(QLatin1Char(':'));
-        const QString campoAlterado = doisPontos < 0 ? entrada : entrada.left(doisPontos);
-        const QString valores = doisPontos < 0 ? QString() : entrada.mid(doisPontos + 1);
+        const QStringView campoAlterado = doisPontos < 0 ? entrada : entrada.left(doisPontos);
+        const QStringView valores = doisPontos < 0 ? QStringView() : entrada.mid(doisPontos + 1);
         const qsizetype seta = valores.indexOf(QChar(0x00BB));
-        mudancas << QStringList{campoAlterado.trimmed(),
-                                (seta < 0 ? valores : valores.left(seta)).trimmed(),
-                                seta < 0 ? QString() : valores.mid(seta + 1).trimmed()};
+        mudancas << QStringList{campoAlterado.trimmed().toString(),
+                                (seta < 0 ? valores : valores.left(seta)).trimmed().toString(),
+                                seta < 0 ? QString() : valores.mid(seta + 1).trimmed().toString()};
     }
     return mudancas;
 }

@@ -201,6 +201,12 @@ TDBGrid::TDBGrid(QWidget* parent)
         applyColumns();
         followDataSet();
     });
+    // Reopened under the same columns: the header keeps its columns (hidden, widths, order);
+    // the cells start over as after a reset.
+    connect(model_, &db::QueryModel::rowsReplaced, this, [this] {
+        reset();
+        followDataSet();
+    });
     connect(model_, &db::QueryModel::currentRowChanged, this, [this] { followDataSet(); });
     ui::Connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logical) {
         if (OnTitleClick) OnTitleClick(model_->FieldForColumn(logical));

@@ -17,6 +17,7 @@ void TFieldDataLink::SetDataSource(db::DataSource* source) {
 
 void TFieldDataLink::SetFieldName(const QString& name) {
     fieldName_ = name;
+    foundIn_ = 0;
     Reset();
 }
 
@@ -24,7 +25,9 @@ void TFieldDataLink::connectSource() {
     if (!source_) return;
     const auto reload = [this] { Reset(); };
     connections_ << connect(source_, &db::DataSource::dataChanged, this, [this](db::Field* f) {
-        if (!f || f == Field()) Reset();
+        // Every control hears every field's change: the name tells, without a lookup.
+        if (!f || (Active() && f->FieldName().compare(fieldName_, Qt::CaseInsensitive) == 0))
+            Reset();
     });
     connections_ << connect(source_, &db::DataSource::recordChanged, this, reload);
     connections_ << connect(source_, &db::DataSource::reset, this, reload);
@@ -51,7 +54,12 @@ db::Query* TFieldDataLink::dataSet() const {
 db::Field* TFieldDataLink::field() const {
     db::Query* q = dataSet();
     if (!q || !q->Active() || fieldName_.isEmpty()) return nullptr;
-    return q->FindField(fieldName_);
+    // Asked at every change of any field; the version tells apart queries and their fields.
+    if (foundIn_ != q->FieldsVersion()) {
+        found_ = q->FindField(fieldName_);
+        foundIn_ = q->FieldsVersion();
+    }
+    return found_;
 }
 
 bool TFieldDataLink::Active() const {

@@ -66,6 +66,9 @@ private:
 
     QPointer<db::DataSource> source_;
     QString fieldName_;
+    // The field last found, while its query's fields stay the ones it was found among.
+    mutable db::Field* found_ = nullptr;
+    mutable quint64 foundIn_ = 0;
     QList<QMetaObject::Connection> connections_;
     bool modified_ = false;
     int loading_ = 0;

@@ -122,14 +122,40 @@ TEST_F(QueryModelTest, InsertDeleteAndReopenReachTheModel) {
     q.Delete();
     EXPECT_EQ(log, QStringList({"inserted 1-1", "removed 1-1", "removed 1-1"}));
     EXPECT_EQ(text(1, 1), QStringLiteral("Item 3"));
+    // The result replaced under the same columns arrives as rows, the header kept.
     log.clear();
+    changed.clear();
     q.CancelUpdates();
-    EXPECT_EQ(log, QStringList({"reset"}));
+    EXPECT_EQ(log, QStringList({"inserted 2-2"}));
+    EXPECT_TRUE(changed.contains(0));
     EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(text(1, 1), QStringLiteral("Item 2"));
     log.clear();
     q.Close();
     EXPECT_EQ(model.rowCount(), 0);
-    EXPECT_EQ(log, QStringList({"reset"}));
+    EXPECT_EQ(log, QStringList({"removed 0-2"}));
+    log.clear();
+    q.Open();
+    EXPECT_EQ(log, QStringList({"inserted 0-0"}));
+    EXPECT_EQ(model.columnCount(), 3);
+}
+
+TEST_F(QueryModelTest, AResultWithOtherColumnsResetsTheModel) {
+    q.Open();
+    log.clear();
+    q.Close();
+    conn.select = [](const QString&, const db::BindList&) {
+        fake::Result r;
+        r.columns = {fake::col("NOME", FieldKind::Text, 40)};
+        r.count = 2;
+        r.row = [](int i) { return QVector<QVariant>{QStringLiteral("Nome %1").arg(i + 1)}; };
+        return r;
+    };
+    q.Open();
+    EXPECT_EQ(log, QStringList({"removed 0-0", "reset"}));
+    ASSERT_EQ(model.columnCount(), 1);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("NOME"));
+    EXPECT_EQ(text(0, 0), QStringLiteral("Nome 1"));
 }
 
 }  // namespace

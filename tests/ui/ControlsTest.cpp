@@ -389,6 +389,23 @@ TEST_F(ControlsTest, GridFollowsTheQueryBothWaysAndShowsItsColumns) {
     const int codigo = grid->QueryModel()->ColumnForField(F("CODIGO"));
     emit grid->horizontalHeader()->sectionClicked(codigo);
     EXPECT_EQ(clicked, F("CODIGO"));
+
+    // Opened again with the same columns: the header stays as the user left it, the rows
+    // and the current cell start over.
+    grid->setColumnWidth(codigo, 77);
+    grid->SetSelectedIndex(1);
+    query_.Close();
+    query_.Open();
+    ASSERT_EQ(grid->ColumnCount(), 2);
+    EXPECT_EQ(grid->columnWidth(codigo), 77);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    EXPECT_EQ(grid->SelectedField(), F("NOME"));
+    EXPECT_EQ(grid->model()->rowCount(), query_.BufferCount());
+    query_.Next();
+    grid->SetSelectedIndex(1);
+    query_.Refresh();
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_EQ(grid->SelectedField(), F("NOME"));
 }
 
 TEST(PageControlTest, PagesHideShowAndActivate) {
