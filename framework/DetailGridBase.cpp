@@ -17,6 +17,7 @@
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/Modal.h"
+#include "ui/ToolStrip.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TLookupField* TDetailGridBase::CampoPesquisa(const QString& name, const TTexto& 
     code->Bind(source_, field);
     auto* button = new QToolButton(row);
     button->setObjectName(name + QStringLiteral("_Pesquisa"));
-    button->setIcon(QIcon::fromTheme(QStringLiteral("edit-find")));
+    button->setIcon(ui::Glyph(QStringLiteral("edit-find"), button->style()));
     button->setFocusPolicy(Qt::NoFocus);
     auto* description = new QLabel(row);
     description->setObjectName(name + QStringLiteral("_Descricao"));
@@ -132,7 +133,7 @@ TLookupField* TDetailGridBase::CampoPesquisa(const QString& name, const TTexto& 
     if (declaracao.cadastro) {
         auto* registry = new QToolButton(row);
         registry->setObjectName(name + QStringLiteral("_Cadastro"));
-        registry->setIcon(QIcon::fromTheme(QStringLiteral("document-properties")));
+        registry->setIcon(ui::Glyph(QStringLiteral("document-properties"), registry->style()));
         registry->setFocusPolicy(Qt::NoFocus);
         ui::Connect(registry, &QToolButton::clicked, this, declaracao.cadastro);
         line->addWidget(registry);

@@ -60,7 +60,9 @@ struct GlyphCache {
     ~GlyphCache() { QObject::disconnect(emptied); }
 };
 
-const QIcon& glyph(const QString& themeName, const QStyle* style) {
+}  // namespace
+
+const QIcon& ui::Glyph(const QString& themeName, const QStyle* style) {
     static GlyphCache cache;
     if (!cache.emptied && qApp)
         cache.emptied = QObject::connect(qApp, &QObject::destroyed, [] { cache.icons.clear(); });
@@ -71,10 +73,8 @@ const QIcon& glyph(const QString& themeName, const QStyle* style) {
     return *it;
 }
 
-}  // namespace
-
 void TSpeedButton::SetGlyph(const QString& themeName) {
-    setIcon(glyph(themeName, style()));
+    setIcon(ui::Glyph(themeName, style()));
 }
 
 void TSpeedButton::SetAction(QAction* action) {

@@ -12,6 +12,8 @@
 
 #include "ui/Texto.h"
 
+class QStyle;
+
 class QAction;
 class QActionEvent;
 class QHBoxLayout;
@@ -67,3 +69,9 @@ private:
     QHBoxLayout* buttons_;
     QSize buttonSize_;
 };
+
+namespace ui {
+// A picture by its name in the icon theme ("edit-find"), the style's own where the theme has
+// none; looked up once per application (the style decodes its pictures on every request).
+const QIcon& Glyph(const QString& themeName, const QStyle* style);
+}  // namespace ui
