@@ -21,6 +21,7 @@
 #include "db/MasterLink.h"
 #include "db/UpdateSql.h"
 #include "framework/Declaracoes.h"
+#include "framework/Disposicao.h"
 #include "framework/LookupField.h"
 #include "framework/PesquisaBase.h"
 #include "framework/PesquisaGlobal2.h"
@@ -531,30 +532,6 @@ std::function<QString()> pesquisa(const char* sql) {
     return [sql] { return ComPrograma(QString::fromUtf8(sql), kPrograma); };
 }
 
-// A box of labelled rows inside `parent`'s column.
-QWidget* novaCaixa(QWidget* parent, const QString& name = {}) {
-    auto* box = new QWidget(parent);
-    if (!name.isEmpty()) box->setObjectName(name);
-    new QFormLayout(box);
-    qobject_cast<QBoxLayout*>(parent->layout())->addWidget(box);
-    return box;
-}
-
-QGroupBox* novoGrupo(QWidget* parent, const QString& name, const TTexto& title) {
-    auto* box = new QGroupBox(parent);
-    box->setObjectName(name);
-    ui::Traduz(box, "title", title);
-    new QFormLayout(box);
-    qobject_cast<QBoxLayout*>(parent->layout())->addWidget(box);
-    return box;
-}
-
-TTabSheet* novaPagina(TPageControl* pages, const char* name, const TTexto& caption) {
-    TTabSheet* page = pages->AddPage(QString::fromLatin1(name), caption);
-    new QVBoxLayout(page);
-    return page;
-}
-
 // A code field with nothing more than a description: a code that does not exist only
 // empties it.
 // `ajusta` adds what the field has besides: its rule, further fields, its registry.
@@ -635,22 +612,19 @@ TF_Material_Detalhe::TF_Material_Detalhe(TF_Material* owner)
     OnCommit = [this](bool exclusao) { GravaOnCommit(exclusao); };
     criaDatasets();
 
-    auto* column = new QVBoxLayout(ClientArea);
-    Linhas(novaCaixa(ClientArea, QStringLiteral("Panel_Cabecalho")));
+    Linhas(NovaCaixa(ClientArea, QStringLiteral("Panel_Cabecalho")));
     criaCabecalho();
-    PageControl1 = new TPageControl(ClientArea);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    column->addWidget(PageControl1, 1);
-    ts_Geral = novaPagina(PageControl1, "ts_Geral", TEXTO("Geral"));
-    ts_Estoque = novaPagina(PageControl1, "ts_Estoque", TEXTO("Estoque"));
-    ts_Compra = novaPagina(PageControl1, "ts_Compra", TEXTO("Compra"));
-    ts_Produtos = novaPagina(PageControl1, "ts_Produtos", TEXTO("Produtos"));
-    ts_Observacao = novaPagina(PageControl1, "ts_Observacao", TEXTO("Observação"));
-    ts_Faturamento = novaPagina(PageControl1, "ts_Faturamento", TEXTO("Faturamento"));
-    ts_EFD = novaPagina(PageControl1, "ts_EFD", TEXTO("EFD"));
-    ts_Historico = novaPagina(PageControl1, "ts_Historico", TEXTO("Histórico Alteração"));
-    ts_Bloqueio = novaPagina(PageControl1, "ts_Bloqueio", TEXTO("Histórico de Bloqueio "));
-    ts_Etiqueta = novaPagina(PageControl1, "ts_Etiqueta", TEXTO("Etiqueta"));
+    PageControl1 = NovasPaginas(ClientArea, QStringLiteral("PageControl1"));
+    ts_Geral = NovaPagina(PageControl1, QStringLiteral("ts_Geral"), TEXTO("Geral"));
+    ts_Estoque = NovaPagina(PageControl1, QStringLiteral("ts_Estoque"), TEXTO("Estoque"));
+    ts_Compra = NovaPagina(PageControl1, QStringLiteral("ts_Compra"), TEXTO("Compra"));
+    ts_Produtos = NovaPagina(PageControl1, QStringLiteral("ts_Produtos"), TEXTO("Produtos"));
+    ts_Observacao = NovaPagina(PageControl1, QStringLiteral("ts_Observacao"), TEXTO("Observação"));
+    ts_Faturamento = NovaPagina(PageControl1, QStringLiteral("ts_Faturamento"), TEXTO("Faturamento"));
+    ts_EFD = NovaPagina(PageControl1, QStringLiteral("ts_EFD"), TEXTO("EFD"));
+    ts_Historico = NovaPagina(PageControl1, QStringLiteral("ts_Historico"), TEXTO("Histórico Alteração"));
+    ts_Bloqueio = NovaPagina(PageControl1, QStringLiteral("ts_Bloqueio"), TEXTO("Histórico de Bloqueio "));
+    ts_Etiqueta = NovaPagina(PageControl1, QStringLiteral("ts_Etiqueta"), TEXTO("Etiqueta"));
     criaGeral();
     criaEstoque();
     criaCompra();
@@ -701,7 +675,7 @@ void TF_Material_Detalhe::criaCabecalho() {
 }
 
 void TF_Material_Detalhe::criaGeral() {
-    Linhas(novaCaixa(ts_Geral));
+    Linhas(NovaCaixa(ts_Geral));
     TLookupField::Declaracao familia =
         descreve(R"(SELECT NOME "Nome", CODIGO_FAMILIA "Código" FROM KORVA_MAT.FAMILIA)",
                  "KORVA_MAT.FAMILIA", "CODIGO_FAMILIA", "NOME", "FAMILIA", 2);
@@ -829,7 +803,7 @@ void TF_Material_Detalhe::criaGeral() {
     N_REDUCAO_ICMS = Campo<TDBNumEdit>(QStringLiteral("N_REDUCAO_ICMS"), TEXTO("Redução ICMS"),
                                        QStringLiteral("REDUCAO_ICMS"));
     GB_Transferencia =
-        novoGrupo(ts_Geral, QStringLiteral("GB_Transferencia"), TEXTO("Transferência"));
+        NovoGrupo(ts_Geral, QStringLiteral("GB_Transferencia"), TEXTO("Transferência"));
     Linhas(GB_Transferencia);
     L_Grupo_Icms = CampoPesquisa(
         QStringLiteral("E_CODIGO_GRUPO_ICMS"), TEXTO("Grupo ICMS"),
@@ -853,7 +827,7 @@ void TF_Material_Detalhe::criaGeral() {
 }
 
 void TF_Material_Detalhe::criaEstoque() {
-    Linhas(novaCaixa(ts_Estoque));
+    Linhas(NovaCaixa(ts_Estoque));
     L_Almoxarifado = CampoPesquisa(
         QStringLiteral("E_CODIGO_ALMOXARIFADO"), TEXTO("Almoxarifado Padrão"),
         QStringLiteral("CODIGO_ALMOXARIFADO"),
@@ -940,7 +914,7 @@ void TF_Material_Detalhe::criaEstoque() {
 }
 
 void TF_Material_Detalhe::criaCompra() {
-    Linhas(novaCaixa(ts_Compra));
+    Linhas(NovaCaixa(ts_Compra));
     RG_FORMA_COMPRA =
         Campo<TDBRadioGroup>(QStringLiteral("RG_FORMA_COMPRA"), TEXTO("Forma de Compra"),
                              QStringLiteral("FORMA_COMPRA"));
@@ -1027,7 +1001,7 @@ void TF_Material_Detalhe::criaProdutos() {
 }
 
 void TF_Material_Detalhe::criaObservacao() {
-    Linhas(novaCaixa(ts_Observacao));
+    Linhas(NovaCaixa(ts_Observacao));
     M_OBSERVACAO = Campo<TDBMemo>(QStringLiteral("M_OBSERVACAO"), TEXTO("Observação"),
                                   QStringLiteral("OBSERVACAO"));
     G_Observacao = GradeFilha(ts_Observacao, QStringLiteral("G_Observacao"), DS_Observacao,
@@ -1041,7 +1015,7 @@ void TF_Material_Detalhe::criaObservacao() {
 }
 
 void TF_Material_Detalhe::criaFaturamento() {
-    Linhas(novaCaixa(ts_Faturamento));
+    Linhas(NovaCaixa(ts_Faturamento));
     CB_HABILITA_FATURAMENTO =
         Marca(QStringLiteral("CB_HABILITA_FATURAMENTO"), TEXTO("Habilita para o Faturamento"),
               QStringLiteral("HABILITA_FATURAMENTO"));
@@ -1079,7 +1053,7 @@ void TF_Material_Detalhe::criaFaturamento() {
                                       QStringLiteral("PRECO_PRAZO"));
     N_PRECO_ATACADO = Campo<TDBNumEdit>(QStringLiteral("N_PRECO_ATACADO"), TEXTO("Preço Atacado"),
                                         QStringLiteral("PRECO_ATACADO"));
-    GB_Faturamento_Servicos = novoGrupo(ts_Faturamento, QStringLiteral("GB_Faturamento_Servicos"),
+    GB_Faturamento_Servicos = NovoGrupo(ts_Faturamento, QStringLiteral("GB_Faturamento_Servicos"),
                                         TEXTO("Faturamento de Serviços"));
     Linhas(GB_Faturamento_Servicos);
     C_TIPO_SERVICO = Campo<TDBComboBox>(QStringLiteral("C_TIPO_SERVICO"), TEXTO("Tipo Serviço"),
@@ -1111,7 +1085,7 @@ void TF_Material_Detalhe::criaFaturamento() {
 }
 
 void TF_Material_Detalhe::criaEfd() {
-    Linhas(novaCaixa(ts_EFD));
+    Linhas(NovaCaixa(ts_EFD));
     L_Tipo_Efd = CampoPesquisa(
         QStringLiteral("E_CODIGO_TIPO_EFD"), TEXTO("Tipo"), QStringLiteral("CODIGO_TIPO_EFD"),
         descreve(
@@ -1144,7 +1118,7 @@ void TF_Material_Detalhe::criaEfd() {
     N_ALIQUOTA_ICMS_INTERNO = Campo<TDBNumEdit>(QStringLiteral("N_ALIQUOTA_ICMS_INTERNO"),
                                                 TEXTO("Alíquota ICMS Interno (%)"),
                                                 QStringLiteral("ALIQUOTA_ICMS_INTERNO"));
-    GB_Combustivel = novoGrupo(ts_EFD, QStringLiteral("GB_Combustivel"), TEXTO("Combustível"));
+    GB_Combustivel = NovoGrupo(ts_EFD, QStringLiteral("GB_Combustivel"), TEXTO("Combustível"));
     Linhas(GB_Combustivel);
     E_CODIGO_PRODUTO_ANP =
         Campo<TDBEdit>(QStringLiteral("E_CODIGO_PRODUTO_ANP"), TEXTO("Código Produto ANP"),
@@ -1160,7 +1134,7 @@ void TF_Material_Detalhe::criaEfd() {
                            QStringLiteral("PAPEL_IMUNE"));
     E_NUMERO_RECOPI = Campo<TDBEdit>(QStringLiteral("E_NUMERO_RECOPI"), TEXTO("Número RECOPI"),
                                      QStringLiteral("NUMERO_RECOPI"));
-    GB_Biodiesel = novoGrupo(ts_EFD, QStringLiteral("GB_Biodiesel"), TEXTO("Biodiesel"));
+    GB_Biodiesel = NovoGrupo(ts_EFD, QStringLiteral("GB_Biodiesel"), TEXTO("Biodiesel"));
     Linhas(GB_Biodiesel);
     N_INDICE_MISTURA =
         Campo<TDBNumEdit>(QStringLiteral("N_INDICE_MISTURA"), TEXTO("Índice Mistura do Biodiesel"),
@@ -1201,7 +1175,7 @@ void TF_Material_Detalhe::criaEfd() {
 }
 
 void TF_Material_Detalhe::criaHistoricos() {
-    Linhas(novaCaixa(ts_Historico));
+    Linhas(NovaCaixa(ts_Historico));
     D_DataInicial = Controle<TDateEdit>(QStringLiteral("D_DataInicial"), TEXTO("Data Inicial"));
     D_DataFinal = Controle<TDateEdit>(QStringLiteral("D_DataFinal"), TEXTO("Data Final"));
     C_Tabela = Controle<QComboBox>(QStringLiteral("C_Tabela"), TEXTO("Tabela"));
@@ -1234,7 +1208,7 @@ void TF_Material_Detalhe::criaHistoricos() {
 }
 
 void TF_Material_Detalhe::criaEtiqueta() {
-    Linhas(novaCaixa(ts_Etiqueta));
+    Linhas(NovaCaixa(ts_Etiqueta));
     const struct {
         const char* campo;
         TTexto rotulo;
