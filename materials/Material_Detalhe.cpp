@@ -28,7 +28,12 @@
 #include "integration/ExigePublicacao.h"
 #include "integration/Produtos.h"
 #include "integration/Publicacao.h"
+#include "materials/Detalhe_Material_Enderecamento.h"
 #include "materials/Material.h"
+#include "materials/Material_Detalhe_Conversao_Unidade.h"
+#include "materials/Material_Detalhe_Fornecimento.h"
+#include "materials/Material_Detalhe_Observacao.h"
+#include "materials/Material_Detalhe_Unidade_Equivalente.h"
 #include "session/Cadastros.h"
 #include "session/Consultas.h"
 #include "session/Sessao.h"
@@ -658,6 +663,13 @@ TF_Material_Detalhe::TF_Material_Detalhe(TF_Material* owner)
     E_CODIGO_PRODUTO_ANP->OnExit = [this](QWidget*) { E_CODIGO_PRODUTO_ANPExit(); };
     CB_PAPEL_IMUNE->OnClick = [this](QWidget*) { CB_PAPEL_IMUNEClick(); };
     CB_HABILITA_FATURAMENTO->OnClick = [this](QWidget*) { CB_HABILITA_FATURAMENTOClick(); };
+
+    // The forms of the side rows, owned by the record.
+    new TF_Material_Detalhe_Conversao_Unidade(this);
+    new TF_Material_Detalhe_Unidade_Equivalente(this);
+    new TF_Material_Detalhe_Fornecimento(this);
+    new TF_Detalhe_Material_Enderecamento(this);
+    new TF_Material_Detalhe_Observacao(this);
 }
 
 TF_Material_Detalhe::~TF_Material_Detalhe() = default;
@@ -820,8 +832,12 @@ void TF_Material_Detalhe::criaGeral() {
                     fator,
                     {QStringLiteral("METODO_CONVERSAO_UNIDADE"), TEXTO("Método"), 60}},
                    {QStringLiteral("b_add_equivalente"), TEXTO("&Adiciona"),
-                    [this] { adiciona(Q_Unidade_Equivalente, "CODIGO_MATERIAL"); }},
-                   {QStringLiteral("b_upd_equivalente"), TEXTO("&Modifica"), [] {}},
+                    [this] {
+                        adiciona(Q_Unidade_Equivalente, "CODIGO_MATERIAL");
+                        F_Material_Detalhe_Unidade_Equivalente->NovoRegistro(Q_Unidade_Equivalente);
+                    }},
+                   {QStringLiteral("b_upd_equivalente"), TEXTO("&Modifica"),
+                    [this] { modifica(F_Material_Detalhe_Unidade_Equivalente, Q_Unidade_Equivalente); }},
                    {QStringLiteral("b_del_equivalente"), TEXTO("&Exclui"),
                     [this] { ExcluiLinha(Q_Unidade_Equivalente); }});
 }
@@ -908,8 +924,12 @@ void TF_Material_Detalhe::criaEstoque() {
                     maximo,
                     {QStringLiteral("ATIVADO"), TEXTO("Ativo"), 40}},
                    {QStringLiteral("b_Adiciona1"), TEXTO("&Adiciona"),
-                    [this] { adiciona(Q_Enderecamento, "MATERIAL"); }},
-                   {QStringLiteral("b_Modifica1"), TEXTO("&Modifica"), [] {}},
+                    [this] {
+                        adiciona(Q_Enderecamento, "MATERIAL");
+                        F_Detalhe_Material_Enderecamento->NovoRegistro(Q_Enderecamento);
+                    }},
+                   {QStringLiteral("b_Modifica1"), TEXTO("&Modifica"),
+                    [this] { modifica(F_Detalhe_Material_Enderecamento, Q_Enderecamento); }},
                    {QStringLiteral("b_Exclui1"), TEXTO("&Exclui"), [this] { b_Exclui1Click(); }});
 }
 
@@ -946,8 +966,12 @@ void TF_Material_Detalhe::criaCompra() {
                     fator,
                     {QStringLiteral("DESCRICAO_DEFAULT"), TEXTO("Padrão"), 50}},
                    {QStringLiteral("b_adiciona"), TEXTO("&Adiciona"),
-                    [this] { adiciona(Q_Conversao_Unidade, "CODIGO_MATERIAL", 1); }},
-                   {QStringLiteral("b_modifica"), TEXTO("&Modifica"), [] {}},
+                    [this] {
+                        adiciona(Q_Conversao_Unidade, "CODIGO_MATERIAL", 1);
+                        F_Material_Detalhe_Conversao_Unidade->NovoRegistro(Q_Conversao_Unidade);
+                    }},
+                   {QStringLiteral("b_modifica"), TEXTO("&Modifica"),
+                    [this] { modifica(F_Material_Detalhe_Conversao_Unidade, Q_Conversao_Unidade); }},
                    {QStringLiteral("b_exclui"), TEXTO("&Exclui"),
                     [this] { ExcluiLinha(Q_Conversao_Unidade); }});
     G_Fornecedor = GradeFilha(
@@ -958,8 +982,12 @@ void TF_Material_Detalhe::criaCompra() {
          {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), TEXTO("Und"), 40},
          {QStringLiteral("CODIGO_MATERIAL_FORNECEDOR"), TEXTO("Código do Fabricante"), 110}},
         {QStringLiteral("SpeedButton1"), TEXTO("&Adiciona"),
-         [this] { adiciona(Q_Fornecedor, "CODIGO_MATERIAL"); }},
-        {QStringLiteral("SpeedButton5"), TEXTO("&Modifica"), [] {}},
+         [this] {
+             adiciona(Q_Fornecedor, "CODIGO_MATERIAL");
+             F_Material_Detalhe_Fornecimento->NovoRegistro(Q_Fornecedor);
+         }},
+        {QStringLiteral("SpeedButton5"), TEXTO("&Modifica"),
+         [this] { modifica(F_Material_Detalhe_Fornecimento, Q_Fornecedor); }},
         {QStringLiteral("SpeedButton2"), TEXTO("&Exclui"), [this] { SpeedButton2Click(); }});
     G_Fornecedor.Grid->SetRowSelect(true);
     G_Fornecedor.Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -1008,8 +1036,11 @@ void TF_Material_Detalhe::criaObservacao() {
                               {{QStringLiteral("DATA"), TEXTO("Data"), 80},
                                {QStringLiteral("USUARIO"), TEXTO("Usuário"), 100},
                                {QStringLiteral("OBSERVACAO"), TEXTO("Observação"), 400}},
-                              {QStringLiteral("b_AdicionaObservacao"), TEXTO("&Adiciona"), [] {}},
-                              {QStringLiteral("b_ModificaObservacao"), TEXTO("&Modifica"), [] {}},
+                              // An observation does not need the material saved first.
+                              {QStringLiteral("b_AdicionaObservacao"), TEXTO("&Adiciona"),
+                               [this] { F_Material_Detalhe_Observacao->NovoRegistro(Q_Observacao); }},
+                              {QStringLiteral("b_ModificaObservacao"), TEXTO("&Modifica"),
+                               [this] { modifica(F_Material_Detalhe_Observacao, Q_Observacao); }},
                               {QStringLiteral("b_ExcluiObservacao"), TEXTO("&Exclui"),
                                [this] { ExcluiLinha(Q_Observacao); }});
 }
@@ -1270,6 +1301,10 @@ void TF_Material_Detalhe::adiciona(db::Query* lista, const char* parametro, int 
     lista->Close();
     lista->ParamByName(QString::fromLatin1(parametro)).SetAsInteger(codigo());
     lista->Open();
+}
+
+void TF_Material_Detalhe::modifica(TDetailGridBase* form, db::Query* lista) {
+    if (lista->Active() && !lista->IsEmpty()) form->AlteraRegistro(lista);
 }
 
 void TF_Material_Detalhe::FormShow() {

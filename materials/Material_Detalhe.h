@@ -292,6 +292,8 @@ private:
     // A side row is added after the material is saved (with `tag` as Tag), to the list
     // reopened for it; its record form opens it.
     void adiciona(db::Query* lista, const char* parametro, int tag = 0);
+    // The current row of a side list, in its record form.
+    void modifica(TDetailGridBase* form, db::Query* lista);
     bool guardado() const;
     void armazena(db::Query& q);
     void tributacaoInicial(db::Query& tributacao);
