@@ -33,6 +33,7 @@
 #include "materials/Material_Detalhe_Conversao_Unidade.h"
 #include "materials/Material_Detalhe_Fornecimento.h"
 #include "materials/Material_Detalhe_Observacao.h"
+#include "materials/Material_Detalhe_Tabela_Preco.h"
 #include "materials/Material_Detalhe_Unidade_Equivalente.h"
 #include "session/Cadastros.h"
 #include "session/Consultas.h"
@@ -1017,8 +1018,7 @@ void TF_Material_Detalhe::criaProdutos() {
     b_tabela_preco = new TSpeedButton(ts_Produtos);
     b_tabela_preco->setObjectName(QStringLiteral("b_tabela_preco"));
     ui::Traduz(b_tabela_preco, TEXTO("Tabela Preços"));
-    // Its dialog comes with the side records; the material is saved first all the same.
-    ui::Connect(b_tabela_preco, &QToolButton::clicked, this, [this] { SalvaPrimeiro(); });
+    ui::Connect(b_tabela_preco, &QToolButton::clicked, this, [this] { b_tabela_precoClick(); });
     qobject_cast<QBoxLayout*>(ts_Produtos->layout())->addWidget(b_tabela_preco, 0, Qt::AlignLeft);
     G_Cota = GradeFilha(
         ts_Produtos, QStringLiteral("G_Cota"), DS_Cota,
@@ -1305,6 +1305,15 @@ void TF_Material_Detalhe::adiciona(db::Query* lista, const char* parametro, int 
 
 void TF_Material_Detalhe::modifica(TDetailGridBase* form, db::Query* lista) {
     if (lista->Active() && !lista->IsEmpty()) form->AlteraRegistro(lista);
+}
+
+// The current product goes into price tables once the material is saved.
+void TF_Material_Detalhe::b_tabela_precoClick() {
+    SalvaPrimeiro();
+    TF_Material_Detalhe_Tabela_Preco dialogo(this);
+    dialogo.FProduto = Q_Produto->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->AsInteger();
+    dialogo.FCodigoProduto = Q_Produto->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->AsString();
+    dialogo.ShowModal();
 }
 
 void TF_Material_Detalhe::FormShow() {

@@ -251,6 +251,7 @@ public:
     void Btn_IncluiOrigemCombustivelClick();
     void Btn_ExcluiOrigemCombustivelClick();
     void SpeedButton2Click();
+    void b_tabela_precoClick();
     void B_PesquisarClick();
     // The changes of one VALORES1 text: {field, old value, new value}.
     static QList<QStringList> Valores(const QString& valores1);
