@@ -138,24 +138,61 @@ TEST_F(MaterialLateralTest, ASecondDefaultPurchaseUnitIsRefused) {
               QStringLiteral("1"));
 }
 
-// A unit code: known, unknown (no message, no description) or empty.
-TEST_F(MaterialLateralTest, UnitCodesAreDescribedAsTheyAreLeft) {
+// The code fields that only describe their code, in each form: a known code, an unknown one
+// (no message, no description) and none.
+TEST_F(MaterialLateralTest, CodesAreDescribedAsTheyAreLeft) {
     struct Caso {
         const char* codigo;
         const char* descricao;
     };
-    const Caso casos[] = {{"KG", "QUILOGRAMA"}, {"ZZ", ""}, {"", ""}};
+    struct Codigo {
+        TTabSheet* TF_Material_Detalhe::*pagina;
+        TDetailGridBase::TGradeFilha TF_Material_Detalhe::*lista;
+        const char* editor;
+        QList<Caso> casos;
+    };
+    const Codigo campos[] = {
+        {&TF_Material_Detalhe::ts_Geral,
+         &TF_Material_Detalhe::G_Unidade_Equivalente,
+         "E_CODIGO_UNIDADE_MEDIDA",
+         {{"KG", "QUILOGRAMA"}, {"ZZ", ""}, {"", ""}}},
+        {&TF_Material_Detalhe::ts_Compra,
+         &TF_Material_Detalhe::G_Conversao_Unidade,
+         "E_UNIDADE_MEDIDA_CONVERSAO",
+         {{"M2", "METRO QUADRADO"}, {"ZZ", ""}, {"", ""}}},
+        {&TF_Material_Detalhe::ts_Compra,
+         &TF_Material_Detalhe::G_Fornecedor,
+         "E_CODIGO_FORNECEDOR",
+         {{"1", "Parafusos Guaporé Indústria e Comércio Ltda."}, {"999", ""}, {"", ""}}},
+        {&TF_Material_Detalhe::ts_Estoque,
+         &TF_Material_Detalhe::G_Enderecamento,
+         "E_CODIGO_IDENTIFICACAO",
+         {{"2", "MATÉRIA-PRIMA"}, {"99", ""}, {"", ""}}},
+        {&TF_Material_Detalhe::ts_Estoque,
+         &TF_Material_Detalhe::G_Enderecamento,
+         "E_CODIGO_UNIDADE_MEDIDA",
+         {{"KG", "QUILOGRAMA"}, {"ZZ", ""}, {"", ""}}},
+    };
     Altera(abc, [&](TF_Material_Detalhe& f) {
+        for (const Codigo& campo : campos) {
+            f.PageControl1->SetActivePage(f.*campo.pagina);
+            Lateral<TF_Material_Lateral>((f.*campo.lista).Adiciona, [&](TF_Material_Lateral& l) {
+                QWidget* editor = Find(l, campo.editor);
+                auto* descricao =
+                    Find<QLabel>(l, (QByteArray(campo.editor) + "_Descricao").constData());
+                for (const Caso& caso : campo.casos) {
+                    Digita(editor, QString::fromUtf8(caso.codigo));
+                    EXPECT_EQ(descricao->text(), QString::fromUtf8(caso.descricao))
+                        << campo.editor << " " << caso.codigo;
+                }
+                l.Cancela();
+                QTest::mouseClick(l.B_Sair, Qt::LeftButton);
+            });
+        }
+        // Chosen in the dialog, as if typed.
+        f.PageControl1->SetActivePage(f.ts_Geral);
         Lateral<TF_Material_Detalhe_Unidade_Equivalente>(
             f.G_Unidade_Equivalente.Adiciona, [&](TF_Material_Detalhe_Unidade_Equivalente& e) {
-                for (const Caso& caso : casos) {
-                    Digita(e.L_Unidade->Editor(), QString::fromUtf8(caso.codigo));
-                    EXPECT_EQ(e.L_Unidade->Descricao()->text(), QString::fromUtf8(caso.descricao))
-                        << caso.codigo;
-                    EXPECT_EQ(Campo(f.Q_Unidade_Equivalente, "DESCRICAO_UNIDADE_MEDIDA"),
-                              QString::fromUtf8(caso.descricao));
-                }
-                // Chosen in the dialog, as if typed.
                 script.OnForm([](QWidget& w) {
                     auto& pesquisa = static_cast<TF_PesquisaGlobal&>(w);
                     ASSERT_TRUE(
@@ -165,6 +202,8 @@ TEST_F(MaterialLateralTest, UnitCodesAreDescribedAsTheyAreLeft) {
                 QTest::mouseClick(Find<QToolButton>(e, "E_CODIGO_UNIDADE_MEDIDA_Pesquisa"),
                                   Qt::LeftButton);
                 EXPECT_EQ(e.L_Unidade->Descricao()->text(), QStringLiteral("CAIXA"));
+                EXPECT_EQ(Campo(f.Q_Unidade_Equivalente, "DESCRICAO_UNIDADE_MEDIDA"),
+                          QStringLiteral("CAIXA"));
                 e.Cancela();
                 QTest::mouseClick(e.B_Sair, Qt::LeftButton);
             });
