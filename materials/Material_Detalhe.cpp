@@ -2481,6 +2481,9 @@ void TF_Material_Detalhe::b_exclui_cotaClick() {
 
 void TF_Material_Detalhe::Q_EnderecamentoBeforePost() {
     db::Query& q = *Q_Enderecamento;
+    // A refusal sends the user back to the field of the row's form.
+    TF_Detalhe_Material_Enderecamento* lado = F_Detalhe_Material_Enderecamento;
+    if (lado && !lado->isVisible()) lado = nullptr;
     db::Query permitido;
     PreparaConsulta(permitido,
                     ComPrograma(QString::fromUtf8(kAlmoxarifadoPermitidoSql), kPrograma));
@@ -2489,7 +2492,7 @@ void TF_Material_Detalhe::Q_EnderecamentoBeforePost() {
     permitido.Open();
     if (permitido.IsEmpty())
         recusa(tr("ATENÇÃO: Almoxarifado inexistente ou a empresa não tem permissão !"),
-               ui::Icon::Error);
+               ui::Icon::Error, lado ? lado->L_Almoxarifado->Editor() : nullptr);
     const QString endereco = q.FieldByName(QStringLiteral("ENDERECAMENTO"))->AsString();
     db::Query busca;
     PreparaConsulta(busca, ComPrograma(QString::fromUtf8(kEnderecoSql), kPrograma));
@@ -2500,7 +2503,7 @@ void TF_Material_Detalhe::Q_EnderecamentoBeforePost() {
     if (!busca.IsEmpty() && busca.FieldByName(QStringLiteral("ATIVO"))->AsInteger() == 0)
         recusa(tr("ATENÇÃO: Endereçamento %1, não está ativo no Sistema. Por favor verifique!")
                    .arg(endereco),
-               ui::Icon::Error);
+               ui::Icon::Error, lado ? lado->L_Enderecamento->Editor() : nullptr);
     q.FieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"))
         ->SetValue(busca.IsEmpty()
                        ? QVariant()

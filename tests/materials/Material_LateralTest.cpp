@@ -511,3 +511,36 @@ TEST_F(MaterialLateralTest, ObservationNewAndChanged) {
                         .arg(abc)),
               QStringLiteral("Qualquer fornecedor"));
 }
+
+// An address another workstation deactivates after it was typed is refused when the row is
+// saved, and the user is sent back to it.
+TEST_F(MaterialLateralTest, AnAddressDeactivatedElsewhereIsRefusedOnSave) {
+    korva::test::SessionProcess outra(temp.path());
+    ASSERT_TRUE(outra.startError().isEmpty());
+    Altera(abc, [&](TF_Material_Detalhe& f) {
+        f.PageControl1->SetActivePage(f.ts_Estoque);
+        Lateral<TF_Detalhe_Material_Enderecamento>(
+            f.G_Enderecamento.Adiciona, [&](TF_Detalhe_Material_Enderecamento& e) {
+                Digita(e.L_Almoxarifado->Editor(), QStringLiteral("1"));
+                Digita(e.L_Enderecamento->Editor(), QStringLiteral("PRATELEIRA A-01"));
+                Digita(e.N_ESTOQUE_MINIMO, QStringLiteral("5"));
+                ASSERT_EQ(outra.send(QStringLiteral("exec UPDATE KORVA_MAT.ENDERECO_ALMOXARIFADO "
+                                                    "SET ATIVO = 0 WHERE DESCRICAO = "
+                                                    "'PRATELEIRA A-01'")),
+                          "ok 1");
+                QTest::mouseClick(e.B_Grava, Qt::LeftButton);
+                EXPECT_TRUE(e.isVisible());
+                EXPECT_EQ(script.Messages().last(),
+                          QStringLiteral("ATENÇÃO: Endereçamento PRATELEIRA A-01, não está ativo "
+                                         "no Sistema. Por favor verifique!"));
+                EXPECT_EQ(QApplication::focusWidget(), e.L_Enderecamento->Editor());
+                e.Cancela();
+                QTest::mouseClick(e.B_Sair, Qt::LeftButton);
+            });
+        f.Cancela();
+    });
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.ESTOQUE WHERE CODIGO_MATERIAL "
+                                   "= %1 AND CODIGO_ALMOXARIFADO = 1")
+                        .arg(abc)),
+              QStringLiteral("0"));
+}
