@@ -28,7 +28,13 @@
 #include "integration/ExigePublicacao.h"
 #include "integration/Produtos.h"
 #include "integration/Publicacao.h"
+#include "materials/Detalhe_Material_Enderecamento.h"
 #include "materials/Material.h"
+#include "materials/Material_Detalhe_Conversao_Unidade.h"
+#include "materials/Material_Detalhe_Fornecimento.h"
+#include "materials/Material_Detalhe_Observacao.h"
+#include "materials/Material_Detalhe_Tabela_Preco.h"
+#include "materials/Material_Detalhe_Unidade_Equivalente.h"
 #include "session/Cadastros.h"
 #include "session/Consultas.h"
 #include "session/Sessao.h"
@@ -658,6 +664,13 @@ TF_Material_Detalhe::TF_Material_Detalhe(TF_Material* owner)
     E_CODIGO_PRODUTO_ANP->OnExit = [this](QWidget*) { E_CODIGO_PRODUTO_ANPExit(); };
     CB_PAPEL_IMUNE->OnClick = [this](QWidget*) { CB_PAPEL_IMUNEClick(); };
     CB_HABILITA_FATURAMENTO->OnClick = [this](QWidget*) { CB_HABILITA_FATURAMENTOClick(); };
+
+    // The forms of the side rows, owned by the record.
+    new TF_Material_Detalhe_Conversao_Unidade(this);
+    new TF_Material_Detalhe_Unidade_Equivalente(this);
+    new TF_Material_Detalhe_Fornecimento(this);
+    new TF_Detalhe_Material_Enderecamento(this);
+    new TF_Material_Detalhe_Observacao(this);
 }
 
 TF_Material_Detalhe::~TF_Material_Detalhe() = default;
@@ -820,8 +833,12 @@ void TF_Material_Detalhe::criaGeral() {
                     fator,
                     {QStringLiteral("METODO_CONVERSAO_UNIDADE"), TEXTO("Método"), 60}},
                    {QStringLiteral("b_add_equivalente"), TEXTO("&Adiciona"),
-                    [this] { adiciona(Q_Unidade_Equivalente, "CODIGO_MATERIAL"); }},
-                   {QStringLiteral("b_upd_equivalente"), TEXTO("&Modifica"), [] {}},
+                    [this] {
+                        adiciona(Q_Unidade_Equivalente, "CODIGO_MATERIAL");
+                        F_Material_Detalhe_Unidade_Equivalente->NovoRegistro(Q_Unidade_Equivalente);
+                    }},
+                   {QStringLiteral("b_upd_equivalente"), TEXTO("&Modifica"),
+                    [this] { modifica(F_Material_Detalhe_Unidade_Equivalente, Q_Unidade_Equivalente); }},
                    {QStringLiteral("b_del_equivalente"), TEXTO("&Exclui"),
                     [this] { ExcluiLinha(Q_Unidade_Equivalente); }});
 }
@@ -908,8 +925,12 @@ void TF_Material_Detalhe::criaEstoque() {
                     maximo,
                     {QStringLiteral("ATIVADO"), TEXTO("Ativo"), 40}},
                    {QStringLiteral("b_Adiciona1"), TEXTO("&Adiciona"),
-                    [this] { adiciona(Q_Enderecamento, "MATERIAL"); }},
-                   {QStringLiteral("b_Modifica1"), TEXTO("&Modifica"), [] {}},
+                    [this] {
+                        adiciona(Q_Enderecamento, "MATERIAL");
+                        F_Detalhe_Material_Enderecamento->NovoRegistro(Q_Enderecamento);
+                    }},
+                   {QStringLiteral("b_Modifica1"), TEXTO("&Modifica"),
+                    [this] { modifica(F_Detalhe_Material_Enderecamento, Q_Enderecamento); }},
                    {QStringLiteral("b_Exclui1"), TEXTO("&Exclui"), [this] { b_Exclui1Click(); }});
 }
 
@@ -946,8 +967,12 @@ void TF_Material_Detalhe::criaCompra() {
                     fator,
                     {QStringLiteral("DESCRICAO_DEFAULT"), TEXTO("Padrão"), 50}},
                    {QStringLiteral("b_adiciona"), TEXTO("&Adiciona"),
-                    [this] { adiciona(Q_Conversao_Unidade, "CODIGO_MATERIAL", 1); }},
-                   {QStringLiteral("b_modifica"), TEXTO("&Modifica"), [] {}},
+                    [this] {
+                        adiciona(Q_Conversao_Unidade, "CODIGO_MATERIAL", 1);
+                        F_Material_Detalhe_Conversao_Unidade->NovoRegistro(Q_Conversao_Unidade);
+                    }},
+                   {QStringLiteral("b_modifica"), TEXTO("&Modifica"),
+                    [this] { modifica(F_Material_Detalhe_Conversao_Unidade, Q_Conversao_Unidade); }},
                    {QStringLiteral("b_exclui"), TEXTO("&Exclui"),
                     [this] { ExcluiLinha(Q_Conversao_Unidade); }});
     G_Fornecedor = GradeFilha(
@@ -958,8 +983,12 @@ void TF_Material_Detalhe::criaCompra() {
          {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), TEXTO("Und"), 40},
          {QStringLiteral("CODIGO_MATERIAL_FORNECEDOR"), TEXTO("Código do Fabricante"), 110}},
         {QStringLiteral("SpeedButton1"), TEXTO("&Adiciona"),
-         [this] { adiciona(Q_Fornecedor, "CODIGO_MATERIAL"); }},
-        {QStringLiteral("SpeedButton5"), TEXTO("&Modifica"), [] {}},
+         [this] {
+             adiciona(Q_Fornecedor, "CODIGO_MATERIAL");
+             F_Material_Detalhe_Fornecimento->NovoRegistro(Q_Fornecedor);
+         }},
+        {QStringLiteral("SpeedButton5"), TEXTO("&Modifica"),
+         [this] { modifica(F_Material_Detalhe_Fornecimento, Q_Fornecedor); }},
         {QStringLiteral("SpeedButton2"), TEXTO("&Exclui"), [this] { SpeedButton2Click(); }});
     G_Fornecedor.Grid->SetRowSelect(true);
     G_Fornecedor.Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -989,8 +1018,7 @@ void TF_Material_Detalhe::criaProdutos() {
     b_tabela_preco = new TSpeedButton(ts_Produtos);
     b_tabela_preco->setObjectName(QStringLiteral("b_tabela_preco"));
     ui::Traduz(b_tabela_preco, TEXTO("Tabela Preços"));
-    // Its dialog comes with the side records; the material is saved first all the same.
-    ui::Connect(b_tabela_preco, &QToolButton::clicked, this, [this] { SalvaPrimeiro(); });
+    ui::Connect(b_tabela_preco, &QToolButton::clicked, this, [this] { b_tabela_precoClick(); });
     qobject_cast<QBoxLayout*>(ts_Produtos->layout())->addWidget(b_tabela_preco, 0, Qt::AlignLeft);
     G_Cota = GradeFilha(
         ts_Produtos, QStringLiteral("G_Cota"), DS_Cota,
@@ -1008,8 +1036,11 @@ void TF_Material_Detalhe::criaObservacao() {
                               {{QStringLiteral("DATA"), TEXTO("Data"), 80},
                                {QStringLiteral("USUARIO"), TEXTO("Usuário"), 100},
                                {QStringLiteral("OBSERVACAO"), TEXTO("Observação"), 400}},
-                              {QStringLiteral("b_AdicionaObservacao"), TEXTO("&Adiciona"), [] {}},
-                              {QStringLiteral("b_ModificaObservacao"), TEXTO("&Modifica"), [] {}},
+                              // An observation does not need the material saved first.
+                              {QStringLiteral("b_AdicionaObservacao"), TEXTO("&Adiciona"),
+                               [this] { F_Material_Detalhe_Observacao->NovoRegistro(Q_Observacao); }},
+                              {QStringLiteral("b_ModificaObservacao"), TEXTO("&Modifica"),
+                               [this] { modifica(F_Material_Detalhe_Observacao, Q_Observacao); }},
                               {QStringLiteral("b_ExcluiObservacao"), TEXTO("&Exclui"),
                                [this] { ExcluiLinha(Q_Observacao); }});
 }
@@ -1270,6 +1301,19 @@ void TF_Material_Detalhe::adiciona(db::Query* lista, const char* parametro, int 
     lista->Close();
     lista->ParamByName(QString::fromLatin1(parametro)).SetAsInteger(codigo());
     lista->Open();
+}
+
+void TF_Material_Detalhe::modifica(TDetailGridBase* form, db::Query* lista) {
+    if (lista->Active() && !lista->IsEmpty()) form->AlteraRegistro(lista);
+}
+
+// The current product goes into price tables once the material is saved.
+void TF_Material_Detalhe::b_tabela_precoClick() {
+    SalvaPrimeiro();
+    TF_Material_Detalhe_Tabela_Preco dialogo(this);
+    dialogo.FProduto = Q_Produto->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->AsInteger();
+    dialogo.FCodigoProduto = Q_Produto->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->AsString();
+    dialogo.ShowModal();
 }
 
 void TF_Material_Detalhe::FormShow() {
@@ -2437,6 +2481,9 @@ void TF_Material_Detalhe::b_exclui_cotaClick() {
 
 void TF_Material_Detalhe::Q_EnderecamentoBeforePost() {
     db::Query& q = *Q_Enderecamento;
+    // A refusal sends the user back to the field of the row's form.
+    TF_Detalhe_Material_Enderecamento* lado = F_Detalhe_Material_Enderecamento;
+    if (lado && !lado->isVisible()) lado = nullptr;
     db::Query permitido;
     PreparaConsulta(permitido,
                     ComPrograma(QString::fromUtf8(kAlmoxarifadoPermitidoSql), kPrograma));
@@ -2445,7 +2492,7 @@ void TF_Material_Detalhe::Q_EnderecamentoBeforePost() {
     permitido.Open();
     if (permitido.IsEmpty())
         recusa(tr("ATENÇÃO: Almoxarifado inexistente ou a empresa não tem permissão !"),
-               ui::Icon::Error);
+               ui::Icon::Error, lado ? lado->L_Almoxarifado->Editor() : nullptr);
     const QString endereco = q.FieldByName(QStringLiteral("ENDERECAMENTO"))->AsString();
     db::Query busca;
     PreparaConsulta(busca, ComPrograma(QString::fromUtf8(kEnderecoSql), kPrograma));
@@ -2456,7 +2503,7 @@ void TF_Material_Detalhe::Q_EnderecamentoBeforePost() {
     if (!busca.IsEmpty() && busca.FieldByName(QStringLiteral("ATIVO"))->AsInteger() == 0)
         recusa(tr("ATENÇÃO: Endereçamento %1, não está ativo no Sistema. Por favor verifique!")
                    .arg(endereco),
-               ui::Icon::Error);
+               ui::Icon::Error, lado ? lado->L_Enderecamento->Editor() : nullptr);
     q.FieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"))
         ->SetValue(busca.IsEmpty()
                        ? QVariant()

@@ -251,6 +251,7 @@ public:
     void Btn_IncluiOrigemCombustivelClick();
     void Btn_ExcluiOrigemCombustivelClick();
     void SpeedButton2Click();
+    void b_tabela_precoClick();
     void B_PesquisarClick();
     // The changes of one VALORES1 text: {field, old value, new value}.
     static QList<QStringList> Valores(const QString& valores1);
@@ -292,6 +293,8 @@ private:
     // A side row is added after the material is saved (with `tag` as Tag), to the list
     // reopened for it; its record form opens it.
     void adiciona(db::Query* lista, const char* parametro, int tag = 0);
+    // The current row of a side list, in its record form.
+    void modifica(TDetailGridBase* form, db::Query* lista);
     bool guardado() const;
     void armazena(db::Query& q);
     void tributacaoInicial(db::Query& tributacao);

@@ -99,6 +99,45 @@
     </message>
 </context>
 <context>
+    <name>TF_Detalhe_Material_Enderecamento</name>
+    <message>
+        <source>Detalhes Endereçamento</source><translation>Storage Address Details</translation>
+    </message>
+    <message>
+        <source>Almoxarifado não cadastrado ou não esta ativo no Sistema!</source><translation>Warehouse not registered or not active in the System!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source><translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Endereçamento</source><translation>Storage Address</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source><translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Estoque Mínimo</source><translation>Minimum Stock</translation>
+    </message>
+    <message>
+        <source>Estoque Máximo</source><translation>Maximum Stock</translation>
+    </message>
+    <message>
+        <source>Ativo</source><translation>Active</translation>
+    </message>
+    <message>
+        <source>Identificação</source><translation>Identification</translation>
+    </message>
+    <message>
+        <source>Classificação</source><translation>Classification</translation>
+    </message>
+    <message>
+        <source>Endereçamento não cadastrado no Sistema!</source><translation>Storage address not registered in the System!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Endereçamento %1, não está ativo no Sistema. Por favor verifique!</source><translation>ATTENTION: Storage address %1 is not active in the System. Please check!</translation>
+    </message>
+</context>
+<context>
     <name>TF_EntryGrid2</name>
     <message>
         <source>&amp;Novo</source>
@@ -1249,6 +1288,66 @@
     </message>
 </context>
 <context>
+    <name>TF_Material_Detalhe_Conversao_Unidade</name>
+    <message>
+        <source>Detalhes Conversão Unidade Medida</source><translation>Unit of Measure Conversion Details</translation>
+    </message>
+    <message>
+        <source>Unidade Compra</source><translation>Purchase Unit</translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source><translation>Conversion Factor</translation>
+    </message>
+    <message>
+        <source>Padrão</source><translation>Default</translation>
+    </message>
+    <message>
+        <source>Já existe uma outra unidade conversão marcada como default !</source><translation>Another conversion unit is already marked as the default!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Fornecimento</name>
+    <message>
+        <source>Detalhes Fornecimento</source><translation>Supply Details</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source><translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Descrição Material </source><translation>Material Description </translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source><translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Código do Fabricante</source><translation>Maker&apos;s Code</translation>
+    </message>
+    <message>
+        <source>Categoria</source><translation>Category</translation>
+    </message>
+    <message>
+        <source>SubCategoría</source><translation>Subcategory</translation>
+    </message>
+    <message>
+        <source>Grupo</source><translation>Group</translation>
+    </message>
+    <message>
+        <source>SubGrupo</source><translation>Subgroup</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Observacao</name>
+    <message>
+        <source>Material Detalhe Observação</source><translation>Material Observation Details</translation>
+    </message>
+    <message>
+        <source>Código</source><translation>Code</translation>
+    </message>
+    <message>
+        <source>Observação</source><translation>Observation</translation>
+    </message>
+</context>
+<context>
     <name>TF_Material_Detalhe_Produto</name>
     <message>
         <source>Detalhes Produto</source>
@@ -2091,6 +2190,72 @@
     <message>
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error attaching the file. Please check.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Tabela_Preco</name>
+    <message>
+        <source>Detalhes Tabela Preço</source><translation>Price Table Details</translation>
+    </message>
+    <message>
+        <source> Escolha em que opção o produto será incluído na tabela de preço </source><translation> Choose how the product is put into the price table </translation>
+    </message>
+    <message>
+        <source>Todas</source><translation>All</translation>
+    </message>
+    <message>
+        <source>Específica</source><translation>Specific</translation>
+    </message>
+    <message>
+        <source>Preço</source><translation>Price</translation>
+    </message>
+    <message>
+        <source>Permite Desconto</source><translation>Allows Discount</translation>
+    </message>
+    <message>
+        <source>Venda Liberada</source><translation>Sale Released</translation>
+    </message>
+    <message>
+        <source>Permite Alterar Preço Venda</source><translation>Allows Changing the Sale Price</translation>
+    </message>
+    <message>
+        <source>Sob Consulta</source><translation>On Request</translation>
+    </message>
+    <message>
+        <source>Empresa</source><translation>Company</translation>
+    </message>
+    <message>
+        <source>Tabela</source><translation>Table</translation>
+    </message>
+    <message>
+        <source>Descrição</source><translation>Description</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; - não é um produto principal.!</source><translation>&quot;%1&quot; - is not a principal product!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Unidade_Equivalente</name>
+    <message>
+        <source>Detalhes Unidade Equivalente</source><translation>Equivalent Unit Details</translation>
+    </message>
+    <message>
+        <source>Unidade</source><translation>Unit</translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source><translation>Conversion Factor</translation>
+    </message>
+    <message>
+        <source>Método</source><translation>Method</translation>
+    </message>
+    <message>
+        <source>Unidade Menor</source><translation>Smaller Unit</translation>
+    </message>
+    <message>
+        <source>Unidade Maior</source><translation>Larger Unit</translation>
+    </message>
+    <message>
+        <source>Proporção</source><translation>Proportion</translation>
     </message>
 </context>
 <context>

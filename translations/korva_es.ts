@@ -99,6 +99,45 @@
     </message>
 </context>
 <context>
+    <name>TF_Detalhe_Material_Enderecamento</name>
+    <message>
+        <source>Detalhes Endereçamento</source><translation>Detalles Ubicación</translation>
+    </message>
+    <message>
+        <source>Almoxarifado não cadastrado ou não esta ativo no Sistema!</source><translation>¡Almacén no registrado o no está activo en el Sistema!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source><translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Endereçamento</source><translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source><translation>Unidad de medida</translation>
+    </message>
+    <message>
+        <source>Estoque Mínimo</source><translation>Stock Mínimo</translation>
+    </message>
+    <message>
+        <source>Estoque Máximo</source><translation>Stock Máximo</translation>
+    </message>
+    <message>
+        <source>Ativo</source><translation>Activo</translation>
+    </message>
+    <message>
+        <source>Identificação</source><translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Classificação</source><translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Endereçamento não cadastrado no Sistema!</source><translation>¡Ubicación no registrada en el Sistema!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Endereçamento %1, não está ativo no Sistema. Por favor verifique!</source><translation>ATENCIÓN: Ubicación %1 no está activa en el Sistema. ¡Por favor verifique!</translation>
+    </message>
+</context>
+<context>
     <name>TF_EntryGrid2</name>
     <message>
         <source>&amp;Novo</source>
@@ -1249,6 +1288,66 @@
     </message>
 </context>
 <context>
+    <name>TF_Material_Detalhe_Conversao_Unidade</name>
+    <message>
+        <source>Detalhes Conversão Unidade Medida</source><translation>Detalles Conversión Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Unidade Compra</source><translation>Unidad de Compra</translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source><translation>Factor de Conversión</translation>
+    </message>
+    <message>
+        <source>Padrão</source><translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Já existe uma outra unidade conversão marcada como default !</source><translation>¡Ya existe otra unidad de conversión marcada como estándar!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Fornecimento</name>
+    <message>
+        <source>Detalhes Fornecimento</source><translation>Detalles Suministro</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source><translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Descrição Material </source><translation>Descripción Material </translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source><translation>Unidad de medida</translation>
+    </message>
+    <message>
+        <source>Código do Fabricante</source><translation>Código del Fabricante</translation>
+    </message>
+    <message>
+        <source>Categoria</source><translation>Categoría</translation>
+    </message>
+    <message>
+        <source>SubCategoría</source><translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>Grupo</source><translation>Grupo</translation>
+    </message>
+    <message>
+        <source>SubGrupo</source><translation>Subgrupo</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Observacao</name>
+    <message>
+        <source>Material Detalhe Observação</source><translation>Material Detalle Observación</translation>
+    </message>
+    <message>
+        <source>Código</source><translation>Código</translation>
+    </message>
+    <message>
+        <source>Observação</source><translation>Observación</translation>
+    </message>
+</context>
+<context>
     <name>TF_Material_Detalhe_Produto</name>
     <message>
         <source>Detalhes Produto</source>
@@ -2091,6 +2190,72 @@
     <message>
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error al adjuntar el archivo. Por favor verifique.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Tabela_Preco</name>
+    <message>
+        <source>Detalhes Tabela Preço</source><translation>Detalles Tabla de Precios</translation>
+    </message>
+    <message>
+        <source> Escolha em que opção o produto será incluído na tabela de preço </source><translation> Elija de qué forma el producto será incluido en la tabla de precios </translation>
+    </message>
+    <message>
+        <source>Todas</source><translation>Todas</translation>
+    </message>
+    <message>
+        <source>Específica</source><translation>Específica</translation>
+    </message>
+    <message>
+        <source>Preço</source><translation>Precio</translation>
+    </message>
+    <message>
+        <source>Permite Desconto</source><translation>Permite Descuento</translation>
+    </message>
+    <message>
+        <source>Venda Liberada</source><translation>Venta Liberada</translation>
+    </message>
+    <message>
+        <source>Permite Alterar Preço Venda</source><translation>Permite Modificar Precio de Venta</translation>
+    </message>
+    <message>
+        <source>Sob Consulta</source><translation>Bajo Consulta</translation>
+    </message>
+    <message>
+        <source>Empresa</source><translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Tabela</source><translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Descrição</source><translation>Descripción</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; - não é um produto principal.!</source><translation>&quot;%1&quot; - ¡no es un producto principal!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Unidade_Equivalente</name>
+    <message>
+        <source>Detalhes Unidade Equivalente</source><translation>Detalles Unidad Equivalente</translation>
+    </message>
+    <message>
+        <source>Unidade</source><translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source><translation>Factor de Conversión</translation>
+    </message>
+    <message>
+        <source>Método</source><translation>Método</translation>
+    </message>
+    <message>
+        <source>Unidade Menor</source><translation>Unidad Menor</translation>
+    </message>
+    <message>
+        <source>Unidade Maior</source><translation>Unidad Mayor</translation>
+    </message>
+    <message>
+        <source>Proporção</source><translation>Proporción</translation>
     </message>
 </context>
 <context>

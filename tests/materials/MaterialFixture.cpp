@@ -168,6 +168,14 @@ void MaterialDetalheTest::ConversaoPadrao(qint64 codigo) {
              .arg(codigo));
 }
 
+QStringList MaterialDetalheTest::Coluna(db::Query* q, const char* campo) {
+    QStringList out;
+    for (q->First(); !q->Eof(); q->Next())
+        out << q->FieldByName(QString::fromLatin1(campo))->AsString();
+    q->First();
+    return out;
+}
+
 qint64 MaterialDetalheTest::Ativo(char tipo) {
     return Exec(QStringLiteral("SELECT MIN(CODIGO_MATERIAL) FROM KORVA_MAT.MATERIAL WHERE "
                                "TIPO_MATERIAL = '%1' AND SITUACAO = 'D'")

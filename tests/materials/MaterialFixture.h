@@ -77,6 +77,9 @@ protected:
     qint64 Material(const QString& nome) { return Codigo(nome); }
     // The first active item of a kind.
     qint64 Ativo(char tipo);
+    // The values of one column of a list, in order.
+    using MaterialTest::Coluna;
+    static QStringList Coluna(db::Query* q, const char* campo);
 
     ui::ScriptedModals script;
     // Errors the application's handler received.

@@ -27,14 +27,6 @@ namespace {
 class MaterialPaginasTest : public MaterialDetalheTest {
 protected:
     QString Valor(const QString& sql) { return Exec(sql).toString(); }
-    // The values of one column of a list, in order.
-    static QStringList Coluna(db::Query* q, const char* campo) {
-        QStringList out;
-        for (q->First(); !q->Eof(); q->Next())
-            out << q->FieldByName(QString::fromLatin1(campo))->AsString();
-        q->First();
-        return out;
-    }
     // A product material of `familia` without products of its own (nor the history the
     // database keeps its products for).
     qint64 ProdutoSemProdutos(int familia) {

@@ -421,3 +421,30 @@ TEST(PageControlTest, PagesHideShowAndActivate) {
     EXPECT_EQ(fiscal->PageIndex(), 1);
     EXPECT_EQ(pages.tabText(1), QStringLiteral("Fiscal"));
 }
+
+// A new row given up while a grid shows it goes without being posted, wherever the grid's
+// current row moves as the row leaves it.
+TEST_F(ControlsTest, ANewRowGivenUpUnderAGridIsNotPosted) {
+    auto* grid = Add<TDBGrid>("G_Pecas");
+    grid->SetDataSource(&source_);
+    Show();
+    query_.Open();
+    QStringList postados;
+    query_.BeforePost = [&](db::Query& q) {
+        postados << q.FieldByName(QStringLiteral("NOME"))->AsString();
+    };
+    for (const bool anexa : {true, false}) {
+        if (anexa)
+            query_.Append();
+        else
+            query_.Insert();
+        F("CODIGO")->SetAsInteger(3);
+        F("NOME")->SetAsString(QStringLiteral("Polia"));
+        EXPECT_EQ(grid->currentIndex().row(), query_.RecNo() - 1);
+        query_.Cancel();
+        EXPECT_EQ(query_.State(), db::DataSetState::Browse);
+        EXPECT_EQ(query_.RecordCount(), 2);
+        EXPECT_FALSE(query_.UpdatesPending());
+    }
+    EXPECT_EQ(postados, QStringList());
+}
