@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSet>
 
+#include "database/Schema.h"
 #include "database/ServerCursor.h"
 #include "db/Errors.h"
 #include "db/SqlTokenizer.h"
@@ -16,6 +17,18 @@ namespace {
 using Kind = db::TranslatedStatement::Kind;
 
 constexpr size_t kIdleServerReaders = 4;
+
+// Oracle's global temporary tables of the module: the session's own temporary tables.
+constexpr const char* kSessionTables =
+    "CREATE TEMP TABLE IF NOT EXISTS korva_session ("
+    " name varchar(200), c_value varchar(4000), n_value numeric);"
+    "CREATE TEMP TABLE IF NOT EXISTS clausula_in ("
+    " chave numeric(10), numero numeric, caracter varchar(4000), data oracle.date);"
+    "CREATE TEMP TABLE IF NOT EXISTS inconsistencia_contabilizacao ("
+    " codigo_empresa numeric(6), data oracle.date, chave varchar(60), especie varchar(20),"
+    " documento varchar(40), descricao_erro varchar(4000))";
+
+const QStringList kSettings = {QStringLiteral("korva.empresa"), QStringLiteral("korva.programa")};
 
 QString engineScript() {
     QFile f(QStringLiteral(":/server/engine.sql"));
@@ -41,35 +54,49 @@ QString withoutRolePassword(const QString& sql) {
 
 }  // namespace
 
-std::unique_ptr<ServerConnection> ServerConnection::open(const QString& target, const QString& user) {
+std::unique_ptr<ServerConnection> ServerConnection::connect(const QString& target, const QString& user) {
     std::unique_ptr<ServerConnection> c(new ServerConnection);
     c->target_ = target;
     c->loginUser_ = user;
     c->main_ = std::make_unique<ServerLink>(target, user);
     c->name_ = c->main_->displayName();
-    PgResult r = c->main_->exec(
+    c->user_ = c->main_->user().toUpper();
+    // routines called without parentheses are known by the names the translator gives them
+    const PgResult r = c->main_->exec(
         ServerStatement::of(QStringLiteral(
             "SELECT upper(n.nspname) || '__' || upper(p.proname) FROM pg_proc p"
-            " JOIN pg_namespace n ON n.oid = p.pronamespace"
-            " WHERE n.nspname LIKE 'korva%' OR to_regclass('korva.versao_schema') IS NULL")),
+            " JOIN pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname LIKE 'korva%'")),
         {});
+    QSet<QString> routines;
+    for (int i = 0; i < PQntuples(r.get()); ++i) routines.insert(QString::fromUtf8(PQgetvalue(r.get(), i, 0)));
+    c->translator_ = db::SqlTranslator(
+        [routines](const QString& physical) { return routines.contains(physical); }, db::Dialect::Server);
+    return c;
+}
+
+std::unique_ptr<ServerConnection> ServerConnection::open(const QString& target, const QString& user) {
+    auto c = connect(target, user);
     const PgResult version = c->main_->exec(
         ServerStatement::of(QStringLiteral("SELECT to_regclass('korva.versao_schema') IS NOT NULL")), {});
     if (QByteArray(PQgetvalue(version.get(), 0, 0)) != "t")
         throw db::DatabaseError(
             QStringLiteral("O banco de dados %1 não tem o esquema do módulo (crie-o com korva-db create).")
                 .arg(c->name_));
-    QSet<QString> routines;
-    for (int i = 0; i < PQntuples(r.get()); ++i) routines.insert(QString::fromUtf8(PQgetvalue(r.get(), i, 0)));
-    c->translator_ = db::SqlTranslator(
-        [routines](const QString& physical) { return routines.contains(physical); }, db::Dialect::Server);
-    c->user_ = c->main_->user().toUpper();
+    c->main_->command(kSessionTables);
     return c;
 }
 
 void ServerConnection::prepareEngine(const QString& target) {
     ServerLink link(target, QString());
     link.command(engineScript().toUtf8().constData());
+}
+
+void ServerConnection::executeNative(const QString& script) {
+    main_->command(script.toUtf8().constData());
+}
+
+void ServerConnection::executeScript(const QString& script) {
+    for (const QString& statement : Schema::splitScript(script)) execute(statement);
 }
 
 ServerConnection::~ServerConnection() {
@@ -107,7 +134,8 @@ std::unique_ptr<db::Cursor> ServerConnection::read(Prepared& p, const db::BindLi
     for (;;) {
         const ServerParams params = ServerParams::of(st.binds, binds, p.typedBinds);
         try {
-            if (transaction_) return std::make_unique<ServerCursor>(*main_, st, params, nullptr);
+            if (transaction_ || p.translation.sessionTables)
+                return std::make_unique<ServerCursor>(*main_, st, params, nullptr);
             ServerLink* reader = leaseReader();
             return std::make_unique<ServerCursor>(*reader, st, params,
                                                   [this](ServerLink* link) { handBack(link); });
@@ -150,6 +178,11 @@ qint64 ServerConnection::run(Prepared& p, const db::BindList& binds) {
         }
         if (own) main_->command("COMMIT");
         if (savepoint) main_->command("RELEASE SAVEPOINT korva_bloco");
+        for (const auto& tr : p.translation.statements)
+            if (tr.kind == Kind::Call) {
+                readSettings();
+                break;
+            }
     } catch (...) {
         try {
             if (own) main_->command("ROLLBACK");
@@ -182,6 +215,35 @@ void ServerConnection::endTransaction(bool commit) {
     main_->command(commit ? "COMMIT" : "ROLLBACK");
 }
 
+// A routine may have changed what the session keeps: readers take it before their next read.
+void ServerConnection::readSettings() {
+    QString sql = QStringLiteral("SELECT ");
+    for (qsizetype i = 0; i < kSettings.size(); ++i)
+        sql += (i ? QStringLiteral(", ") : QString()) +
+               QStringLiteral("current_setting('%1', true)").arg(kSettings[i]);
+    const PgResult r = main_->exec(ServerStatement::of(sql), {});
+    QStringList now;
+    for (qsizetype i = 0; i < kSettings.size(); ++i)
+        now << QString::fromUtf8(PQgetvalue(r.get(), 0, int(i)));
+    if (now == settings_) return;
+    settings_ = now;
+    main_->settingsVersion = ++settingsVersion_;
+}
+
+void ServerConnection::applySettings(ServerLink& link) {
+    if (link.settingsVersion == settingsVersion_) return;
+    QString sql = QStringLiteral("SELECT ");
+    db::BindList binds;
+    for (qsizetype i = 0; i < kSettings.size(); ++i) {
+        sql += (i ? QStringLiteral(", ") : QString()) +
+               QStringLiteral("set_config('%1', coalesce(:V%2, ''), false)").arg(kSettings[i]).arg(i);
+        binds.append({QStringLiteral("V%1").arg(i), settings_.value(i), db::FieldKind::Text});
+    }
+    const ServerStatement st = ServerStatement::of(sql);
+    link.exec(st, ServerParams::of(st.binds, binds, true));
+    link.settingsVersion = settingsVersion_;
+}
+
 ServerLink* ServerConnection::leaseReader() {
     std::unique_ptr<ServerLink> reader;
     if (!idleReaders_.empty()) {
@@ -189,7 +251,11 @@ ServerLink* ServerConnection::leaseReader() {
         idleReaders_.pop_back();
     } else {
         reader = std::make_unique<ServerLink>(target_, loginUser_);
+        // a query only reads: the routines that write refuse to run there, as in Oracle
+        // (the server's read-only mode would refuse sequences as well)
+        reader->command("SET korva.leitura = '1'");
     }
+    applySettings(*reader);
     busyReaders_.push_back(std::move(reader));
     return busyReaders_.back().get();
 }

@@ -26,6 +26,8 @@ public:
     // db::DatabaseError with a clear message: unreachable server, refused login, a database
     // without the module's schema. A refused open changes nothing.
     static std::unique_ptr<ServerConnection> open(const QString& target, const QString& user);
+    // The same without asking for the module's schema, for making it.
+    static std::unique_ptr<ServerConnection> connect(const QString& target, const QString& user);
     // Creates what the engine needs on the server (Oracle's functions, the schemas, the
     // version table) in a database that has none of it; a database that has it is left alone.
     static void prepareEngine(const QString& target);
@@ -39,6 +41,12 @@ public:
     QString userName() const override { return user_; }
     QString databaseName() const override { return name_; }
     void* nativeHandle() const override;
+
+    // Runs a script of the server's own dialect on the session's connection (inside the
+    // open transaction, when there is one).
+    void executeNative(const QString& script);
+    // Runs a script of Oracle-dialect statements separated by lines holding only "/".
+    void executeScript(const QString& script);
 
 private:
     struct Prepared {
@@ -54,6 +62,8 @@ private:
     ServerLink* leaseReader();
     void handBack(ServerLink* link);
     void endTransaction(bool commit);
+    void readSettings();
+    void applySettings(ServerLink& link);
 
     QString target_;
     QString loginUser_;
@@ -65,6 +75,10 @@ private:
     db::SqlTranslator translator_{{}, db::Dialect::Server};
     std::unordered_map<QString, Prepared> prepared_;  // references stay valid as it grows
     bool transaction_ = false;
+    // What the session's routines keep (KORVA.PKG_KORVA's company and program) lives in the
+    // server's session settings; readers take them from the session's own connection.
+    QStringList settings_;
+    int settingsVersion_ = 0;
 };
 
 }  // namespace database

@@ -97,7 +97,8 @@ ServerParams ServerParams::of(const QStringList& names, const db::BindList& bind
                                                  ? db::makeDateTime(v.toDate())
                                                  : v.toDateTime())
                                .toUtf8();
-                    type = pgtype::Timestamp;
+                    // inferred, so that NVL(:DATA, SYSDATE) takes Oracle's DATE of the extension
+                    if (typed) type = pgtype::Timestamp;
                     null = text.isEmpty();
                     break;
                 case db::FieldKind::Blob:
@@ -179,6 +180,8 @@ ServerLink::ServerLink(const QString& target, const QString& user) {
         throw db::DatabaseError(
             QStringLiteral("Não foi possível conectar ao servidor de banco de dados: %1").arg(why));
     }
+    // the server's notices (an object already there, ...) are nobody's business
+    PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
     try {
         // Oracle's functions come first; dates are read and shown day first
         command("SET search_path = oracle, \"$user\", public, pg_catalog; "
@@ -228,7 +231,7 @@ void ServerLink::command(const char* sql) {
     settle();
     PgResult r(PQexec(conn_, sql));
     const auto status = PQresultStatus(r.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY)
         throwServerError(r.get(), conn_);
 }
 

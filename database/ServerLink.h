@@ -81,6 +81,9 @@ public:
     void setStreaming(ServerCursor* cursor) { streaming_ = cursor; }
     void settle();
 
+    // Which state of its session's settings (company, program) the connection holds.
+    int settingsVersion = 0;
+
     // The address without its password, as shown to users.
     QString displayName() const;
     QString user() const;

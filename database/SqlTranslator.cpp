@@ -114,6 +114,7 @@ public:
     }
 
     Translation run();
+    bool sessionTables() const { return sessionTables_; }
 
 private:
     enum class Clause { None, Select, From, Where, Tail };
@@ -133,6 +134,13 @@ private:
     };
 
     const bool server_;
+    mutable bool sessionTables_ = false;
+    bool ddl_ = false;  // schema scripts name the tables themselves
+    static bool sessionTable(const QString& schema, const QString& name) {
+        return (schema == QLatin1String("KORVA") &&
+                (name == QLatin1String("KORVA_SESSION") || name == QLatin1String("CLAUSULA_IN"))) ||
+               (schema == QLatin1String("KORVA_FIS") && name == QLatin1String("INCONSISTENCIA_CONTABILIZACAO"));
+    }
 
     // --- token access
     TokenType type(int i) const { return t_[size_t(i)].type; }
@@ -210,6 +218,11 @@ private:
     QString qualified(const std::vector<int>& parts, size_t count) const {
         QString rest = partPhysical(parts[1]);
         for (size_t p = 2; p < count; ++p) rest += QLatin1String("__") + partPhysical(parts[p]);
+        if (server_ && !ddl_ && count == 2 && sessionTable(partPhysical(parts[0]), rest)) {
+            // Oracle's temporary tables are the session's own temporary tables there
+            sessionTables_ = true;
+            return QStringLiteral("pg_temp.") + rest;
+        }
         if (server_) return quoteIfNeeded(partPhysical(parts[0])) + QLatin1Char('.') + quoteIfNeeded(rest);
         return quoteIfNeeded(partPhysical(parts[0]) + QLatin1String("__") + rest);
     }
@@ -253,6 +266,7 @@ private:
     void emitOperand(QString& out, int b, int oe, Lead lead);
     void emitPrimary(QString& out, int i, int pe, Lead lead);
     void emitName(QString& out, int b, int ne, Lead lead, bool call) const;
+    void emitDecode(QString& out, int name, Lead lead);
     int emitConcat(QString& out, int b, int e);
     void translateInto(QString& out, int b, int e) {
         plan(b, e);
@@ -527,6 +541,10 @@ void Rewriter::emitPrimary(QString& out, int i, int pe, Lead lead) {
         return;
     }
     const int ne = nameEnd(i, pe);
+    if (server_ && ne == i + 1 && ne < pe && op(ne, "(") && word(i, "DECODE")) {
+        emitDecode(out, i, lead);
+        return;
+    }
     // the server's text functions give '' where Oracle gives NULL
     const bool emptyIsNull = server_ && ne == i + 1 && ne < pe && op(ne, "(") && wordIn(i, kTextResults);
     if (emptyIsNull) {
@@ -589,8 +607,10 @@ void Rewriter::emitName(QString& out, int b, int ne, Lead lead, bool call) const
     const int last = parts.back();
     QString s;
     if (!star && k >= 2 && (word(last, "NEXTVAL") || word(last, "CURRVAL"))) {
-        QString sequence = partPhysical(parts[0]);
-        for (size_t p = 1; p + 1 < k; ++p) sequence += QLatin1Char('.') + partPhysical(parts[p]);
+        // the server reads the name as SQL: a part with $ or # keeps its quotes there
+        auto part = [&](size_t p) { return server_ ? quoteIfNeeded(partPhysical(parts[p])) : partPhysical(parts[p]); };
+        QString sequence = part(0);
+        for (size_t p = 1; p + 1 < k; ++p) sequence += QLatin1Char('.') + part(p);
         sequence.replace(QLatin1Char('\''), QLatin1String("''"));
         if (server_)
             s = (word(last, "NEXTVAL") ? QStringLiteral("nextval('") : QStringLiteral("currval('")) +
@@ -632,6 +652,27 @@ void Rewriter::emitName(QString& out, int b, int ne, Lead lead, bool call) const
     if (star) s += QLatin1String(".*");
     emitLead(out, b, lead);
     out += s;
+}
+
+// DECODE(e, s1, r1, ..., default) as a CASE: the server's DECODE takes few pairs. NULL
+// matches NULL, as in Oracle.
+void Rewriter::emitDecode(QString& out, int name, Lead lead) {
+    const int open = name + 1;
+    const auto args = splitTop(open + 1, match_[size_t(open)]);
+    if (args.size() < 3) fail(QStringLiteral("DECODE with fewer than three arguments"));
+    auto arg = [&](size_t k) {
+        QString a;
+        emitRange(a, args[k].first, args[k].second);
+        return a.trimmed();
+    };
+    const QString subject = arg(0);
+    emitLead(out, name, lead);
+    out += QLatin1String("CASE");
+    size_t k = 1;
+    for (; k + 1 < args.size(); k += 2)
+        out += QStringLiteral(" WHEN (%1) IS NOT DISTINCT FROM (%2) THEN %3").arg(subject, arg(k), arg(k + 1));
+    if (k < args.size()) out += QLatin1String(" ELSE ") + arg(k);
+    out += QLatin1String(" END");
 }
 
 // korva_concat(a, b, ...); a function takes a limited number of arguments, so a longer
@@ -935,10 +976,13 @@ void Rewriter::statement(int b, int e, QList<TranslatedStatement>& out, bool inB
     } else if (word(b, "MERGE")) {
         fail(QStringLiteral("MERGE"));
     } else if (word(b, "CREATE")) {
+        ddl_ = true;
         create(b, e, out);
     } else if (word(b, "DROP")) {
+        ddl_ = true;
         drop(b, e, out);
     } else if (word(b, "ALTER")) {
+        ddl_ = true;
         alter(b, e, out);
     } else if (word(b, "TRUNCATE")) {
         truncate(b, e, out);
@@ -1306,6 +1350,10 @@ void Rewriter::constraints(QString& out, int b, int e) {
         }
         if (wordIn(j, kConstraintNoise)) {
             edits_[size_t(j)].removed = true;
+        } else if (server_ && word(j, "VIRTUAL")) {
+            // the server keeps a generated column's value in the row
+            edits_[size_t(j)].replaced = true;
+            edits_[size_t(j)].text = QStringLiteral("STORED");
         } else if (word(j, "DISABLE")) {
             fail(QStringLiteral("DISABLE constraint"));
         } else if (word(j, "USING") && word(j + 1, "INDEX")) {
@@ -1562,7 +1610,9 @@ SqlTranslator::SqlTranslator(RoutineLookup isRoutine, Dialect dialect)
 Translation SqlTranslator::translate(const QString& oracleSql) const {
     const sql::Tokens tokens = sql::tokenize(oracleSql);
     Rewriter rewriter(oracleSql, tokens, isRoutine_, dialect_);
-    return rewriter.run();
+    Translation tr = rewriter.run();
+    tr.sessionTables = rewriter.sessionTables();
+    return tr;
 }
 
 QString SqlTranslator::physicalName(const QString& schema, const QString& name) {

@@ -35,6 +35,9 @@ struct Translation {
     QList<TranslatedStatement> statements;  // more than one only for a BEGIN ... END; block
     bool block = false;
     int programTag = 0;  // number of the first "/*PRG# n*/" (any spacing) tag, 0 when none
+    // On the server: the statement reads or writes a table of the session (KORVA_SESSION,
+    // CLAUSULA_IN, INCONSISTENCIA_CONTABILIZACAO), which only the session's own connection has.
+    bool sessionTables = false;
 };
 
 // Which engine a statement is written for.

@@ -35,11 +35,11 @@ int rest(db::Cursor& cursor) {
     return n;
 }
 
-using Sessions = EngineTest;
+using EngineSessions = EngineTest;
 
 // Lists left half read keep the rows of their beginning and never hold back the session:
 // it writes, commits and reads what was committed, in and out of a transaction.
-TEST_P(Sessions, OpenListsNeverHoldBackTheirSession) {
+TEST_P(EngineSessions, OpenListsNeverHoldBackTheirSession) {
     auto a = database.open();
     auto b = database.open();
     makeRows(*a, 300);
@@ -67,7 +67,7 @@ TEST_P(Sessions, OpenListsNeverHoldBackTheirSession) {
     EXPECT_EQ(rest(*inside), 199);
 }
 
-TEST_P(Sessions, ARolledBackTransactionLeavesNothing) {
+TEST_P(EngineSessions, ARolledBackTransactionLeavesNothing) {
     auto c = database.open();
     makeRows(*c, 3);
     c->startTransaction();
@@ -83,7 +83,7 @@ TEST_P(Sessions, ARolledBackTransactionLeavesNothing) {
     EXPECT_EQ(scalar(*c, QStringLiteral("SELECT SUM(N) FROM KORVA_MAT.T_LISTA")).toInt(), 6);
 }
 
-TEST_P(Sessions, ConstraintErrorsSpeakOraclesLanguage) {
+TEST_P(EngineSessions, ConstraintErrorsSpeakOraclesLanguage) {
     auto c = database.open();
     makeRows(*c, 3);
     c->execute(QStringLiteral("INSERT INTO KORVA_MAT.T_FILHA (N) VALUES (3)"));
@@ -106,7 +106,7 @@ TEST_P(Sessions, ConstraintErrorsSpeakOraclesLanguage) {
     }
 }
 
-KORVA_ON_BOTH_ENGINES(Sessions);
+KORVA_ON_BOTH_ENGINES(EngineSessions);
 
 // Opening a server database fails at once, with a clear message and nothing changed.
 TEST(ServerEngine, OpeningRefusesWhatItCannotUse) {

@@ -43,16 +43,16 @@ QString serverAddress(const QString& database, bool administrator) {
                .arg(QString::fromUtf8(port.readAll().trimmed()), database, stateFile("pgpass"));
 }
 
-EngineDatabase::EngineDatabase(Engine engine) : engine_(engine) {
+EngineDatabase::EngineDatabase(Engine engine, bool demo) : engine_(engine) {
     if (engine == Engine::Embedded) {
-        file_ = std::make_unique<TempDatabase>();
+        file_ = std::make_unique<TempDatabase>(demo);
         name_ = file_->path();
         return;
     }
     static std::atomic<int> made{0};
     serverDatabase_ = QStringLiteral("korva_t%1_%2").arg(QCoreApplication::applicationPid()).arg(++made);
-    administrator().command(QStringLiteral("CREATE DATABASE %1 TEMPLATE korva_modelo OWNER korva")
-                                .arg(serverDatabase_)
+    administrator().command(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 OWNER korva")
+                                .arg(serverDatabase_, demo ? QStringLiteral("korva_demo") : QStringLiteral("korva_modelo"))
                                 .toUtf8()
                                 .constData());
     name_ = serverAddress(serverDatabase_);

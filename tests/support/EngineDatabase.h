@@ -22,10 +22,11 @@ std::string engineName(const ::testing::TestParamInfo<Engine>& info);
 QString serverAddress(const QString& database, bool administrator = false);
 
 // A fresh database on either engine, removed with the object: an embedded file built from
-// the schema scripts, or a database on the test server copied from its template.
+// the schema scripts (and the demo data when asked), or a database on the test server
+// copied from its template.
 class EngineDatabase {
 public:
-    explicit EngineDatabase(Engine engine);
+    explicit EngineDatabase(Engine engine, bool demo = false);
     ~EngineDatabase();
     EngineDatabase(const EngineDatabase&) = delete;
     EngineDatabase& operator=(const EngineDatabase&) = delete;
@@ -46,6 +47,12 @@ private:
 class EngineTest : public ::testing::TestWithParam<Engine> {
 protected:
     EngineDatabase database{GetParam()};
+};
+
+// The same on the demo data set.
+class EngineDemoTest : public ::testing::TestWithParam<Engine> {
+protected:
+    EngineDatabase database{GetParam(), true};
 };
 
 }  // namespace korva::test

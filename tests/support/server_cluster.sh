@@ -1,7 +1,7 @@
 #!/bin/sh
 # The throwaway PostgreSQL cluster of the tests, on a temporary folder and a free loopback
 # port. initdb refuses root: run as root, the cluster belongs to the postgres system user.
-#   server_cluster.sh start STATE_DIR ENGINE_SQL   (STATE_DIR gets port, pgpass and dir)
+#   server_cluster.sh start STATE_DIR KORVA_DB   (STATE_DIR gets port, pgpass and dir)
 #   server_cluster.sh stop STATE_DIR
 set -eu
 action=$1
@@ -26,7 +26,7 @@ stop)
     stop
     ;;
 start)
-    script=$3
+    korva_db=$3
     stop  # a cluster left by a run that was killed
     mkdir -p "$state"
     dir=$(mktemp -d /tmp/korva-pg.XXXXXX)
@@ -51,30 +51,28 @@ start)
     done
     [ -n "$started" ] || { cat "$dir/server.log"; stop; exit 1; }
     echo "$port" >"$state/port"
-    (umask 077 && printf '127.0.0.1:%s:*:postgres:%s\n127.0.0.1:%s:*:korva:%s\n' \
-        "$port" "$password" "$port" "$password" >"$state/pgpass")
+    (umask 077 && printf '127.0.0.1:%s:*:*:%s\n' "$port" "$password" >"$state/pgpass")
     export PGPASSFILE="$state/pgpass"
     admin="postgresql://postgres@127.0.0.1:$port"
     psql="psql -X -q -v ON_ERROR_STOP=1"
-    # the module's default user logs in as korva; a template database holds the engine's
-    # objects, and every test copies it
+    # the module's default user logs in as korva and owns a template database with the
+    # module's schema, which every test copies; the compatibility extension is the
+    # administrator's to install
     $psql "$admin/postgres" -c "CREATE ROLE korva LOGIN PASSWORD '$password'" \
         -c "CREATE DATABASE korva_modelo OWNER korva" >/dev/null
-    $psql "$admin/korva_modelo" -f "$script" >/dev/null
-    $psql "$admin/korva_modelo" >/dev/null <<'SQL'
-DO $$
-DECLARE s text;
-BEGIN
-    FOR s IN SELECT nspname FROM pg_namespace
-             WHERE nspname LIKE 'korva%' OR nspname IN ('sys', 'BRIVENTO$AUD') LOOP
-        EXECUTE format('ALTER SCHEMA %I OWNER TO korva', s);
-    END LOOP;
-END $$;
-ALTER TABLE korva.versao_schema OWNER TO korva;
-SQL
+    $psql "$admin/korva_modelo" -c "CREATE EXTENSION orafce" >/dev/null
+    "$korva_db" create "postgresql://korva@127.0.0.1:$port/korva_modelo?passfile=$state/pgpass" ||
+        { stop; exit 1; }
+    $psql "$admin/postgres" -c "CREATE DATABASE korva_demo TEMPLATE korva_modelo OWNER korva" >/dev/null
+    "$korva_db" create "postgresql://korva@127.0.0.1:$port/korva_demo?passfile=$state/pgpass" --demo ||
+        { stop; exit 1; }
+    # the demo's other users log in with the module's rights
+    for user in demo compras fiscal ana; do
+        $psql "$admin/postgres" -c "CREATE ROLE $user LOGIN PASSWORD '$password' IN ROLE korva" >/dev/null
+    done
     ;;
 *)
-    echo "usage: $0 start STATE_DIR ENGINE_SQL | stop STATE_DIR" >&2
+    echo "usage: $0 start STATE_DIR KORVA_DB | stop STATE_DIR" >&2
     exit 2
     ;;
 esac
