@@ -9,7 +9,7 @@ CMAKE_FLAGS ?=
 
 DEB_PACKAGES = cmake ninja-build g++ pkg-config ccache \
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools \
-  libgl-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev \
+  libgl-dev libsqlite3-dev libpq-dev postgresql-15 postgresql-15-orafce libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev \
   googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core fonts-liberation2 valgrind
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -1,6 +1,7 @@
-// korva-db: creates, upgrades and queries the embedded database.
-//   korva-db create PATH [--demo]
-//   korva-db sql PATH [--user U] [--company N]   (statements on standard input)
+// korva-db: creates, upgrades and queries a database, embedded (a file) or on a server
+// (a postgresql:// URI or a libpq connection string).
+//   korva-db create PATH|URI [--demo]
+//   korva-db sql PATH|URI [--user U] [--company N]   (statements on standard input)
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
@@ -9,6 +10,9 @@
 #include "database/EmbeddedConnection.h"
 #include "db/Errors.h"
 #include "database/Schema.h"
+#include "database/ServerSchema.h"
+#include "database/Engines.h"
+#include "database/ServerLink.h"
 #include "app/SqlConsole.h"
 
 namespace {
@@ -35,7 +39,10 @@ int main(int argc, char** argv) {
                 if (a == QLatin1String("--demo")) demo = true;
                 else return usage();
             }
-            database::EmbeddedConnection::create(path, demo);
+            if (database::isServerAddress(path))
+                database::ServerSchema::create(path, demo);
+            else
+                database::EmbeddedConnection::create(path, demo);
             return 0;
         }
         if (command == QLatin1String("sql")) {
@@ -52,8 +59,9 @@ int main(int argc, char** argv) {
                     return usage();
                 }
             }
-            auto c = database::EmbeddedConnection::open(path, user);
-            c->state().company = company;
+            auto c = database::openSession(path, user);
+            c->execute(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:EMPRESA); END;"),
+                       {{QStringLiteral("EMPRESA"), company, db::FieldKind::Integer}});
             QFile in;
             if (!in.open(stdin, QIODevice::ReadOnly)) return usage();
             QTextStream out(stdout);

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(QStringLiteral("Host do módulo Suprimentos"));
     parser.addHelpOption();
     parser.addOption(
-        {QStringLiteral("database"), QStringLiteral("Banco de dados."), QStringLiteral("PATH")});
+        {QStringLiteral("database"), QStringLiteral("Banco de dados."), QStringLiteral("PATH|URI")});
     parser.addOption({QStringLiteral("user"), QStringLiteral("Usuário."), QStringLiteral("NAME"),
                       QStringLiteral("KORVA")});
     parser.addOption(
@@ -91,7 +91,10 @@ int main(int argc, char** argv) {
         err << error << '\n';
         return 2;
     }
-    const QString databasePath = parser.value(QStringLiteral("database"));
+    // a file is named by its full path; a server address (postgresql://...) stays as given
+    const QString databaseArg = parser.value(QStringLiteral("database"));
+    const QString databasePath =
+        QFileInfo::exists(databaseArg) ? QFileInfo(databaseArg).absoluteFilePath() : databaseArg;
     const qint64 company = parser.value(QStringLiteral("company")).trimmed().toLongLong();
     QString shot = parser.value(QStringLiteral("screenshot"));
     if (shot.isEmpty() && headless) shot = QStringLiteral("korva-host.png");
@@ -114,7 +117,7 @@ int main(int argc, char** argv) {
     }
     char error[1024];
     void* session =
-        open(QFileInfo(databasePath).absoluteFilePath().toUtf8().constData(),
+        open(databasePath.toUtf8().constData(),
              parser.value(QStringLiteral("user")).toUtf8().constData(), error, sizeof error);
     if (!session) {
         err << error << '\n';
@@ -132,7 +135,7 @@ int main(int argc, char** argv) {
         const QList<QPair<QString, QString>> rows = {
             {QStringLiteral("LANGUAGE"), parser.value(QStringLiteral("language"))},
             {QStringLiteral("DEFAULT COMPANY"), parser.value(QStringLiteral("company"))},
-            {QStringLiteral("SERVER NAME"), QFileInfo(databasePath).absoluteFilePath()},
+            {QStringLiteral("SERVER NAME"), databasePath},
             {QStringLiteral("USER NAME"), parser.value(QStringLiteral("user"))},
         };
         int order = 0;

@@ -655,12 +655,4 @@ void EmbeddedConnection::executeScript(const QString& script) {
     for (const QString& statement : Schema::splitScript(script)) execute(statement);
 }
 
-void installConnectionFactory() {
-    db::setConnectionFactory([](const QMap<QString, QString>& params) -> std::unique_ptr<db::Connection> {
-        const QString path = params.value(QStringLiteral("SERVER NAME"));
-        const QString user = params.value(QStringLiteral("USER NAME"));
-        return EmbeddedConnection::open(path, user);
-    });
-}
-
 }  // namespace database

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "db/Connection.h"
+#include "database/Engines.h"
 #include "database/SessionState.h"
 #include "database/SqlTranslator.h"
 #include "database/StoreFiles.h"
@@ -136,8 +137,5 @@ private:
     bool migrating_ = false;    // schema scripts: objects of the other files may already exist
     void* recording_ = nullptr;  // where the session's handle records what a statement touches
 };
-
-// Installs the factory through which the data layer opens sessions by parameters.
-void installConnectionFactory();
 
 }  // namespace database

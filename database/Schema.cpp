@@ -17,31 +17,6 @@ namespace database {
 
 namespace {
 
-struct Script {
-    QString oracle;  // resource paths; either may be empty
-    QString native;
-};
-
-QMap<int, Script> scripts(const QString& dir) {
-    QMap<int, Script> out;
-    static const QRegularExpression name(QStringLiteral("^(\\d+)_.*?(\\.native)?\\.sql$"));
-    const QStringList files = QDir(dir).entryList(QDir::Files, QDir::Name);
-    for (const QString& f : files) {
-        const auto m = name.match(f);
-        if (!m.hasMatch()) continue;
-        Script& s = out[m.captured(1).toInt()];
-        (m.captured(2).isEmpty() ? s.oracle : s.native) = dir + QLatin1Char('/') + f;
-    }
-    return out;
-}
-
-QString readResource(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw db::DatabaseError(QStringLiteral("Script interno ausente: %1").arg(path));
-    return QString::fromUtf8(f.readAll());
-}
-
 qint64 scalar(EmbeddedConnection& c, const char* sql) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(c.handle(), sql, -1, &st, nullptr) != SQLITE_OK) {
@@ -54,12 +29,38 @@ qint64 scalar(EmbeddedConnection& c, const char* sql) {
     return v;
 }
 
-void apply(EmbeddedConnection& c, const Script& s) {
-    if (!s.oracle.isEmpty()) c.executeScript(readResource(s.oracle));
-    if (!s.native.isEmpty()) c.executeNative(readResource(s.native));
+void apply(EmbeddedConnection& c, const Schema::Script& s) {
+    if (!s.oracle.isEmpty()) c.executeScript(Schema::readResource(s.oracle));
+    if (!s.data.isEmpty()) c.executeNative(Schema::readResource(s.data));
+    if (!s.native.isEmpty()) c.executeNative(Schema::readResource(s.native));
 }
 
 }  // namespace
+
+QMap<int, Schema::Script> Schema::scripts(const QString& dir) {
+    QMap<int, Script> out;
+    static const QRegularExpression name(QStringLiteral("^(\\d+)_.*?(\\.native|\\.server|\\.data)?\\.sql$"));
+    const QStringList files = QDir(dir).entryList(QDir::Files, QDir::Name);
+    for (const QString& f : files) {
+        const auto m = name.match(f);
+        if (!m.hasMatch()) continue;
+        Script& s = out[m.captured(1).toInt()];
+        const QString kind = m.captured(2);
+        QString& path = kind.isEmpty()                     ? s.oracle
+                        : kind == QLatin1String(".native") ? s.native
+                        : kind == QLatin1String(".server") ? s.server
+                                                           : s.data;
+        path = dir + QLatin1Char('/') + f;
+    }
+    return out;
+}
+
+QString Schema::readResource(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw db::DatabaseError(QStringLiteral("Script interno ausente: %1").arg(path));
+    return QString::fromUtf8(f.readAll());
+}
 
 QStringList Schema::splitScript(const QString& script) {
     QStringList out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,17 @@ class EmbeddedConnection;
 // triggers), applied in number order.
 class Schema {
 public:
+    // The scripts of one version: resource paths, any of them may be empty.
+    struct Script {
+        QString oracle;  // NNN_name.sql, both engines
+        QString native;  // NNN_name.native.sql, the embedded engine's dialect
+        QString server;  // NNN_name.server.sql, the server's dialect
+        QString data;    // NNN_name.data.sql, plain SQL either engine runs before its own
+    };
+    // The scripts of a resource folder (":/schema", ":/demo") by version.
+    static QMap<int, Script> scripts(const QString& dir);
+    static QString readResource(const QString& path);
+
     static int latestVersion();
     static int currentVersion(EmbeddedConnection& c);
 

@@ -47,6 +47,8 @@ const Words kKeywords = {
 const Words kTableContext = {"FROM", "JOIN", "INTO", "UPDATE", "TABLE", "REFERENCES", "DELETE"};
 const Words kAggregates = {"COUNT",   "SUM",    "AVG",      "MIN",   "MAX",
                            "LISTAGG", "STDDEV", "VARIANCE", "MEDIAN"};
+const Words kTextResults = {"SUBSTR", "TRIM",  "LTRIM",    "RTRIM",   "REPLACE",
+                             "LPAD",   "RPAD",  "TRANSLATE", "TO_CHAR", "REGEXP_REPLACE"};
 const Words kConstraintStart = {"CONSTRAINT", "PRIMARY", "UNIQUE", "CHECK", "FOREIGN"};
 const Words kDefaultStop = {"NOT",     "NULL",     "CONSTRAINT", "PRIMARY",
                             "UNIQUE",  "CHECK",    "REFERENCES", "ENABLE",
@@ -91,14 +93,17 @@ struct DdlName {
     QString sql;     // as written into the statement, quoted when needed
     QString bare;    // physical name without quotes
     QString schema;  // empty when unqualified
+    QString leaf;    // the name without its schema
 };
 
 // Rewrites one input text. Works on token indices; edits planned for a token (ROWNUM,
 // removed conditions, LIMIT) are applied when the token is emitted.
 class Rewriter {
 public:
-    Rewriter(QStringView src, const sql::Tokens& toks, const SqlTranslator::RoutineLookup& lookup)
-        : src_(src),
+    Rewriter(QStringView src, const sql::Tokens& toks, const SqlTranslator::RoutineLookup& lookup,
+             Dialect dialect)
+        : server_(dialect == Dialect::Server),
+          src_(src),
           toks_(toks),
           t_(toks.tokens),
           n_(int(toks.tokens.size())),
@@ -109,6 +114,7 @@ public:
     }
 
     Translation run();
+    bool sessionTables() const { return sessionTables_; }
 
 private:
     enum class Clause { None, Select, From, Where, Tail };
@@ -126,6 +132,15 @@ private:
         Clause clause = Clause::None;
         bool setOp = false;
     };
+
+    const bool server_;
+    mutable bool sessionTables_ = false;
+    bool ddl_ = false;  // schema scripts name the tables themselves
+    static bool sessionTable(const QString& schema, const QString& name) {
+        return (schema == QLatin1String("KORVA") &&
+                (name == QLatin1String("KORVA_SESSION") || name == QLatin1String("CLAUSULA_IN"))) ||
+               (schema == QLatin1String("KORVA_FIS") && name == QLatin1String("INCONSISTENCIA_CONTABILIZACAO"));
+    }
 
     // --- token access
     TokenType type(int i) const { return t_[size_t(i)].type; }
@@ -181,6 +196,7 @@ private:
     // Oracle lets a column be qualified by the bare name of a schema table written without
     // an alias ("FROM sys.user$ ... user$.user#"): such bare names map to the physical table.
     void collectBareTables() {
+        if (server_) return;  // the server knows a schema table by its bare name itself
         for (int i = 0; i + 2 < n_; ++i) {
             if (!isSchemaPart(i) || op(i - 1, ".") || !op(i + 1, ".") || !isName(i + 2)) continue;
             const int next = i + 3;
@@ -196,6 +212,19 @@ private:
     QString partPhysical(int i) const {
         if (type(i) == TokenType::QuotedIdent) return unquoted(i);
         return upper(i);
+    }
+    // A schema object as it goes out: one table per qualified name on the embedded engine;
+    // on the server the schema is real and a package's routine is schema.PACKAGE__ROUTINE.
+    QString qualified(const std::vector<int>& parts, size_t count) const {
+        QString rest = partPhysical(parts[1]);
+        for (size_t p = 2; p < count; ++p) rest += QLatin1String("__") + partPhysical(parts[p]);
+        if (server_ && !ddl_ && count == 2 && sessionTable(partPhysical(parts[0]), rest)) {
+            // Oracle's temporary tables are the session's own temporary tables there
+            sessionTables_ = true;
+            return QStringLiteral("pg_temp.") + rest;
+        }
+        if (server_) return quoteIfNeeded(partPhysical(parts[0])) + QLatin1Char('.') + quoteIfNeeded(rest);
+        return quoteIfNeeded(partPhysical(parts[0]) + QLatin1String("__") + rest);
     }
     QString unquoted(int i) const {
         QString s = text(i).mid(1, text(i).size() - 2).toString();
@@ -237,6 +266,7 @@ private:
     void emitOperand(QString& out, int b, int oe, Lead lead);
     void emitPrimary(QString& out, int i, int pe, Lead lead);
     void emitName(QString& out, int b, int ne, Lead lead, bool call) const;
+    void emitDecode(QString& out, int name, Lead lead);
     int emitConcat(QString& out, int b, int e);
     void translateInto(QString& out, int b, int e) {
         plan(b, e);
@@ -263,6 +293,8 @@ private:
     void plan(int b, int e);
     void planRownum(std::vector<Frame>& frames, int i);
     void finishFrame(Frame& f, int end);
+    void aliasSubquery(int open);
+    int subqueries_ = 0;
 
     // --- statements
     int programTag() const;
@@ -287,6 +319,7 @@ private:
     std::vector<std::pair<int, int>> splitTop(int b, int e) const;
     bool autonomousStore(int b, int e) const;
     void column(QString& out, int b, int e);
+    QString serverType(const QString& typeName, int at, int args, int end) const;
     void constraints(QString& out, int b, int e);
     int defaultEnd(int b, int e) const;
     bool simpleDefault(int b, int e) const;
@@ -508,7 +541,21 @@ void Rewriter::emitPrimary(QString& out, int i, int pe, Lead lead) {
         return;
     }
     const int ne = nameEnd(i, pe);
+    if (server_ && ne == i + 1 && ne < pe && op(ne, "(") && word(i, "DECODE")) {
+        emitDecode(out, i, lead);
+        return;
+    }
+    // the server's text functions give '' where Oracle gives NULL
+    const bool emptyIsNull = server_ && ne == i + 1 && ne < pe && op(ne, "(") && wordIn(i, kTextResults);
+    if (emptyIsNull) {
+        emitLead(out, i, lead);
+        out += QLatin1String("NULLIF(");
+        lead = Lead::None;
+    }
     emitName(out, i, ne, lead, ne < pe && op(ne, "("));
+    const auto closeNullIf = qScopeGuard([&] {
+        if (emptyIsNull) out += QLatin1String(", '')");
+    });
     int j = ne;
     while (j < pe) {
         if (op(j, "(")) {
@@ -551,6 +598,7 @@ void Rewriter::emitName(QString& out, int b, int ne, Lead lead, bool call) const
         emitToken(out, b, lead, name);
         return;
     }
+    // the mechanical name routines are known by, whatever the engine
     auto joined = [&](size_t count) {
         QString s = partPhysical(parts[0]);
         for (size_t p = 1; p < count; ++p) s += QLatin1String("__") + partPhysical(parts[p]);
@@ -559,12 +607,18 @@ void Rewriter::emitName(QString& out, int b, int ne, Lead lead, bool call) const
     const int last = parts.back();
     QString s;
     if (!star && k >= 2 && (word(last, "NEXTVAL") || word(last, "CURRVAL"))) {
-        QString sequence = partPhysical(parts[0]);
-        for (size_t p = 1; p + 1 < k; ++p) sequence += QLatin1Char('.') + partPhysical(parts[p]);
+        // the server reads the name as SQL: a part with $ or # keeps its quotes there
+        auto part = [&](size_t p) { return server_ ? quoteIfNeeded(partPhysical(parts[p])) : partPhysical(parts[p]); };
+        QString sequence = part(0);
+        for (size_t p = 1; p + 1 < k; ++p) sequence += QLatin1Char('.') + part(p);
         sequence.replace(QLatin1Char('\''), QLatin1String("''"));
-        s = (word(last, "NEXTVAL") ? QStringLiteral("korva_nextval('")
-                                   : QStringLiteral("korva_currval('")) +
-            sequence + QStringLiteral("')");
+        if (server_)
+            s = (word(last, "NEXTVAL") ? QStringLiteral("nextval('") : QStringLiteral("currval('")) +
+                sequence + QStringLiteral("')");
+        else
+            s = (word(last, "NEXTVAL") ? QStringLiteral("korva_nextval('")
+                                       : QStringLiteral("korva_currval('")) +
+                sequence + QStringLiteral("')");
     } else if (isSchemaPart(parts[0])) {
         const bool table = tableContext(b);
         if (k == 2 && !star && word(parts[1], "DUAL")) {
@@ -572,19 +626,17 @@ void Rewriter::emitName(QString& out, int b, int ne, Lead lead, bool call) const
         } else if (call && !table) {
             if (k > 3)
                 fail(QStringLiteral("routine name %1 has too many parts").arg(written(b, ne)));
-            s = quoteIfNeeded(joined(k));
+            s = qualified(parts, k);
         } else if (table || star || k == 2) {
             if (k != 2)
                 fail(QStringLiteral("table name %1 has too many parts").arg(written(b, ne)));
-            const QString physical = joined(2);
-            s = quoteIfNeeded(physical);
-            if (!table && !star && routine(physical)) s += QLatin1String("()");
+            s = qualified(parts, 2);
+            if (!table && !star && routine(joined(2))) s += QLatin1String("()");
         } else if (k == 3) {
-            const QString physical = joined(3);
-            if (routine(physical))
-                s = quoteIfNeeded(physical) + QLatin1String("()");
+            if (routine(joined(3)))
+                s = qualified(parts, 3) + QLatin1String("()");
             else
-                s = quoteIfNeeded(joined(2)) + QLatin1Char('.') + identText(parts[2]);
+                s = qualified(parts, 2) + QLatin1Char('.') + identText(parts[2]);
         } else {
             fail(QStringLiteral("name %1 has too many parts").arg(written(b, ne)));
         }
@@ -602,16 +654,41 @@ void Rewriter::emitName(QString& out, int b, int ne, Lead lead, bool call) const
     out += s;
 }
 
+// DECODE(e, s1, r1, ..., default) as a CASE: the server's DECODE takes few pairs. NULL
+// matches NULL, as in Oracle.
+void Rewriter::emitDecode(QString& out, int name, Lead lead) {
+    const int open = name + 1;
+    const auto args = splitTop(open + 1, match_[size_t(open)]);
+    if (args.size() < 3) fail(QStringLiteral("DECODE with fewer than three arguments"));
+    auto arg = [&](size_t k) {
+        QString a;
+        emitRange(a, args[k].first, args[k].second);
+        return a.trimmed();
+    };
+    const QString subject = arg(0);
+    emitLead(out, name, lead);
+    out += QLatin1String("CASE");
+    size_t k = 1;
+    for (; k + 1 < args.size(); k += 2)
+        out += QStringLiteral(" WHEN (%1) IS NOT DISTINCT FROM (%2) THEN %3").arg(subject, arg(k), arg(k + 1));
+    if (k < args.size()) out += QLatin1String(" ELSE ") + arg(k);
+    out += QLatin1String(" END");
+}
+
 // korva_concat(a, b, ...); a function takes a limited number of arguments, so a longer
 // chain is joined in groups.
-QString concatCall(QStringList pieces) {
+// On the server, concat() ignores NULL operands and an empty result is NULL.
+QString concatCall(QStringList pieces, bool server) {
     constexpr qsizetype kGroup = 100;
     while (pieces.size() > kGroup) {
         QStringList groups;
         for (qsizetype i = 0; i < pieces.size(); i += kGroup)
-            groups << concatCall(pieces.mid(i, kGroup));
+            groups << concatCall(pieces.mid(i, kGroup), server);
         pieces = groups;
     }
+    if (server)
+        return QLatin1String("NULLIF(concat(") + pieces.join(QLatin1String(", ")) +
+               QLatin1String("), '')");
     return QLatin1String("korva_concat(") + pieces.join(QLatin1String(", ")) + QLatin1Char(')');
 }
 
@@ -644,9 +721,13 @@ int Rewriter::emitConcat(QString& out, int b, int e) {
         QString piece;
         emitOperand(piece, operands[k].first, operands[k].second,
                     k == 0 ? Lead::None : Lead::CommentsOnly);
+        // the server's concat() takes any type, so a bind there must say it is text
+        if (server_ && operands[k].second == operands[k].first + 1 &&
+            type(operands[k].first) == TokenType::Bind)
+            piece = QStringLiteral("CAST(%1 AS text)").arg(piece.trimmed());
         pieces << piece;
     }
-    out += concatCall(pieces);
+    out += concatCall(pieces, server_);
     return end;
 }
 
@@ -659,6 +740,7 @@ void Rewriter::plan(int b, int e) {
             if (op(i, "(")) {
                 if (i + 2 < e && op(i + 1, "+") && op(i + 2, ")"))
                     fail(QStringLiteral("Oracle outer join \"(+)\": write it as LEFT JOIN"));
+                if (server_ && frames.back().clause == Clause::From) aliasSubquery(i);
                 frames.emplace_back();
             } else if (op(i, ")")) {
                 if (frames.size() < 2) fail(QStringLiteral("unbalanced parentheses"));
@@ -749,6 +831,21 @@ void Rewriter::planRownum(std::vector<Frame>& frames, int i) {
     fail(
         QStringLiteral("ROWNUM here: only in a select list, or as ROWNUM <= n, ROWNUM < n or "
                        "ROWNUM = 1 joined with AND in WHERE"));
+}
+
+// The server wants a name for every subquery in FROM, which Oracle does not.
+void Rewriter::aliasSubquery(int open) {
+    static const Words notAlias = {"LEFT",  "RIGHT", "INNER",  "OUTER", "CROSS", "FULL",
+                                   "NATURAL", "START", "FETCH", "OFFSET", "LIMIT"};
+    if (!word(open + 1, "SELECT") && !word(open + 1, "WITH")) return;
+    const int close = match_[size_t(open)];
+    if (close < 0) return;
+    const int next = close + 1;
+    const bool named = next < n_ && (word(next, "AS") || (isName(next) && !isKeyword(next) &&
+                                                          !wordIn(next, notAlias)));
+    Edit& ed = edits_[size_t(close)];
+    if (named || ed.append.contains(QLatin1String(" korva_s"))) return;
+    ed.append += QStringLiteral(" korva_s%1").arg(++subqueries_);
 }
 
 // Turns "ROWNUM <= n" in a block's WHERE into LIMIT n at the end of the block.
@@ -879,10 +976,13 @@ void Rewriter::statement(int b, int e, QList<TranslatedStatement>& out, bool inB
     } else if (word(b, "MERGE")) {
         fail(QStringLiteral("MERGE"));
     } else if (word(b, "CREATE")) {
+        ddl_ = true;
         create(b, e, out);
     } else if (word(b, "DROP")) {
+        ddl_ = true;
         drop(b, e, out);
     } else if (word(b, "ALTER")) {
+        ddl_ = true;
         alter(b, e, out);
     } else if (word(b, "TRUNCATE")) {
         truncate(b, e, out);
@@ -963,10 +1063,7 @@ void Rewriter::blockStatement(int b, int e, QList<TranslatedStatement>& out) {
     for (int j = b; j < ne; j += 2) parts.push_back(j);
     if (parts.size() < 2 || parts.size() > 3 || !isSchemaPart(parts[0]) || op(ne - 1, "*"))
         fail(QStringLiteral("call of %1: not a routine of a known schema").arg(written(b, ne)));
-    QString physical = partPhysical(parts[0]);
-    for (size_t p = 1; p < parts.size(); ++p)
-        physical += QLatin1String("__") + partPhysical(parts[p]);
-    QString sql = QStringLiteral("SELECT ") + quoteIfNeeded(physical);
+    QString sql = QStringLiteral("SELECT ") + qualified(parts, parts.size());
     if (args) {
         const int close = e - 1;
         sql += QLatin1Char('(');
@@ -1017,10 +1114,12 @@ DdlName Rewriter::readName(int& i, int e) const {
     if (parts.size() == 1) {
         d.bare = partPhysical(i);
         d.sql = identText(i);
+        d.leaf = d.bare;
     } else if (parts.size() == 2 && isSchemaPart(parts[0])) {
         d.schema = partPhysical(parts[0]);
         d.bare = d.schema + QLatin1String("__") + partPhysical(parts[1]);
-        d.sql = quoteIfNeeded(d.bare);
+        d.sql = qualified(parts, 2);
+        d.leaf = partPhysical(parts[1]);
     } else {
         fail(QStringLiteral("name %1 is not in a known schema").arg(written(i, j)));
     }
@@ -1116,7 +1215,7 @@ void Rewriter::createTable(int b, int tableWord, int e, QList<TranslatedStatemen
         if (op(j, "(")) j = match_[size_t(j)];
     }
     emitLead(sql, nameStart, Lead::Full);
-    if (autonomousStore(close + 1, e)) sql += QLatin1String("korva_auto.");
+    if (!server_ && autonomousStore(close + 1, e)) sql += QLatin1String("korva_auto.");
     sql += name.sql;
     emitToken(sql, open, Lead::Full);
     for (const auto& [eb, ee] : splitTop(open + 1, close)) {
@@ -1140,6 +1239,7 @@ void Rewriter::column(QString& out, int b, int e) {
     const int typeStart = i;
     const QString typeName = upper(i);
     ++i;
+    const int typeNameAt = typeStart;
     if ((typeName == QLatin1String("LONG") && word(i, "RAW")) ||
         (typeName == QLatin1String("DOUBLE") && word(i, "PRECISION")))
         ++i;
@@ -1172,6 +1272,12 @@ void Rewriter::column(QString& out, int b, int e) {
                (typeName == QLatin1String("CHAR") || typeName == QLatin1String("NCHAR"))) {
         length = 1;
     }
+    if (server_) {
+        emitLead(out, typeStart, Lead::Full);
+        out += serverType(typeName, typeNameAt, args, i);
+        constraints(out, i, e);
+        return;
+    }
     for (int k = typeStart; k < i; ++k) emitToken(out, k, Lead::Full);
     if (typeName == QLatin1String("DATE") || typeName == QLatin1String("TIMESTAMP"))
         out += QLatin1String(" COLLATE KORVA_DATE");
@@ -1181,6 +1287,44 @@ void Rewriter::column(QString& out, int b, int e) {
                    .arg(quoteIfNeeded(QStringLiteral("TAMANHO_") + partPhysical(b)), identText(b))
                    .arg(length);
     }
+}
+
+// Oracle's column types as the server declares them; the kinds of fields follow from them.
+QString Rewriter::serverType(const QString& typeName, int at, int args, int end) const {
+    QString sizes;
+    if (args >= 0) {
+        const int close = match_[size_t(args)];
+        for (int k = args + 1; k < close; ++k) {
+            if (word(k, "BYTE") || word(k, "CHAR")) continue;
+            sizes += op(k, ",") ? QStringLiteral(",") : text(k).toString();
+        }
+        if (sizes == QLatin1String("*")) sizes.clear();
+        if (sizes.startsWith(QLatin1String("*,"))) sizes = QStringLiteral("38") + sizes.mid(1);
+        if (!sizes.isEmpty()) sizes = QLatin1Char('(') + sizes + QLatin1Char(')');
+    }
+    if (typeName == QLatin1String("NUMBER") || typeName == QLatin1String("NUMERIC") ||
+        typeName == QLatin1String("DECIMAL"))
+        return QStringLiteral("NUMERIC") + sizes;
+    if (typeName == QLatin1String("VARCHAR2") || typeName == QLatin1String("NVARCHAR2") ||
+        typeName == QLatin1String("VARCHAR"))
+        return QStringLiteral("VARCHAR") + sizes;
+    if (typeName == QLatin1String("CHAR") || typeName == QLatin1String("NCHAR"))
+        return QStringLiteral("CHAR") + (sizes.isEmpty() ? QStringLiteral("(1)") : sizes);
+    // the compatibility extension's DATE (a timestamp to the second), as its TO_DATE gives
+    if (typeName == QLatin1String("DATE")) return QStringLiteral("oracle.date");
+    if (typeName == QLatin1String("TIMESTAMP")) return QStringLiteral("TIMESTAMP") + sizes;
+    if (typeName == QLatin1String("CLOB") || typeName == QLatin1String("NCLOB") ||
+        typeName == QLatin1String("LONG"))
+        return word(at + 1, "RAW") ? QStringLiteral("BYTEA") : QStringLiteral("TEXT");
+    if (typeName == QLatin1String("BLOB") || typeName == QLatin1String("RAW"))
+        return QStringLiteral("BYTEA");
+    if (typeName == QLatin1String("INTEGER") || typeName == QLatin1String("INT") ||
+        typeName == QLatin1String("SMALLINT"))
+        return QStringLiteral("NUMERIC(38)");
+    if (typeName == QLatin1String("FLOAT") || typeName == QLatin1String("BINARY_DOUBLE") ||
+        typeName == QLatin1String("DOUBLE"))
+        return QStringLiteral("DOUBLE PRECISION");
+    return written(at, end);
 }
 
 // Column or table constraints, and a column's DEFAULT. Index and state options of
@@ -1206,6 +1350,10 @@ void Rewriter::constraints(QString& out, int b, int e) {
         }
         if (wordIn(j, kConstraintNoise)) {
             edits_[size_t(j)].removed = true;
+        } else if (server_ && word(j, "VIRTUAL")) {
+            // the server keeps a generated column's value in the row
+            edits_[size_t(j)].replaced = true;
+            edits_[size_t(j)].text = QStringLiteral("STORED");
         } else if (word(j, "DISABLE")) {
             fail(QStringLiteral("DISABLE constraint"));
         } else if (word(j, "USING") && word(j + 1, "INDEX")) {
@@ -1275,8 +1423,11 @@ void Rewriter::createIndex(int b, int i, int e, bool unique, QList<TranslatedSta
     emitLead(sql, b, Lead::Full);
     sql += unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ");
     // the engine keeps an index in the store of its table
-    if (autonomousStore(close + 1, e)) sql += QLatin1String("korva_auto.");
-    sql += index.sql;
+    if (server_)
+        sql += quoteIfNeeded(index.leaf);  // the server keeps an index in its table's schema
+    else if (autonomousStore(close + 1, e))
+        sql += QLatin1String("korva_auto.");
+    if (!server_) sql += index.sql;
     emitToken(sql, on, Lead::Full);
     emitLead(sql, on + 1, Lead::Full);
     sql += table.sql;
@@ -1316,6 +1467,18 @@ void Rewriter::createSequence(int i, int e, QList<TranslatedStatement>& out) {
         }
     }
     if (increment == 0) fail(QStringLiteral("CREATE SEQUENCE with INCREMENT BY 0"));
+    if (server_) {
+        // the server's sequences are Oracle's: a value taken is never given again
+        const qint64 first = hasStart ? start : (increment > 0 ? minValue : maxValue);
+        QString sql = QStringLiteral("CREATE SEQUENCE %1 INCREMENT BY %2").arg(name.sql).arg(increment);
+        if (increment > 0)
+            sql += QStringLiteral(" MINVALUE %1").arg(std::min(first, minValue));
+        else
+            sql += QStringLiteral(" MAXVALUE %1").arg(maxValue >= 0 ? std::max(first, maxValue) : first);
+        sql += QStringLiteral(" START WITH %1").arg(first);
+        add(out, Kind::Ddl, sql);
+        return;
+    }
     TranslatedStatement st;
     st.kind = Kind::CreateSequence;
     st.sequence.name = name.bare;
@@ -1441,12 +1604,15 @@ void Rewriter::truncate(int b, int e, QList<TranslatedStatement>& out) {
 
 }  // namespace
 
-SqlTranslator::SqlTranslator(RoutineLookup isRoutine) : isRoutine_(std::move(isRoutine)) {}
+SqlTranslator::SqlTranslator(RoutineLookup isRoutine, Dialect dialect)
+    : isRoutine_(std::move(isRoutine)), dialect_(dialect) {}
 
 Translation SqlTranslator::translate(const QString& oracleSql) const {
     const sql::Tokens tokens = sql::tokenize(oracleSql);
-    Rewriter rewriter(oracleSql, tokens, isRoutine_);
-    return rewriter.run();
+    Rewriter rewriter(oracleSql, tokens, isRoutine_, dialect_);
+    Translation tr = rewriter.run();
+    tr.sessionTables = rewriter.sessionTables();
+    return tr;
 }
 
 QString SqlTranslator::physicalName(const QString& schema, const QString& name) {

@@ -35,9 +35,18 @@ struct Translation {
     QList<TranslatedStatement> statements;  // more than one only for a BEGIN ... END; block
     bool block = false;
     int programTag = 0;  // number of the first "/*PRG# n*/" (any spacing) tag, 0 when none
+    // On the server: the statement reads or writes a table of the session (KORVA_SESSION,
+    // CLAUSULA_IN, INCONSISTENCIA_CONTABILIZACAO), which only the session's own connection has.
+    bool sessionTables = false;
 };
 
-// Turns Oracle-dialect statements of the module into the embedded engine's dialect.
+// Which engine a statement is written for.
+enum class Dialect {
+    Embedded,  // one table per qualified name (SCHEMA__NAME), functions registered by us
+    Server,    // real schemas; Oracle functions from the server's compatibility extension
+};
+
+// Turns Oracle-dialect statements of the module into an engine's dialect.
 // Tokenizer-based: strings, quoted names, comments and bind variables pass through
 // untouched. Throws TranslationError naming any construct it cannot translate.
 class SqlTranslator {
@@ -47,7 +56,7 @@ public:
     // routine; used for routines written without parentheses.
     using RoutineLookup = std::function<bool(const QString& physicalName)>;
 
-    explicit SqlTranslator(RoutineLookup isRoutine = {});
+    explicit SqlTranslator(RoutineLookup isRoutine = {}, Dialect dialect = Dialect::Embedded);
 
     Translation translate(const QString& oracleSql) const;
 
@@ -57,6 +66,7 @@ public:
 
 private:
     RoutineLookup isRoutine_;
+    Dialect dialect_;
 };
 
 }  // namespace db

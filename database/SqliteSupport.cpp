@@ -215,12 +215,7 @@ void bindAll(sqlite3_stmt* st, const db::BindList& binds) {
         const char* raw = sqlite3_bind_parameter_name(st, i);
         if (!raw) throw db::DatabaseError(QStringLiteral("ORA-01008: not all variables bound"));
         const QString name = QString::fromUtf8(raw + 1);
-        const db::BindValue* found = nullptr;
-        for (const auto& b : binds)
-            if (b.name.compare(name, Qt::CaseInsensitive) == 0) {
-                found = &b;
-                break;
-            }
+        const db::BindValue* found = db::findBind(binds, name);
         if (!found)
             throw db::DatabaseError(
                 QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));

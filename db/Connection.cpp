@@ -11,6 +11,12 @@ ConnectionFactory& factory() {
 }
 }  // namespace
 
+const BindValue* findBind(const BindList& binds, const QString& name) {
+    for (const auto& b : binds)
+        if (b.name.compare(name, Qt::CaseInsensitive) == 0) return &b;
+    return nullptr;
+}
+
 void setConnectionFactory(ConnectionFactory f) { factory() = std::move(f); }
 
 std::unique_ptr<Connection> openConnection(const QMap<QString, QString>& params) {

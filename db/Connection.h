@@ -28,6 +28,8 @@ struct BindValue {
     FieldKind kind = FieldKind::Text;
 };
 using BindList = QList<BindValue>;
+// The bind of that name (without the colon, compared without regard to case); null when none.
+const BindValue* findBind(const BindList& binds, const QString& name);
 
 // One executed statement. Rows are produced as they are read, never all at once.
 class Cursor {

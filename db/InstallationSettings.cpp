@@ -42,4 +42,13 @@ int InstallationSettings::busyTimeoutMs() {
     return ms;
 }
 
+int InstallationSettings::connectTimeoutSecs() {
+    bool ok = false;
+    const int seconds =
+        value("KORVA_DB_CONNECT_TIMEOUT", QStringLiteral("database/connect_timeout"), QStringLiteral("10"))
+            .toInt(&ok);
+    // libpq waits for ever on 0, and takes anything below 2 as 2
+    return ok && seconds >= 2 && seconds <= 600 ? seconds : 10;
+}
+
 }  // namespace db

@@ -16,6 +16,9 @@ struct InstallationSettings {
     // How long a statement waits for another session's write before it fails, read once per
     // process: KORVA_DB_BUSY_TIMEOUT / database/busy_timeout, seconds, default 10.
     static int busyTimeoutMs();
+    // How long opening a session on a database server waits for the server:
+    // KORVA_DB_CONNECT_TIMEOUT / database/connect_timeout, seconds, default 10.
+    static int connectTimeoutSecs();
     // Generic reader: environment variable first, then the key of the configuration file.
     static QString value(const char* environment, const QString& key, const QString& fallback = {});
 };

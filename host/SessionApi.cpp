@@ -1,7 +1,7 @@
 #include <cstring>
 #include <exception>
 
-#include "database/EmbeddedConnection.h"
+#include "database/Engines.h"
 #include "db/Errors.h"
 #include "host/KorvaExports.h"
 
@@ -22,9 +22,9 @@ KORVA_EXPORT void* korva_db_open(const char* database, const char* user, char* e
     writeError(error, error_size, QString());
     try {
         database::installConnectionFactory();
-        auto c = database::EmbeddedConnection::open(QString::fromUtf8(database ? database : ""),
-                                                    QString::fromUtf8(user ? user : ""));
-        return static_cast<db::Connection*>(c.release());
+        auto c = database::openSession(QString::fromUtf8(database ? database : ""),
+                                       QString::fromUtf8(user ? user : ""));
+        return c.release();
     } catch (const db::DatabaseError& e) {
         writeError(error, error_size, e.message());
     } catch (const std::exception& e) {

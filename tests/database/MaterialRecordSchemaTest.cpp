@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "EngineDatabase.h"
 #include "SqlHelpers.h"
 #include "TestDatabase.h"
 #include "database/EmbeddedConnection.h"
@@ -18,6 +19,7 @@ using database::EmbeddedConnection;
 using korva::test::errorOf;
 using korva::test::scalar;
 using korva::test::TempDatabase;
+using MaterialRecordSchema = korva::test::EngineDemoTest;
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -148,7 +150,7 @@ const char* const kColunasProduto =
 
 }  // namespace
 
-TEST(MaterialRecordSchema, AVersion5DatabaseUpgradesToWhatAFreshOneIs) {
+TEST(MaterialRecordSchemaEmbedded, AVersion5DatabaseUpgradesToWhatAFreshOneIs) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("versao5.db"));
     EmbeddedConnection::create(path, true, 5);
@@ -195,9 +197,8 @@ SELECT (SELECT count(*) FROM KORVA_MAT__FAMILIA WHERE CLASSIFICACAO_XYZ = 'X' AN
               0);
 }
 
-TEST(MaterialRecordSchema, ViewsGiveWhatTheRecordAndItsListsRead) {
-    TempDatabase t(true);
-    auto c = t.open();
+TEST_P(MaterialRecordSchema, ViewsGiveWhatTheRecordAndItsListsRead) {
+    auto c = database.open();
     executa(
         *c,
         {
@@ -315,8 +316,7 @@ TEST(MaterialRecordSchema, ViewsGiveWhatTheRecordAndItsListsRead) {
 }
 
 // Warehouses of the demo: 1 of the plant, 6 of the second company, 10 inactive.
-TEST(MaterialRecordSchema, AWarehouseIsOfferedOnlyWhenActiveAndOfACompanyTheUserMayUse) {
-    TempDatabase t(true);
+TEST_P(MaterialRecordSchema, AWarehouseIsOfferedOnlyWhenActiveAndOfACompanyTheUserMayUse) {
     struct Caso {
         const char* usuario;
         int almoxarifado;
@@ -334,7 +334,7 @@ TEST(MaterialRecordSchema, AWarehouseIsOfferedOnlyWhenActiveAndOfACompanyTheUser
 SELECT NOME FROM KORVA_MAT.V_ALMOXARIFADO
  WHERE codigo_almoxarifado = :C AND korva.permissao_empresa(codigo_empresa) = 1)");
     for (const Caso& k : casos) {
-        auto c = t.open(QString::fromLatin1(k.usuario));
+        auto c = database.open(QString::fromLatin1(k.usuario));
         EXPECT_EQ(scalar(*c, busca, {{QStringLiteral("C"), k.almoxarifado, db::FieldKind::Integer}})
                       .toString(),
                   QString::fromUtf8(k.nome))
@@ -342,9 +342,8 @@ SELECT NOME FROM KORVA_MAT.V_ALMOXARIFADO
     }
 }
 
-TEST(MaterialRecordSchema, StockFunctionsReadTheDailyBalancesAndTheLedger) {
-    TempDatabase t(true);
-    auto c = t.open();
+TEST_P(MaterialRecordSchema, StockFunctionsReadTheDailyBalancesAndTheLedger) {
+    auto c = database.open();
     // warehouses 1 and 9 of the plant (9 does not value its stock), 6 of the second company
     executa(
         *c,
@@ -427,9 +426,8 @@ SELECT A.CODIGO_ALMOXARIFADO,
                            QStringLiteral("9|1000|2.75")}));
 }
 
-TEST(MaterialRecordSchema, ProceduresWriteInsideTheCallersTransaction) {
-    TempDatabase t(true);
-    auto c = t.open();
+TEST_P(MaterialRecordSchema, ProceduresWriteInsideTheCallersTransaction) {
+    auto c = database.open();
     executa(
         *c,
         {
@@ -513,9 +511,8 @@ SELECT SEQUENCIAL_TABELA_PRECO, PRECO, PERMITE_DESCONTO, VENDA_LIBERADA FROM KOR
 
 // The demo's showcase cut has something on every page of its record, and what the demo fills
 // in leaves the rows' change stamps as they were.
-TEST(MaterialRecordSchema, DemoShowsEveryPageOfTheRecord) {
-    TempDatabase t(true);
-    auto c = t.open();
+TEST_P(MaterialRecordSchema, DemoShowsEveryPageOfTheRecord) {
+    auto c = database.open();
     const QString material = QStringLiteral(
         "(SELECT CODIGO_MATERIAL FROM KORVA_MAT.MATERIAL WHERE NOME = 'ALCATRA BOVINA RESFRIADA')");
     const QString produto = QStringLiteral(
@@ -607,9 +604,8 @@ SELECT COUNT(*) FROM KORVA_MAT.MATERIAL M
 }
 
 // Deleting a material takes the rows it owns with it; its stock history keeps it.
-TEST(MaterialRecordSchema, ADeletedMaterialTakesItsOwnRowsButNotItsStockHistory) {
-    TempDatabase t(true);
-    auto c = t.open();
+TEST_P(MaterialRecordSchema, ADeletedMaterialTakesItsOwnRowsButNotItsStockHistory) {
+    auto c = database.open();
     for (int material : {90004, 90005})
         c->execute(QStringLiteral(R"(
 BEGIN
@@ -657,3 +653,5 @@ SELECT (SELECT COUNT(*) FROM KORVA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = :M)
     EXPECT_TRUE(errorOf([&] { exclui(90005); }).startsWith(QStringLiteral("ORA-02292")));
     EXPECT_EQ(linhasDe(90005), 6);
 }
+
+KORVA_ON_BOTH_ENGINES(MaterialRecordSchema);

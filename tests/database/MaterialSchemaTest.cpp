@@ -6,11 +6,13 @@
 
 #include "database/EmbeddedConnection.h"
 #include "db/FieldKind.h"
+#include "EngineDatabase.h"
 #include "SqlHelpers.h"
 #include "TestDatabase.h"
 
 using korva::test::scalar;
 using korva::test::TempDatabase;
+using MaterialSchema = korva::test::EngineDemoTest;
 
 namespace {
 
@@ -73,9 +75,8 @@ SELECT /*PRG# 1731*/ M.*,
 
 }  // namespace
 
-TEST(MaterialSchema, SituationFollowsTheNewestHistoryRow) {
-    TempDatabase t(true);
-    auto c = t.open();
+TEST_P(MaterialSchema, SituationFollowsTheNewestHistoryRow) {
+    auto c = database.open();
     insertMaterial(*c);
     EXPECT_EQ(situacao(*c), "D");
 
@@ -131,7 +132,7 @@ DELETE KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL
     }
 }
 
-TEST(MaterialSchema, CreationAndChangeAreStampedWithTheSessionsDateAndUser) {
+TEST(MaterialSchemaEmbedded, CreationAndChangeAreStampedWithTheSessionsDateAndUser) {
     TempDatabase t(true);
     auto demo = t.open(QStringLiteral("DEMO"));
     auto compras = t.open(QStringLiteral("COMPRAS"));
@@ -190,9 +191,8 @@ TEST(MaterialSchema, CreationAndChangeAreStampedWithTheSessionsDateAndUser) {
     }
 }
 
-TEST(MaterialSchema, ViewHasOneRowPerMaterialWithItsDescriptions) {
-    TempDatabase t(true);
-    auto c = t.open();
+TEST_P(MaterialSchema, ViewHasOneRowPerMaterialWithItsDescriptions) {
+    auto c = database.open();
     insertMaterial(*c);  // no product, unit, warehouse nor classification
     const QString contaView = QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.V_MATERIAL");
     const QString contaTabela = QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.MATERIAL");
@@ -221,8 +221,7 @@ TEST(MaterialSchema, ViewHasOneRowPerMaterialWithItsDescriptions) {
     EXPECT_EQ(scalar(*c, contaView + antes2023).toLongLong(), naTabela);
 }
 
-TEST(MaterialSchema, MaterialListShowsWhatTheUserMaintainsOneRowPerProduct) {
-    TempDatabase t(true);
+TEST_P(MaterialSchema, MaterialListShowsWhatTheUserMaintainsOneRowPerProduct) {
     struct Caso {
         const char* usuario;
         const char* tipo;
@@ -238,7 +237,7 @@ TEST(MaterialSchema, MaterialListShowsWhatTheUserMaintainsOneRowPerProduct) {
     QMap<QString, bool> viuEletricos;
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::string(k.usuario) + " " + k.tipo + " " + k.situacao);
-        auto c = t.open(QString::fromLatin1(k.usuario));
+        auto c = database.open(QString::fromLatin1(k.usuario));
         const db::BindList binds = {{QStringLiteral("tipo_material"), QString::fromLatin1(k.tipo)},
                                     {QStringLiteral("SITUACAO"), QString::fromLatin1(k.situacao)}};
 
@@ -304,9 +303,8 @@ SELECT M.CODIGO_MATERIAL,
     EXPECT_FALSE(viuEletricos.value(QStringLiteral("DEMOMD")));
 }
 
-TEST(MaterialSchema, DemoNamesTheListSearchesFor) {
-    TempDatabase t(true);
-    auto c = t.open();
+TEST_P(MaterialSchema, DemoNamesTheListSearchesFor) {
+    auto c = database.open();
     struct Caso {
         const char* padrao;
         const char* nomes;  // materials with their situation, in code order
@@ -333,9 +331,8 @@ TEST(MaterialSchema, DemoNamesTheListSearchesFor) {
 
 // The record reads the descriptions of what a material points to through the view and the
 // list's joins together: each once, so no column of the list hides another of its name.
-TEST(MaterialSchema, TheRecordReadsEachDescriptionOnceThroughTheViewAndTheList) {
-    TempDatabase t(true);
-    auto c = t.open();
+TEST_P(MaterialSchema, TheRecordReadsEachDescriptionOnceThroughTheViewAndTheList) {
+    auto c = database.open();
     auto cur = c->execute(kListaMateriais, {{QStringLiteral("tipo_material"), QStringLiteral("M")},
                                             {QStringLiteral("SITUACAO"), QStringLiteral("D")}});
     QMap<QString, int> vezes;
@@ -355,3 +352,5 @@ TEST(MaterialSchema, TheRecordReadsEachDescriptionOnceThroughTheViewAndTheList) 
     for (auto it = vezes.cbegin(); it != vezes.cend(); ++it)
         EXPECT_EQ(it.value(), 1) << it.key().toStdString();
 }
+
+KORVA_ON_BOTH_ENGINES(MaterialSchema);

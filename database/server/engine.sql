@@ -1,0 +1,29 @@
+-- What every database of the module on the server needs before its schema scripts: Oracle's
+-- functions (orafce), the schemas of the business areas, the functions the dialect
+-- translator calls, and the table of applied migrations.
+CREATE EXTENSION IF NOT EXISTS orafce;
+
+CREATE SCHEMA IF NOT EXISTS korva;
+CREATE SCHEMA IF NOT EXISTS korva_mat;
+CREATE SCHEMA IF NOT EXISTS korva_ven;
+CREATE SCHEMA IF NOT EXISTS korva_fis;
+CREATE SCHEMA IF NOT EXISTS korva_fin;
+CREATE SCHEMA IF NOT EXISTS korva_agr;
+CREATE SCHEMA IF NOT EXISTS korva_pec;
+CREATE SCHEMA IF NOT EXISTS korva_pcp;
+CREATE SCHEMA IF NOT EXISTS korva_rh;
+CREATE SCHEMA IF NOT EXISTS sys;
+CREATE SCHEMA IF NOT EXISTS "BRIVENTO$AUD";
+
+-- SYSDATE: the server's clock, to the second, without time zone (Oracle's DATE has none)
+CREATE OR REPLACE FUNCTION public.korva_sysdate() RETURNS oracle.date
+    LANGUAGE sql STABLE AS $$ SELECT localtimestamp(0)::oracle.date $$;
+
+-- USER: the login, in upper case as the screens compare it
+CREATE OR REPLACE FUNCTION public.korva_user() RETURNS text
+    LANGUAGE sql STABLE AS $$ SELECT upper(session_user::text) $$;
+
+CREATE TABLE IF NOT EXISTS korva.versao_schema (
+    versao numeric(9) PRIMARY KEY,
+    aplicada_em oracle.date
+);
