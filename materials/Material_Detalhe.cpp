@@ -562,6 +562,37 @@ QString daEmpresa() {
 
 }  // namespace
 
+// Each entry of an audit text ("field: old » new", entries between '#') as its three parts,
+// trimmed; line breaks ("\r\n", "\n" or "\r") are one space each. Read in place, as
+// thousands of audit rows go through here at each search.
+template <class Mudanca>
+void leMudancas(const QString& valores1, Mudanca&& mudanca) {
+    QString texto = valores1;  // shared unless it holds a line break
+    const QChar* in = valores1.constData();
+    const qsizetype tamanho = valores1.size();
+    if (valores1.contains(u'\n') || valores1.contains(u'\r')) {
+        texto = QString(tamanho, Qt::Uninitialized);
+        QChar* out = texto.data();
+        qsizetype n = 0;
+        for (qsizetype i = 0; i < tamanho; ++i) {
+            const QChar c = in[i];
+            if (c == u'\r' && i + 1 < tamanho && in[i + 1] == u'\n') ++i;
+            out[n++] = c == u'\r' || c == u'\n' ? QChar(u' ') : c;
+        }
+        texto.truncate(n);
+    }
+    for (const QStringView entrada : QStringView(texto).tokenize(QLatin1Char('#'))) {
+        if (entrada.trimmed().isEmpty()) continue;
+        // The field ends at the first ':'; the old value at the first '»' after it.
+        const qsizetype doisPontos = entrada.indexOf(QLatin1Char(':'));
+        const QStringView campo = doisPontos < 0 ? entrada : entrada.left(doisPontos);
+        const QStringView valores = doisPontos < 0 ? QStringView() : entrada.mid(doisPontos + 1);
+        const qsizetype seta = valores.indexOf(QChar(0x00BB));
+        mudanca(campo.trimmed(), (seta < 0 ? valores : valores.left(seta)).trimmed(),
+                seta < 0 ? QStringView() : valores.mid(seta + 1).trimmed());
+    }
+}
+
 // Many thousand rows of text, read only: kept as they are, without an item each.
 class TF_Material_Detalhe::Historico : public QAbstractTableModel {
 public:
@@ -2604,15 +2635,6 @@ void TF_Material_Detalhe::B_PesquisarClick() {
     Q_Historico->ParamByName(QStringLiteral("DATA_INICIAL")).SetValue(inicial);
     Q_Historico->ParamByName(QStringLiteral("DATA_FINAL")).SetValue(final_);
     Q_Historico->Open();
-    std::vector<QStringList> linhas;
-    const auto linha = [&linhas](const QString& data, const QString& usuario, const QString& tabela,
-                                 const QString& chave, const QString& campoAlterado,
-                                 const QString& anterior, const QString& novo) {
-        if (campoAlterado == QLatin1String("USUARIO_ALTERACAO") ||
-            campoAlterado == QLatin1String("DATA_ALTERACAO"))
-            return;
-        linhas.push_back({data, usuario, tabela, chave, campoAlterado, anterior, novo});
-    };
     const auto f = [this](const char* name) {
         return Q_Historico->FieldByName(QString::fromLatin1(name));
     };
@@ -2624,44 +2646,33 @@ void TF_Material_Detalhe::B_PesquisarClick() {
     const db::Field* anterior = f("VALOR_ANTERIOR");
     const db::Field* novo = f("VALOR_NOVO");
     const db::Field* valores = f("VALORES1");
+    std::vector<QStringList> linhas;
     for (Q_Historico->First(); !Q_Historico->Eof(); Q_Historico->Next()) {
-        const QString data = db::DateTimeToStr(quando->AsDateTime());
-        if (valores->IsNull()) {
-            linha(data, usuario->AsString(), tabela->AsString(), chave->AsString(),
-                  campoAlterado->AsString(), anterior->AsString(), novo->AsString());
-            continue;
-        }
-        for (const QStringList& mudanca : Valores(valores->AsString()))
-            linha(data, usuario->AsString(), tabela->AsString(), chave->AsString(), mudanca.at(0),
-                  mudanca.at(1), mudanca.at(2));
+        // The columns of the row once, shared by each change it holds.
+        const QStringList comum{db::DateTimeToStr(quando->AsDateTime()), usuario->AsString(),
+                                tabela->AsString(), chave->AsString()};
+        const auto linha = [&](QStringView campo, QStringView antes, QStringView depois) {
+            if (campo == QLatin1String("USUARIO_ALTERACAO") ||
+                campo == QLatin1String("DATA_ALTERACAO"))
+                return;
+            QStringList l;
+            l.reserve(comum.size() + 3);
+            l << comum << campo.toString() << antes.toString() << depois.toString();
+            linhas.push_back(std::move(l));
+        };
+        if (valores->IsNull())
+            linha(campoAlterado->AsString(), anterior->AsString(), novo->AsString());
+        else
+            leMudancas(valores->AsString(), linha);
     }
     Q_Historico->Close();
     historico_->Define(std::move(linhas));
 }
 
 QList<QStringList> TF_Material_Detalhe::Valores(const QString& valores1) {
-    // Line breaks ("\r\n", "\n" or "\r") are one space each; read in place, as thousands
-    // of audit rows go through here at each search.
-    QString texto;
-    texto.reserve(valores1.size());
-    for (qsizetype i = 0; i < valores1.size(); ++i) {
-        const QChar c = valores1.at(i);
-        if (c == QLatin1Char('\r') && i + 1 < valores1.size() &&
-            valores1.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        texto.append(c == QLatin1Char('\r') || c == QLatin1Char('\n') ? QLatin1Char(' ') : c);
-    }
     QList<QStringList> mudancas;
-    for (const QStringView entrada : QStringView(texto).tokenize(QLatin1Char('#'))) {
-        if (entrada.trimmed().isEmpty()) continue;
-        // The field ends at the first ':'; the old value at the first '»' after it.
-        const qsizetype doisPontos = entrada.indexOf(QLatin1Char(':'));
-        const QStringView campoAlterado = doisPontos < 0 ? entrada : entrada.left(doisPontos);
-        const QStringView valores = doisPontos < 0 ? QStringView() : entrada.mid(doisPontos + 1);
-        const qsizetype seta = valores.indexOf(QChar(0x00BB));
-        mudancas << QStringList{campoAlterado.trimmed().toString(),
-                                (seta < 0 ? valores : valores.left(seta)).trimmed().toString(),
-                                seta < 0 ? QString() : valores.mid(seta + 1).trimmed().toString()};
-    }
+    leMudancas(valores1, [&mudancas](QStringView campo, QStringView antes, QStringView depois) {
+        mudancas << QStringList{campo.toString(), antes.toString(), depois.toString()};
+    });
     return mudancas;
 }
