@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QDateTime>
+#include <QHash>
 #include <QUrl>
 
 #include "db/Errors.h"
@@ -211,16 +212,31 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant& v) {
 
 void bindAll(sqlite3_stmt* st, const db::BindList& binds) {
     const int count = sqlite3_bind_parameter_count(st);
+    // A statement of a hundred columns binds each of them by name: looked up in a hash rather
+    // than through the whole list each time. The first bind of a name wins either way.
+    constexpr qsizetype kPoucos = 8;
+    QHash<QString, const db::BindValue*> porNome;
+    if (binds.size() > kPoucos) {
+        porNome.reserve(binds.size());
+        for (const db::BindValue& b : binds) {
+            QString chave = b.name.toCaseFolded();
+            if (!porNome.contains(chave)) porNome.insert(std::move(chave), &b);
+        }
+    }
     for (int i = 1; i <= count; ++i) {
         const char* raw = sqlite3_bind_parameter_name(st, i);
         if (!raw) throw db::DatabaseError(QStringLiteral("ORA-01008: not all variables bound"));
         const QString name = QString::fromUtf8(raw + 1);
         const db::BindValue* found = nullptr;
-        for (const auto& b : binds)
-            if (b.name.compare(name, Qt::CaseInsensitive) == 0) {
-                found = &b;
-                break;
-            }
+        if (!porNome.isEmpty()) {
+            found = porNome.value(name.toCaseFolded());
+        } else {
+            for (const auto& b : binds)
+                if (b.name.compare(name, Qt::CaseInsensitive) == 0) {
+                    found = &b;
+                    break;
+                }
+        }
         if (!found)
             throw db::DatabaseError(
                 QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));
