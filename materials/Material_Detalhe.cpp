@@ -12,8 +12,10 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "db/Database.h"
 #include "db/Errors.h"
@@ -563,8 +565,8 @@ QString daEmpresa() {
 }  // namespace
 
 // Each entry of an audit text ("field: old » new", entries between '#') as its three parts,
-// trimmed; line breaks ("\r\n", "\n" or "\r") are one space each. Read in place, as
-// thousands of audit rows go through here at each search.
+// trimmed, with the text they are views of; line breaks ("\r\n", "\n" or "\r") are one space
+// each. Read in place, as thousands of audit rows go through here at each search.
 template <class Mudanca>
 void leMudancas(const QString& valores1, Mudanca&& mudanca) {
     QString texto = valores1;  // shared unless it holds a line break
@@ -588,14 +590,21 @@ void leMudancas(const QString& valores1, Mudanca&& mudanca) {
         const QStringView campo = doisPontos < 0 ? entrada : entrada.left(doisPontos);
         const QStringView valores = doisPontos < 0 ? QStringView() : entrada.mid(doisPontos + 1);
         const qsizetype seta = valores.indexOf(QChar(0x00BB));
-        mudanca(campo.trimmed(), (seta < 0 ? valores : valores.left(seta)).trimmed(),
+        mudanca(texto, campo.trimmed(), (seta < 0 ? valores : valores.left(seta)).trimmed(),
                 seta < 0 ? QStringView() : valores.mid(seta + 1).trimmed());
     }
 }
 
-// Many thousand rows of text, read only: kept as they are, without an item each.
+// Many thousand rows of text, read only: kept as they are, without an item each. A row is
+// one change: the columns of its audit row, shared by the row's changes, and its field, old
+// and new value as parts of one text, made strings only when shown.
 class TF_Material_Detalhe::Historico : public QAbstractTableModel {
 public:
+    struct Linha {
+        std::array<QString, 4> colunas;  // date, user, table, key
+        QString texto;
+        std::array<std::pair<qsizetype, qsizetype>, 3> partes;  // where and how long
+    };
     Historico(QList<TTexto> titulos, QObject* parent)
         : QAbstractTableModel(parent), titulos_(std::move(titulos)) {}
     int rowCount(const QModelIndex& parent = {}) const override {
@@ -606,21 +615,26 @@ public:
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid()) return {};
-        return linhas_.at(index.row()).value(index.column());
+        const Linha& l = linhas_.at(index.row());
+        const int coluna = index.column();
+        if (coluna < 4) return l.colunas.at(coluna);
+        if (coluna > 6) return QString();
+        const auto [inicio, tamanho] = l.partes.at(coluna - 4);
+        return l.texto.mid(inicio, tamanho);
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
         return titulos_.value(section).Traduzido();
     }
-    void Define(std::vector<QStringList> linhas) {
+    void Define(std::vector<Linha> linhas) {
         beginResetModel();
-        linhas_ = std::move(linhas);
+        linhas_.swap(linhas);
         endResetModel();
     }
 
 private:
     QList<TTexto> titulos_;
-    std::vector<QStringList> linhas_;
+    std::vector<Linha> linhas_;
 };
 
 TF_Material_Detalhe::TF_Material_Detalhe(TF_Material* owner)
@@ -2646,24 +2660,37 @@ void TF_Material_Detalhe::B_PesquisarClick() {
     const db::Field* anterior = f("VALOR_ANTERIOR");
     const db::Field* novo = f("VALOR_NOVO");
     const db::Field* valores = f("VALORES1");
-    std::vector<QStringList> linhas;
+    std::vector<Historico::Linha> linhas;
+    std::array<QString, 4> comum;
     for (Q_Historico->First(); !Q_Historico->Eof(); Q_Historico->Next()) {
-        // The columns of the row once, shared by each change it holds.
-        const QStringList comum{db::DateTimeToStr(quando->AsDateTime()), usuario->AsString(),
-                                tabela->AsString(), chave->AsString()};
-        const auto linha = [&](QStringView campo, QStringView antes, QStringView depois) {
+        // The columns of the row once, shared by each change it holds; a user, table or key
+        // like the last row's is that row's string.
+        const std::array<QString, 4> lidas{db::DateTimeToStr(quando->AsDateTime()),
+                                           usuario->AsString(), tabela->AsString(),
+                                           chave->AsString()};
+        for (size_t i = 0; i < comum.size(); ++i)
+            if (lidas[i] != comum[i]) comum[i] = lidas[i];
+        const auto linha = [&](const QString& texto, QStringView campo, QStringView antes,
+                               QStringView depois) {
             if (campo == QLatin1String("USUARIO_ALTERACAO") ||
                 campo == QLatin1String("DATA_ALTERACAO"))
                 return;
-            QStringList l;
-            l.reserve(comum.size() + 3);
-            l << comum << campo.toString() << antes.toString() << depois.toString();
-            linhas.push_back(std::move(l));
+            const auto parte = [&texto](QStringView v) {
+                const qsizetype inicio = v.isNull() ? 0 : v.data() - texto.constData();
+                return std::pair<qsizetype, qsizetype>(inicio, v.size());
+            };
+            linhas.push_back({comum, texto, {parte(campo), parte(antes), parte(depois)}});
         };
-        if (valores->IsNull())
-            linha(campoAlterado->AsString(), anterior->AsString(), novo->AsString());
-        else
+        if (valores->IsNull()) {
+            const QString campo = campoAlterado->AsString();
+            const QString antes = anterior->AsString();
+            const QString texto = campo + antes + novo->AsString();
+            const QStringView v(texto);
+            linha(texto, v.left(campo.size()), v.mid(campo.size(), antes.size()),
+                  v.mid(campo.size() + antes.size()));
+        } else {
             leMudancas(valores->AsString(), linha);
+        }
     }
     Q_Historico->Close();
     historico_->Define(std::move(linhas));
@@ -2671,7 +2698,8 @@ void TF_Material_Detalhe::B_PesquisarClick() {
 
 QList<QStringList> TF_Material_Detalhe::Valores(const QString& valores1) {
     QList<QStringList> mudancas;
-    leMudancas(valores1, [&mudancas](QStringView campo, QStringView antes, QStringView depois) {
+    leMudancas(valores1, [&mudancas](const QString&, QStringView campo, QStringView antes,
+                                     QStringView depois) {
         mudancas << QStringList{campo.toString(), antes.toString(), depois.toString()};
     });
     return mudancas;
