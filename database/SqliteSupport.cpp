@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <QDateTime>
-#include <QHash>
 #include <QUrl>
 
 #include "db/Errors.h"
@@ -212,27 +211,26 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant& v) {
 
 void bindAll(sqlite3_stmt* st, const db::BindList& binds) {
     const int count = sqlite3_bind_parameter_count(st);
-    // A statement of a hundred columns binds each of them by name: looked up in a hash rather
-    // than through the whole list each time. The first bind of a name wins either way.
-    constexpr qsizetype kPoucos = 8;
-    QHash<QString, const db::BindValue*> porNome;
-    if (binds.size() > kPoucos) {
-        porNome.reserve(binds.size());
-        for (const db::BindValue& b : binds) {
-            QString chave = b.name.toCaseFolded();
-            if (!porNome.contains(chave)) porNome.insert(std::move(chave), &b);
-        }
-    }
+    // The engine numbers a statement's variables in the order they first appear, as the
+    // binds of a query's parameters come: each is tried at its own place first, which holds
+    // the first bind of its name while every variable before it was found at its own. The
+    // whole list is searched otherwise (a statement of a hundred columns compared thousands
+    // of names).
+    bool emOrdem = true;
+    const auto mesmo = [](const db::BindValue& b, const QString& name) {
+        return b.name.compare(name, Qt::CaseInsensitive) == 0;
+    };
     for (int i = 1; i <= count; ++i) {
         const char* raw = sqlite3_bind_parameter_name(st, i);
         if (!raw) throw db::DatabaseError(QStringLiteral("ORA-01008: not all variables bound"));
         const QString name = QString::fromUtf8(raw + 1);
         const db::BindValue* found = nullptr;
-        if (!porNome.isEmpty()) {
-            found = porNome.value(name.toCaseFolded());
+        if (emOrdem && i <= binds.size() && mesmo(binds[i - 1], name)) {
+            found = &binds[i - 1];
         } else {
+            emOrdem = false;
             for (const auto& b : binds)
-                if (b.name.compare(name, Qt::CaseInsensitive) == 0) {
+                if (mesmo(b, name)) {
                     found = &b;
                     break;
                 }
