@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -157,6 +158,19 @@ std::vector<Gravador::Passo> grava(const std::function<void()>& acao) {
     return std::move(fixture->gravador->passos);
 }
 
+// Whether two runs sent the same statements with the same binds (the names; values may
+// differ, as the saved name does), so that replaying one is what the record did each time.
+bool mesmos(const std::vector<Gravador::Passo>& a, const std::vector<Gravador::Passo>& b) {
+    const auto igual = [](const Gravador::Passo& x, const Gravador::Passo& y) {
+        if (x.tipo != y.tipo || x.sql != y.sql || x.binds.size() != y.binds.size()) return false;
+        for (qsizetype i = 0; i < x.binds.size(); ++i)
+            if (x.binds[i].name != y.binds[i].name || x.binds[i].kind != y.binds[i].kind)
+                return false;
+        return true;
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), igual);
+}
+
 // The engine running the recorded statements, every row read.
 void repete(const std::vector<Gravador::Passo>& passos) {
     db::Connection& c = *fixture->session;
@@ -245,13 +259,21 @@ int main(int argc, char** argv) {
     fixture = &f;
     Tela t;
     tela = &t;
+    // The first save links the group's suppliers and reopens their list; the saves measured
+    // find them linked, so the one replayed comes after it.
+    salva();
     passosAbertura = grava(abre);
     passosGravacao = grava(salva);
     passosHistorico = grava(historico);
+    const bool iguais = mesmos(passosAbertura, grava(abre)) &&
+                        mesmos(passosGravacao, grava(salva)) &&
+                        mesmos(passosHistorico, grava(historico));
     bench::TimesCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("statements of the opening %zu, of the save %zu\n", passosAbertura.size(),
-                passosGravacao.size());
+    std::printf(
+        "steps (statements, begin, commit) of the opening %zu, of the save %zu; each run sends "
+        "the same as the one replayed: %s\n",
+        passosAbertura.size(), passosGravacao.size(), iguais ? "yes" : "NO");
     std::printf(
         "ratio record / engine, opening (every list of the material) on %d materials: "
         "%.2f (goal <= 1.5)\n",

@@ -63,8 +63,10 @@ ServerStatement ServerStatement::of(const QString& translated) {
 
 ServerParams ServerParams::of(const QStringList& names, const db::BindList& binds, bool typed) {
     ServerParams p;
+    db::BindsInOrder inOrder(binds);
+    int position = 0;
     for (const QString& name : names) {
-        const db::BindValue* found = db::findBind(binds, name);
+        const db::BindValue* found = inOrder.find(position++, name);
         if (!found)
             throw db::DatabaseError(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));
         const QVariant& v = found->value;

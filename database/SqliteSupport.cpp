@@ -211,11 +211,12 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant& v) {
 
 void bindAll(sqlite3_stmt* st, const db::BindList& binds) {
     const int count = sqlite3_bind_parameter_count(st);
+    db::BindsInOrder emOrdem(binds);
     for (int i = 1; i <= count; ++i) {
         const char* raw = sqlite3_bind_parameter_name(st, i);
         if (!raw) throw db::DatabaseError(QStringLiteral("ORA-01008: not all variables bound"));
         const QString name = QString::fromUtf8(raw + 1);
-        const db::BindValue* found = db::findBind(binds, name);
+        const db::BindValue* found = emOrdem.find(i - 1, name);
         if (!found)
             throw db::DatabaseError(
                 QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));

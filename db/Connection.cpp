@@ -17,6 +17,14 @@ const BindValue* findBind(const BindList& binds, const QString& name) {
     return nullptr;
 }
 
+const BindValue* BindsInOrder::find(int position, const QString& name) {
+    if (inOrder_ && position < binds_.size() &&
+        binds_[position].name.compare(name, Qt::CaseInsensitive) == 0)
+        return &binds_[position];
+    inOrder_ = false;
+    return findBind(binds_, name);
+}
+
 void setConnectionFactory(ConnectionFactory f) { factory() = std::move(f); }
 
 std::unique_ptr<Connection> openConnection(const QMap<QString, QString>& params) {

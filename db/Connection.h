@@ -31,6 +31,22 @@ using BindList = QList<BindValue>;
 // The bind of that name (without the colon, compared without regard to case); null when none.
 const BindValue* findBind(const BindList& binds, const QString& name);
 
+// Finds the binds of a statement's variables taken in order. Engines number variables in the
+// order they first appear, as the binds of a query's parameters come: each is tried at its
+// own place first, which holds the first bind of its name while every variable before it was
+// found at its own; the whole list is searched otherwise (a statement of a hundred columns
+// compared thousands of names).
+class BindsInOrder {
+public:
+    explicit BindsInOrder(const BindList& binds) : binds_(binds) {}
+    // The bind of the variable at `position` (0-based) named `name`; null when none.
+    const BindValue* find(int position, const QString& name);
+
+private:
+    const BindList& binds_;
+    bool inOrder_ = true;
+};
+
 // One executed statement. Rows are produced as they are read, never all at once.
 class Cursor {
 public:

@@ -84,13 +84,25 @@ Query& UpdateSql::checkedDataSet() const {
 
 void UpdateSql::SetParams(UpdateKind kind) {
     Query& q = checkedDataSet();
-    db::Params& params = statement(kind).params;
+    Statement& s = statement(kind);
+    db::Params& params = s.params;
+    if (s.fieldsVersion != q.FieldsVersion() || s.fields.size() != size_t(params.Count())) {
+        s.fields.clear();
+        s.fieldsVersion = q.FieldsVersion();
+    }
     for (int i = 0; i < params.Count(); ++i) {
         Param& p = params[i];
-        const bool old = p.Name().startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
-        const Field* f = q.FieldByName(old ? p.Name().mid(4) : p.Name());
-        p.SetValue(old ? f->OldValue() : f->Value());
-        p.SetKind(f->Kind());
+        if (size_t(i) == s.fields.size() || s.fields[i].param != &p) {
+            const bool old = p.Name().startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+            const Statement::Origem o{&p, q.FieldByName(old ? p.Name().mid(4) : p.Name()), old};
+            if (size_t(i) == s.fields.size())
+                s.fields.push_back(o);
+            else
+                s.fields[i] = o;
+        }
+        const Statement::Origem& o = s.fields[i];
+        p.SetValue(o.old ? o.field->OldValue() : o.field->Value());
+        p.SetKind(o.field->Kind());
     }
 }
 

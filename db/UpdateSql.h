@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <vector>
 
 #include "db/Param.h"
 #include "db/Query.h"
@@ -53,7 +54,19 @@ public:
 private:
     struct Statement {
         db::Params params;
-        db::Strings sql{{}, [this] { params.ParseSQL(sql.Text()); }};
+        db::Strings sql{{}, [this] {
+                            params.ParseSQL(sql.Text());
+                            fields.clear();
+                        }};
+        // The field of each parameter while the dataset's fields stay the same
+        // (FieldsVersion): a save sets every parameter of a statement of a hundred columns.
+        struct Origem {
+            const Param* param;
+            const Field* field;
+            bool old;
+        };
+        std::vector<Origem> fields;
+        quint64 fieldsVersion = 0;
     };
     Statement& slot(UpdateKind kind);
     // The slot, with its statement made from the table when it has none.

@@ -130,16 +130,21 @@ TLookupField* TDetailGridBase::CampoPesquisa(const QString& name, const TTexto& 
     line->addWidget(code);
     line->addWidget(button);
     line->addWidget(description, 1);
-    if (declaracao.cadastro) {
+    const std::function<void()> cadastro = declaracao.cadastro;
+    auto* lookup = new TLookupField(code, button, description, *Regras, std::move(declaracao));
+    if (cadastro) {
         auto* registry = new QToolButton(row);
         registry->setObjectName(name + QStringLiteral("_Cadastro"));
         registry->setIcon(ui::Glyph(QStringLiteral("document-properties"), registry->style()));
         registry->setFocusPolicy(Qt::NoFocus);
-        ui::Connect(registry, &QToolButton::clicked, this, declaracao.cadastro);
+        ui::Connect(registry, &QToolButton::clicked, this, [lookup, cadastro] {
+            lookup->Esquece();
+            cadastro();
+        });
         line->addWidget(registry);
     }
     addRow(label, row);
-    return new TLookupField(code, button, description, *Regras, std::move(declaracao));
+    return lookup;
 }
 
 void TDetailGridBase::MostraLinha(QWidget* control, bool visible) {

@@ -41,7 +41,10 @@ TLookupField::TLookupField(QWidget* editor, QAbstractButton* button, QLabel* des
     // A bound code shows its description as each record comes.
     if (auto* bound = dynamic_cast<TDataControl*>(editor); bound && bound->DataSource()) {
         db::DataSource* source = bound->DataSource();
-        const auto again = [this] { ui::Guarded(this, [this] { Atualiza(); }); };
+        const auto again = [this] {
+            Esquece();
+            ui::Guarded(this, [this] { Atualiza(); });
+        };
         connect(source, &db::DataSource::recordChanged, this, again);
         connect(source, &db::DataSource::datasetOpened, this, again);
         connect(source, &db::DataSource::reset, this, again);
@@ -63,6 +66,7 @@ bool TLookupField::eventFilter(QObject* watched, QEvent* event) {
 
 void TLookupField::Pesquisa() {
     editor_->setFocus(Qt::OtherFocusReason);
+    Esquece();
     if (d_.antes) d_.antes();
     const QVariant chosen = escolhe();
     if (chosen.isNull()) return;
@@ -123,7 +127,11 @@ bool TLookupField::consulta() const {
     return !d_.quando || d_.quando();
 }
 
-TLookupField::Linha TLookupField::linha(const QVariant& codigo) const {
+QString TLookupField::condicao() const {
+    return d_.condicao ? d_.condicao() : QString();
+}
+
+TLookupField::Linha TLookupField::linha(const QVariant& codigo, const QString& condicao) const {
     Linha l;
     if (d_.busca) {
         const std::optional<QVariantList> row = d_.busca(codigo);
@@ -133,7 +141,6 @@ TLookupField::Linha TLookupField::linha(const QVariant& codigo) const {
         l.outros = row->mid(1);
         return l;
     }
-    const QString condicao = d_.condicao ? d_.condicao() : QString();
     if (d_.campos.isEmpty()) {
         l.descricao = BuscaCampo(d_.tabela, d_.descricao, d_.chave, condicao, codigo);
         l.existe = !l.descricao.isNull();
@@ -168,7 +175,15 @@ bool TLookupField::confere(const QVariant& codigo) {
         mostra({});
         return true;
     }
-    const Linha l = linha(codigo);
+    const QString onde = condicao();
+    if (encontrado_ && encontrado_->codigo == codigo && encontrado_->condicao == onde) {
+        mostra(encontrado_->linha);
+        return true;
+    }
+    encontrado_.reset();
+    const Linha l = linha(codigo, onde);
+    // A row the form reads itself depends on more than the code.
+    if (l.existe && !d_.busca) encontrado_ = Encontrado{codigo, onde, l};
     mostra(l);
     return l.existe;
 }
@@ -200,5 +215,5 @@ void TLookupField::Atualiza() {
     const QVariant codigo = Codigo();
     label_->setText(codigo.isNull() || codigo.toString().isEmpty() || !consulta()
                         ? QString()
-                        : linha(codigo).descricao.toString());
+                        : linha(codigo, condicao()).descricao.toString());
 }

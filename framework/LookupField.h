@@ -101,6 +101,8 @@ public:
     // What leaving the editor does, for a code the program wrote: the rule, the description
     // and what follows. Throws what refuses the code.
     void Confere();
+    // The registry of the codes is being changed: the next check reads the code again.
+    void Esquece() { encontrado_.reset(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,7 +114,8 @@ private:
         QVariant descricao;
         QVariantList outros;
     };
-    Linha linha(const QVariant& codigo) const;
+    Linha linha(const QVariant& codigo, const QString& condicao) const;
+    QString condicao() const;
     bool consulta() const;
     // The code chosen in the declared dialog; null when the user gave up.
     QVariant escolhe() const;
@@ -126,4 +129,13 @@ private:
     QPointer<QWidget> editor_;
     QPointer<QLabel> label_;
     Declaracao d_;
+    // The code last found and its row: the save checks every rule again, mostly on codes
+    // found as the user left them. Forgotten as another record comes or the dialog or the
+    // registry is opened; a code not found is always read again.
+    struct Encontrado {
+        QVariant codigo;
+        QString condicao;
+        Linha linha;
+    };
+    std::optional<Encontrado> encontrado_;
 };

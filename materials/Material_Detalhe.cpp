@@ -12,8 +12,10 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "db/Database.h"
 #include "db/Errors.h"
@@ -568,9 +570,47 @@ QString daEmpresa() {
 
 }  // namespace
 
-// Many thousand rows of text, read only: kept as they are, without an item each.
+// Each entry of an audit text ("field: old » new", entries between '#') as its three parts,
+// trimmed, with the text they are views of; line breaks ("\r\n", "\n" or "\r") are one space
+// each. Read in place, as thousands of audit rows go through here at each search.
+template <class Mudanca>
+void leMudancas(const QString& valores1, Mudanca&& mudanca) {
+    QString texto = valores1;  // shared unless it holds a line break
+    const QChar* in = valores1.constData();
+    const qsizetype tamanho = valores1.size();
+    if (valores1.contains(u'\n') || valores1.contains(u'\r')) {
+        texto = QString(tamanho, Qt::Uninitialized);
+        QChar* out = texto.data();
+        qsizetype n = 0;
+        for (qsizetype i = 0; i < tamanho; ++i) {
+            const QChar c = in[i];
+            if (c == u'\r' && i + 1 < tamanho && in[i + 1] == u'\n') ++i;
+            out[n++] = c == u'\r' || c == u'\n' ? QChar(u' ') : c;
+        }
+        texto.truncate(n);
+    }
+    for (const QStringView entrada : QStringView(texto).tokenize(QLatin1Char('#'))) {
+        if (entrada.trimmed().isEmpty()) continue;
+        // The field ends at the first ':'; the old value at the first '»' after it.
+        const qsizetype doisPontos = entrada.indexOf(QLatin1Char(':'));
+        const QStringView campo = doisPontos < 0 ? entrada : entrada.left(doisPontos);
+        const QStringView valores = doisPontos < 0 ? QStringView() : entrada.mid(doisPontos + 1);
+        const qsizetype seta = valores.indexOf(QChar(0x00BB));
+        mudanca(texto, campo.trimmed(), (seta < 0 ? valores : valores.left(seta)).trimmed(),
+                seta < 0 ? QStringView() : valores.mid(seta + 1).trimmed());
+    }
+}
+
+// Many thousand rows of text, read only: kept as they are, without an item each. A row is
+// one change: the columns of its audit row, shared by the row's changes, and its field, old
+// and new value as parts of one text, made strings only when shown.
 class TF_Material_Detalhe::Historico : public QAbstractTableModel {
 public:
+    struct Linha {
+        std::array<QString, 4> colunas;  // date, user, table, key
+        QString texto;
+        std::array<std::pair<qsizetype, qsizetype>, 3> partes;  // where and how long
+    };
     Historico(QList<TTexto> titulos, QObject* parent)
         : QAbstractTableModel(parent), titulos_(std::move(titulos)) {}
     int rowCount(const QModelIndex& parent = {}) const override {
@@ -581,21 +621,26 @@ public:
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid()) return {};
-        return linhas_.at(index.row()).value(index.column());
+        const Linha& l = linhas_.at(index.row());
+        const int coluna = index.column();
+        if (coluna < 4) return l.colunas.at(coluna);
+        if (coluna > 6) return QString();
+        const auto [inicio, tamanho] = l.partes.at(coluna - 4);
+        return l.texto.mid(inicio, tamanho);
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
         return titulos_.value(section).Traduzido();
     }
-    void Define(std::vector<QStringList> linhas) {
+    void Define(std::vector<Linha> linhas) {
         beginResetModel();
-        linhas_ = std::move(linhas);
+        linhas_.swap(linhas);
         endResetModel();
     }
 
 private:
     QList<TTexto> titulos_;
-    std::vector<QStringList> linhas_;
+    std::vector<Linha> linhas_;
 };
 
 TF_Material_Detalhe::TF_Material_Detalhe(TF_Material* owner)
@@ -2651,15 +2696,6 @@ void TF_Material_Detalhe::B_PesquisarClick() {
     Q_Historico->ParamByName(QStringLiteral("DATA_INICIAL")).SetValue(inicial);
     Q_Historico->ParamByName(QStringLiteral("DATA_FINAL")).SetValue(final_);
     Q_Historico->Open();
-    std::vector<QStringList> linhas;
-    const auto linha = [&linhas](const QString& data, const QString& usuario, const QString& tabela,
-                                 const QString& chave, const QString& campoAlterado,
-                                 const QString& anterior, const QString& novo) {
-        if (campoAlterado == QLatin1String("USUARIO_ALTERACAO") ||
-            campoAlterado == QLatin1String("DATA_ALTERACAO"))
-            return;
-        linhas.push_back({data, usuario, tabela, chave, campoAlterado, anterior, novo});
-    };
     const auto f = [this](const char* name) {
         return Q_Historico->FieldByName(QString::fromLatin1(name));
     };
@@ -2671,44 +2707,47 @@ void TF_Material_Detalhe::B_PesquisarClick() {
     const db::Field* anterior = f("VALOR_ANTERIOR");
     const db::Field* novo = f("VALOR_NOVO");
     const db::Field* valores = f("VALORES1");
+    std::vector<Historico::Linha> linhas;
+    std::array<QString, 4> comum;
     for (Q_Historico->First(); !Q_Historico->Eof(); Q_Historico->Next()) {
-        const QString data = db::DateTimeToStr(quando->AsDateTime());
+        // The columns of the row once, shared by each change it holds; a user, table or key
+        // like the last row's is that row's string.
+        const std::array<QString, 4> lidas{db::DateTimeToStr(quando->AsDateTime()),
+                                           usuario->AsString(), tabela->AsString(),
+                                           chave->AsString()};
+        for (size_t i = 0; i < comum.size(); ++i)
+            if (lidas[i] != comum[i]) comum[i] = lidas[i];
+        const auto linha = [&](const QString& texto, QStringView campo, QStringView antes,
+                               QStringView depois) {
+            if (campo == QLatin1String("USUARIO_ALTERACAO") ||
+                campo == QLatin1String("DATA_ALTERACAO"))
+                return;
+            const auto parte = [&texto](QStringView v) {
+                const qsizetype inicio = v.isNull() ? 0 : v.data() - texto.constData();
+                return std::pair<qsizetype, qsizetype>(inicio, v.size());
+            };
+            linhas.push_back({comum, texto, {parte(campo), parte(antes), parte(depois)}});
+        };
         if (valores->IsNull()) {
-            linha(data, usuario->AsString(), tabela->AsString(), chave->AsString(),
-                  campoAlterado->AsString(), anterior->AsString(), novo->AsString());
-            continue;
+            const QString campo = campoAlterado->AsString();
+            const QString antes = anterior->AsString();
+            const QString texto = campo + antes + novo->AsString();
+            const QStringView v(texto);
+            linha(texto, v.left(campo.size()), v.mid(campo.size(), antes.size()),
+                  v.mid(campo.size() + antes.size()));
+        } else {
+            leMudancas(valores->AsString(), linha);
         }
-        for (const QStringList& mudanca : Valores(valores->AsString()))
-            linha(data, usuario->AsString(), tabela->AsString(), chave->AsString(), mudanca.at(0),
-                  mudanca.at(1), mudanca.at(2));
     }
     Q_Historico->Close();
     historico_->Define(std::move(linhas));
 }
 
 QList<QStringList> TF_Material_Detalhe::Valores(const QString& valores1) {
-    // Line breaks ("\r\n", "\n" or "\r") are one space each; read in place, as thousands
-    // of audit rows go through here at each search.
-    QString texto;
-    texto.reserve(valores1.size());
-    for (qsizetype i = 0; i < valores1.size(); ++i) {
-        const QChar c = valores1.at(i);
-        if (c == QLatin1Char('\r') && i + 1 < valores1.size() &&
-            valores1.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        texto.append(c == QLatin1Char('\r') || c == QLatin1Char('\n') ? QLatin1Char(' ') : c);
-    }
     QList<QStringList> mudancas;
-    for (const QStringView entrada : QStringView(texto).tokenize(QLatin1Char('#'))) {
-        if (entrada.trimmed().isEmpty()) continue;
-        // The field ends at the first ':'; the old value at the first '»' after it.
-        const qsizetype doisPontos = entrada.indexOf(QLatin1Char(':'));
-        const QStringView campoAlterado = doisPontos < 0 ? entrada : entrada.left(doisPontos);
-        const QStringView valores = doisPontos < 0 ? QStringView() : entrada.mid(doisPontos + 1);
-        const qsizetype seta = valores.indexOf(QChar(0x00BB));
-        mudancas << QStringList{campoAlterado.trimmed().toString(),
-                                (seta < 0 ? valores : valores.left(seta)).trimmed().toString(),
-                                seta < 0 ? QString() : valores.mid(seta + 1).trimmed().toString()};
-    }
+    leMudancas(valores1, [&mudancas](const QString&, QStringView campo, QStringView antes,
+                                     QStringView depois) {
+        mudancas << QStringList{campo.toString(), antes.toString(), depois.toString()};
+    });
     return mudancas;
 }

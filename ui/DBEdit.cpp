@@ -34,6 +34,10 @@ void TEdit::TextChanged() {
     if (OnChange) OnChange(this);
 }
 
+void TEdit::Mostra(const QString& text) {
+    if (text != this->text()) setText(text);
+}
+
 void TEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     exitFocusIn(event);
@@ -54,8 +58,9 @@ TDBEdit::TDBEdit(QWidget* parent) : TEdit(parent), TDataControl(this) {
 
 void TDBEdit::load() {
     const db::Field* f = link_.Field();
-    setMaxLength(f && f->Kind() == db::FieldKind::Text && f->Size() > 0 ? f->Size() : 32767);
-    setText(!f ? QString() : hasFocus() ? f->AsString() : f->DisplayText());
+    const int length = f && f->Kind() == db::FieldKind::Text && f->Size() > 0 ? f->Size() : 32767;
+    if (length != maxLength()) setMaxLength(length);
+    Mostra(!f ? QString() : hasFocus() ? f->AsString() : f->DisplayText());
 }
 
 void TDBEdit::reload() {

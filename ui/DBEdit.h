@@ -28,6 +28,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     // The text changed; runs OnChange.
     virtual void TextChanged();
+    // Shows `text` as the program's; the same text again leaves the edit as it is (a line
+    // edit given its text anew drops its cursor, selection and undo and tells the screen
+    // readers), since reloads mostly find what is shown.
+    void Mostra(const QString& text);
 
 private:
     TEditCharCase charCase_ = TEditCharCase::Normal;

@@ -25,7 +25,9 @@ void TMemo::focusOutEvent(QFocusEvent* event) {
 TDBMemo::TDBMemo(QWidget* parent) : TMemo(parent), TDataControl(this) {
     link_.OnDataChange = [this] {
         const db::Field* f = link_.Field();
-        setPlainText(f ? f->AsString() : QString());
+        const QString text = f ? f->AsString() : QString();
+        // Laying the text out again is most of a reload, which mostly finds it unchanged.
+        if (text != toPlainText()) setPlainText(text);
     };
     link_.OnUpdateData = [this] { link_.Field()->SetAsString(toPlainText()); };
     connect(this, &QPlainTextEdit::textChanged, this,

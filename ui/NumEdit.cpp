@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpressionValidator>
+#include <bit>
 #include <cmath>
 
 #include "ui/Abort.h"
@@ -71,18 +72,18 @@ QString TNumEdit::FormatValue(double value) const {
 void TNumEdit::Show(std::optional<double> value) {
     formattedText_.clear();
     if (!value) {
-        setText(QString());
+        Mostra(QString());
         return;
     }
     if (hasFocus()) {
         QLocale plain = brazil();
         plain.setNumberOptions(QLocale::OmitGroupSeparator);
-        setText(plain.toString(*value, 'f', std::min(decimals_, 15)));
+        Mostra(plain.toString(*value, 'f', std::min(decimals_, 15)));
     } else {
         const QString text = FormatValue(*value);
         formattedText_ = text;
         formattedValue_ = value;
-        setText(text);
+        Mostra(text);
     }
 }
 
@@ -183,8 +184,16 @@ TDBNumEdit::TDBNumEdit(QWidget* parent) : TNumEdit(parent), TDataControl(this) {
 
 QString TDBNumEdit::FormatValue(double value) const {
     const db::Field* f = Field();
-    return f && !f->DisplayFormat().isEmpty() ? db::formatNumber(value, f->DisplayFormat())
-                                              : TNumEdit::FormatValue(value);
+    const QString format = f ? f->DisplayFormat() : QString();
+    // Compared by its bits: -0 is written with its sign.
+    const auto bits = std::bit_cast<quint64>(value);
+    Formatado& m = formatado_;
+    if (m.decimals == Decimals() && m.separator == ShowSeparator() && m.bits == bits &&
+        m.format == format)
+        return m.text;
+    m = {bits, format, Decimals(), ShowSeparator(),
+         !format.isEmpty() ? db::formatNumber(value, format) : TNumEdit::FormatValue(value)};
+    return m.text;
 }
 
 void TDBNumEdit::CommitValue() {

@@ -82,4 +82,15 @@ public:
 
 protected:
     void CommitValue() override;
+
+private:
+    // The last number formatted and how: every reload of the record formats it again.
+    struct Formatado {
+        quint64 bits = 0;
+        QString format;
+        int decimals = -1;
+        bool separator = false;
+        QString text;
+    };
+    mutable Formatado formatado_;
 };

@@ -49,6 +49,27 @@ TEST(Engine, AConcatenationOfAnyLength) {
               QString(300, QLatin1Char('a')));
 }
 
+// A bind is found by its name without regard to case, the first of a name winning, however
+// many binds come; a variable without one is refused.
+TEST(Engine, BindsAreFoundByNameTheFirstOfANameWinning) {
+    TempDatabase t;
+    auto c = t.open();
+    for (const int outros : {0, 20}) {
+        db::BindList binds;
+        for (int i = 0; i < outros; ++i)
+            binds.append({QStringLiteral("OUTRO%1").arg(i), i, db::FieldKind::Integer});
+        binds.append({QStringLiteral("nome"), QStringLiteral("primeiro"), db::FieldKind::Text});
+        binds.append({QStringLiteral("NOME"), QStringLiteral("segundo"), db::FieldKind::Text});
+        auto cur = c->execute(QStringLiteral("SELECT :Nome X FROM DUAL"), binds);
+        QVector<QVariant> row;
+        ASSERT_TRUE(cur->next(row));
+        EXPECT_EQ(row[0].toString(), QStringLiteral("primeiro")) << outros;
+        const QString err =
+            errorOf([&] { c->execute(QStringLiteral("SELECT :FALTA X FROM DUAL"), binds); });
+        EXPECT_TRUE(err.startsWith("ORA-01008")) << err.toStdString();
+    }
+}
+
 TEST(Engine, EmptyTextIsNullWhetherBoundOrLiteral) {
     TempDatabase t;
     auto c = t.open();

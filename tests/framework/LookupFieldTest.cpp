@@ -139,3 +139,30 @@ TEST_F(LookupFieldTest, TheSearchDialogWhatItNeedsFirstAndARowReadByTheForm) {
     EXPECT_THROW(field.Confere(), ui::EAbort);
     EXPECT_EQ(aberto.Messages(), QStringList{QStringLiteral("Não há.")});
 }
+
+// A code is looked up again whenever it or the field's condition changed: one missing is
+// found once registered, and a condition that now leaves the row out refuses it.
+TEST_F(LookupFieldTest, ACodeOrConditionChangedIsLookedUpAgain) {
+    QString condicao;
+    TLookupField field(editor, nullptr, descricao, rules,
+                       {.tabela = QStringLiteral("KORVA_MAT.EXEMPLO"),
+                        .chave = QStringLiteral("CODIGO"),
+                        .descricao = QStringLiteral("DESCRICAO"),
+                        .condicao = [&] { return condicao; },
+                        .mensagem = TTexto(QStringLiteral("Não há."))});
+    ui::ScriptedModals script;
+    Activate(&window);
+    editor->setFocus();
+    editor->setText(QStringLiteral("3"));
+    EXPECT_THROW(field.Confere(), ui::EAbort);
+    Exec(QStringLiteral("INSERT INTO KORVA_MAT.EXEMPLO (CODIGO, DESCRICAO) VALUES (3, 'Rebite')"));
+    field.Confere();
+    EXPECT_EQ(descricao->text(), QStringLiteral("Rebite"));
+    condicao = QStringLiteral("DESCRICAO <> 'Rebite'");
+    EXPECT_THROW(field.Confere(), ui::EAbort);
+    editor->setText(QStringLiteral("2"));
+    field.Confere();
+    EXPECT_EQ(descricao->text(), QStringLiteral("Porca"));
+    EXPECT_EQ(script.Messages(),
+              (QStringList{QStringLiteral("Não há."), QStringLiteral("Não há.")}));
+}
