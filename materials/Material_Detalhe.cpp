@@ -1964,7 +1964,7 @@ void TF_Material_Detalhe::criaDatasets() {
     Q_AlteraProdutos =
         NovaConsulta(this, QStringLiteral("Q_AlteraProdutos"), alteraProdutosSql(), kPrograma);
     Q_Produto->AfterScroll = [this](db::Query&) { Q_ProdutoAfterScroll(); };
-    Q_Produto->AfterOpen = [this](db::Query&) { Q_ProdutoAfterScroll(); };
+    Q_Produto->AfterOpen = [this](db::Query&) { Q_ProdutoAfterOpen(); };
 
     // Quotas and fuel origin are the product's, written as each row is posted; neither's
     // statements carry a tag.
@@ -2369,8 +2369,11 @@ void TF_Material_Detalhe::B_GerarProdutoClick() {
         if (Q_Produto->State() == db::DataSetState::Browse) Q_Produto->Edit();
         db::Field* especie = Q_Produto->FieldByName(QStringLiteral("ESPECIE_VOLUME"));
         if (especie->IsNull()) especie->SetAsString(QStringLiteral(" "));
-        Q_Produto->Post();
-        Q_Produto->ApplyUpdates();
+        // What the product's post writes to the products in other units goes with it.
+        Q_Produto->Database()->InOwnTransaction([this] {
+            Q_Produto->Post();
+            Q_Produto->ApplyUpdates();
+        });
         ui::MessageDlg(gerar ? tr("Produto gerado! ") : tr("Produto atualizado! "),
                        ui::Icon::Information, ui::Button::Ok, this);
         if (!Q_Produto->IsEmpty()) {

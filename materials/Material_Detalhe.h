@@ -272,6 +272,8 @@ public:
     void Q_ProdutoAfterInsert();
     void Q_ProdutoBeforePost();
     void Q_ProdutoAfterPost();
+    // The display formats of the list, then what follows the current product.
+    void Q_ProdutoAfterOpen();
 
     // TRegistroMaterial
     db::Query* ProdutoDataSet() const override { return Q_Produto; }

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "db/Database.h"
+#include "db/Query.h"
 #include "framework/Declaracoes.h"
 #include "framework/LookupField.h"
-#include "db/Query.h"
 #include "materials/Material.h"
 #include "materials/Material_Detalhe.h"
 #include "products/Material_Detalhe_Produto.h"
@@ -104,14 +104,22 @@ const char* const kAlteraProdutosSql = R"(update /*PRG# 1733*/ KORVA_VEN.PRODUTO
  where SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)";
 // What a principal product hands to the products in other units.
 const char* const kValoresDerivados[] = {
-    "ALIQUOTA_IPI",          "PESO_BRUTO",
-    "PESO_LIQUIDO",          "ESPECIE_VOLUME",
-    "SEQUENCIAL_GRUPO_ICMS", "ROMANEIO_COMPOSICAO",
-    "SUBSTITUICAO_RETENCAO", "VALOR_UNITARIO_RETENCAO",
-    "ALIQUOTA_RETENCAO",     "VOLUME",
-    "TRIBUTA_IPI",           "DESTACA_IPI_BASE_CALCULO_ICMS",
-    "SUBSTITUICAO_PIS_COFINS", "DESCONTA_DIFERENCA_ICMS",
-    "PERCENTUAL_LIMITE_PESO", "ID_CLASSIFICACAO_FISCAL",
+    "ALIQUOTA_IPI",
+    "PESO_BRUTO",
+    "PESO_LIQUIDO",
+    "ESPECIE_VOLUME",
+    "SEQUENCIAL_GRUPO_ICMS",
+    "ROMANEIO_COMPOSICAO",
+    "SUBSTITUICAO_RETENCAO",
+    "VALOR_UNITARIO_RETENCAO",
+    "ALIQUOTA_RETENCAO",
+    "VOLUME",
+    "TRIBUTA_IPI",
+    "DESTACA_IPI_BASE_CALCULO_ICMS",
+    "SUBSTITUICAO_PIS_COFINS",
+    "DESCONTA_DIFERENCA_ICMS",
+    "PERCENTUAL_LIMITE_PESO",
+    "ID_CLASSIFICACAO_FISCAL",
 };
 
 QString tagged(const char* sql) {
@@ -153,9 +161,9 @@ void TF_Material_Detalhe::Q_ProdutoAfterInsert() {
           "PESO_BRUTO", "PESO_LIQUIDO", "DESTACA_IPI_BASE_CALCULO_ICMS", "CODIGO_BARRA",
           "PADRAO_CODIGO_BARRA", "CODIGO_GRUPO"})
         set(name, material(name));
-    set("TIPO", BuscaCampo(QStringLiteral("KORVA_MAT.Familia"), QStringLiteral("tipo_produto"),
-                           QStringLiteral("CODIGO_FAMILIA"), QString(),
-                           material("CODIGO_FAMILIA")));
+    set("TIPO",
+        BuscaCampo(QStringLiteral("KORVA_MAT.Familia"), QStringLiteral("tipo_produto"),
+                   QStringLiteral("CODIGO_FAMILIA"), QString(), material("CODIGO_FAMILIA")));
     set("CODIGO_LINHA", linhaDaFamilia());
     for (const char* name :
          {"QUANTIDADE_CAIXA", "PRINCIPAL", "QUANTIDADE_MINIMA_PECAS", "PERMITE_PEDIDO_SEM_LEITOR",
@@ -163,28 +171,59 @@ void TF_Material_Detalhe::Q_ProdutoAfterInsert() {
         set(name, 1);
     set("QUANTIDADE_MAXIMA_PECAS", 99);
     const std::pair<const char*, const char*> escolhas[] = {
-        {"METODO_CONVERSAO_UNIDADE", "E"}, {"CONVERTE_CAIXA", "A"},
-        {"TIPO_FRETE", "C"},               {"TIPO_CLASSIFICACAO", "CSO"},
-        {"NATUREZA", "P"},                 {"SEXO", "S"},
-        {"MOVIMENTACAO_PRODUCAO", "A"},    {"TIPO_UNIDADE_EXPEDICAO", "U"},
-        {"TIPO_PESO_PADRAO", "A"},         {"FORMA_EXPEDICAO_PADRAO", "L"},
-        {"FORMA_MOVIMENTACAO", "C"},       {"TIPO_LIMITE_PESO", "L"},
+        {"METODO_CONVERSAO_UNIDADE", "E"},
+        {"CONVERTE_CAIXA", "A"},
+        {"TIPO_FRETE", "C"},
+        {"TIPO_CLASSIFICACAO", "CSO"},
+        {"NATUREZA", "P"},
+        {"SEXO", "S"},
+        {"MOVIMENTACAO_PRODUCAO", "A"},
+        {"TIPO_UNIDADE_EXPEDICAO", "U"},
+        {"TIPO_PESO_PADRAO", "A"},
+        {"FORMA_EXPEDICAO_PADRAO", "L"},
+        {"FORMA_MOVIMENTACAO", "C"},
+        {"TIPO_LIMITE_PESO", "L"},
         {"CALCULA_VALIDADE_SOBRE", "E"},
     };
     for (const auto& [name, value] : escolhas) set(name, QString::fromLatin1(value));
-    for (const char* name :
-         {"TRIBUTA_IPI", "ALIQUOTA_IPI", "SUBSTITUICAO_PIS_COFINS", "SUBSTITUICAO_RETENCAO",
-          "VOLUME", "ROMANEIO_COMPOSICAO", "DESCONTA_DIFERENCA_ICMS", "CREDITO_PRESUMIDO",
-          "COMESTIVEL", "EMBALAGEM_INDIVIDUAL", "EMBALAGEM_COLETIVA", "UTILIZA_PAGAMENTO_ICMS",
-          "PERMITE_CARREGAR_PRODUCAO_DIA", "TARA_PRODUCAO", "RENDIMENTO_PADRAO",
-          "PERMITE_PESO_PADRAO", "EMITIR_ETIQUETA", "TARA_GANCHEIRA", "TARA_CARRETILHA",
-          "APURACAO_QUANTIDADE_EXPEDIDA", "RENDIMENTO_COMPOSTO", "FATOR_RASTREABILIDADE_DESOSSA",
-          "UTILIZA_GANCHEIRA", "VALIDA_PRODUCAO_PESO_PADRAO", "VARIACAO_PESO_PADRAO_MINIMO",
-          "VARIACAO_PESO_PADRAO_MAXIMO", "PERCENTUAL_LIMITE_PESO", "PERTENCE_VARIAS_FAMILIAS",
-          "EXIGE_EXPEDIR_TODAS_ETIQUETAS", "MULTIPLAS_ETQ_EXPEDICAO", "ENDERECAR_AUTOMATICAMENTE",
-          "TARA_VARA", "VALIDAR_LIMITE_PESO", "UTILIZA_RECIPIENTE_INDUSTRIAL",
-          "EXIGE_ETIQUETA_INTERNA", "UTILIZA_ATUALIZACAO_ETQ_RECP", "UTILIZA_PRE_PESAGEM",
-          "UTILIZA_ETQ_PESO_PREFIXO2"})
+    for (const char* name : {"TRIBUTA_IPI",
+                             "ALIQUOTA_IPI",
+                             "SUBSTITUICAO_PIS_COFINS",
+                             "SUBSTITUICAO_RETENCAO",
+                             "VOLUME",
+                             "ROMANEIO_COMPOSICAO",
+                             "DESCONTA_DIFERENCA_ICMS",
+                             "CREDITO_PRESUMIDO",
+                             "COMESTIVEL",
+                             "EMBALAGEM_INDIVIDUAL",
+                             "EMBALAGEM_COLETIVA",
+                             "UTILIZA_PAGAMENTO_ICMS",
+                             "PERMITE_CARREGAR_PRODUCAO_DIA",
+                             "TARA_PRODUCAO",
+                             "RENDIMENTO_PADRAO",
+                             "PERMITE_PESO_PADRAO",
+                             "EMITIR_ETIQUETA",
+                             "TARA_GANCHEIRA",
+                             "TARA_CARRETILHA",
+                             "APURACAO_QUANTIDADE_EXPEDIDA",
+                             "RENDIMENTO_COMPOSTO",
+                             "FATOR_RASTREABILIDADE_DESOSSA",
+                             "UTILIZA_GANCHEIRA",
+                             "VALIDA_PRODUCAO_PESO_PADRAO",
+                             "VARIACAO_PESO_PADRAO_MINIMO",
+                             "VARIACAO_PESO_PADRAO_MAXIMO",
+                             "PERCENTUAL_LIMITE_PESO",
+                             "PERTENCE_VARIAS_FAMILIAS",
+                             "EXIGE_EXPEDIR_TODAS_ETIQUETAS",
+                             "MULTIPLAS_ETQ_EXPEDICAO",
+                             "ENDERECAR_AUTOMATICAMENTE",
+                             "TARA_VARA",
+                             "VALIDAR_LIMITE_PESO",
+                             "UTILIZA_RECIPIENTE_INDUSTRIAL",
+                             "EXIGE_ETIQUETA_INTERNA",
+                             "UTILIZA_ATUALIZACAO_ETQ_RECP",
+                             "UTILIZA_PRE_PESAGEM",
+                             "UTILIZA_ETQ_PESO_PREFIXO2"})
         set(name, 0);
 }
 
@@ -192,22 +231,22 @@ void TF_Material_Detalhe::Q_ProdutoAfterInsert() {
 
 // A refused product: the message, then, while the product record shows, the page and field to
 // correct; the post stops without a second message.
-void TF_Material_Detalhe::recusaProduto(const QString& texto, CaixaProduto caixa,
-                                        QWidget* mostra) {
+void TF_Material_Detalhe::recusaProduto(const QString& texto, CaixaProduto caixa, QWidget* mostra) {
     switch (caixa) {
-    case CaixaProduto::Advertencia:
-        ui::MessageBox(texto, QStringLiteral(".:: Advertência ::."), ui::Icon::Warning,
-                       ui::Button::Ok, this);
-        break;
-    case CaixaProduto::Atencao:
-        ui::MessageBox(texto, QStringLiteral("Atenção"), ui::Icon::Warning, ui::Button::Ok, this);
-        break;
-    case CaixaProduto::Erro:
-        ui::MessageDlg(texto, ui::Icon::Error, ui::Button::Ok, this);
-        break;
-    case CaixaProduto::Aviso:
-        ui::MessageDlg(texto, ui::Icon::Warning, ui::Button::Ok, this);
-        break;
+        case CaixaProduto::Advertencia:
+            ui::MessageBox(texto, QStringLiteral(".:: Advertência ::."), ui::Icon::Warning,
+                           ui::Button::Ok, this);
+            break;
+        case CaixaProduto::Atencao:
+            ui::MessageBox(texto, QStringLiteral("Atenção"), ui::Icon::Warning, ui::Button::Ok,
+                           this);
+            break;
+        case CaixaProduto::Erro:
+            ui::MessageDlg(texto, ui::Icon::Error, ui::Button::Ok, this);
+            break;
+        case CaixaProduto::Aviso:
+            ui::MessageDlg(texto, ui::Icon::Warning, ui::Button::Ok, this);
+            break;
     }
     if (mostra && produtoForm_->isVisible()) FocaControle(mostra);
     ui::Abort();
@@ -247,8 +286,7 @@ void TF_Material_Detalhe::Q_ProdutoBeforePost() {
     cod_almoxarifado = 0;
     // 4.
     if (vazio("CODIGO_PRODUTO"))
-        recusaProduto(tr("É obrigatório informar o Código do Produto!"),
-                      CaixaProduto::Advertencia,
+        recusaProduto(tr("É obrigatório informar o Código do Produto!"), CaixaProduto::Advertencia,
                       f.E_CODIGO_PRODUTO->isVisible() ? f.E_CODIGO_PRODUTO : nullptr);
     // 5. A code taken meanwhile moves on to the next free one while the material is billed.
     if (novo) {
@@ -262,10 +300,9 @@ void TF_Material_Detalhe::Q_ProdutoBeforePost() {
     // 6-9.
     valor("MARCA")->SetValue(material("DESCRICAO_MARCA")->Value());
     if (!valor("CODIGO_LINHA")->IsNull()) {
-        const QVariant linha = BuscaCampo(QStringLiteral("KORVA_VEN.Linha"),
-                                          QStringLiteral("sequencial_linha"),
-                                          QStringLiteral("Codigo_Linha"), QString(),
-                                          valor("CODIGO_LINHA")->Value());
+        const QVariant linha =
+            BuscaCampo(QStringLiteral("KORVA_VEN.Linha"), QStringLiteral("sequencial_linha"),
+                       QStringLiteral("Codigo_Linha"), QString(), valor("CODIGO_LINHA")->Value());
         if (!linha.isNull()) valor("SEQUENCIAL_LINHA")->SetValue(linha);
     }
     valor("SEQUENCIAL_GRUPO_ICMS")
@@ -284,10 +321,10 @@ void TF_Material_Detalhe::Q_ProdutoBeforePost() {
     }
     // 11.
     if (!vazio("CODIGO_FICHA_TECNICA")) {
-        const auto ficha = busca(regras_produto::kFichaTecnicaSql, {{QStringLiteral("codigo_ficha_tecnica"),
-                                                     valor("CODIGO_FICHA_TECNICA")->Value()}});
-        if (ficha->IsEmpty())
-            recusaProduto(tr("Ficha técnica inexistente !"), CaixaProduto::Erro);
+        const auto ficha = busca(
+            regras_produto::kFichaTecnicaSql,
+            {{QStringLiteral("codigo_ficha_tecnica"), valor("CODIGO_FICHA_TECNICA")->Value()}});
+        if (ficha->IsEmpty()) recusaProduto(tr("Ficha técnica inexistente !"), CaixaProduto::Erro);
         if (ficha->Fields().at(0)->AsString() != QLatin1String("P"))
             recusaProduto(tr("A ficha técnica deve ser do tipo 'Produto Acabado' !"),
                           CaixaProduto::Erro);
@@ -295,7 +332,8 @@ void TF_Material_Detalhe::Q_ProdutoBeforePost() {
     }
     // 12. The fiscal classification: the material's, or a product's own.
     const auto classifica = [&](const QVariant& codigo) {
-        const auto c = busca(regras_produto::kClassificacaoSql, {{QStringLiteral("codigo_classificacao"), codigo}});
+        const auto c = busca(regras_produto::kClassificacaoSql,
+                             {{QStringLiteral("codigo_classificacao"), codigo}});
         if (c->IsEmpty()) {
             valor("ID_CLASSIFICACAO_FISCAL")->Clear();
             return;
@@ -304,7 +342,8 @@ void TF_Material_Detalhe::Q_ProdutoBeforePost() {
         valor("CLASSIFICACAO_FISCAL")->SetValue(c->Fields().at(1)->Value());
     };
     if (tipo == QLatin1String("M") || tipo == QLatin1String("S")) {
-        for (const char* name : {"CODIGO_BARRA", "PADRAO_CODIGO_BARRA", "DESTACA_IPI_BASE_CALCULO_ICMS"})
+        for (const char* name :
+             {"CODIGO_BARRA", "PADRAO_CODIGO_BARRA", "DESTACA_IPI_BASE_CALCULO_ICMS"})
             valor(name)->SetValue(material(name)->Value());
         if (material("CODIGO_CLASSIFICACAO_FISCAL")->AsString().isEmpty())
             recusaProduto(
@@ -320,8 +359,8 @@ void TF_Material_Detalhe::Q_ProdutoBeforePost() {
     }
     // 13-17.
     if (valor("ESPECIE_VOLUME")->AsString().isEmpty())
-        recusaProduto(tr("É obrigatório informar o campo \"Espécie\"!"),
-                      CaixaProduto::Advertencia, f.E_ESPECIE_VOLUME);
+        recusaProduto(tr("É obrigatório informar o campo \"Espécie\"!"), CaixaProduto::Advertencia,
+                      f.E_ESPECIE_VOLUME);
     if (vazio("SEQUENCIAL_GRUPO_ICMS"))
         recusaProduto(tr("É obrigatório informar o campo \"Grupo ICMS\"!"),
                       CaixaProduto::Advertencia, f.L_Grupo_Icms->Editor());
@@ -375,8 +414,7 @@ void TF_Material_Detalhe::Q_ProdutoBeforePost() {
                 recusaProduto(tr("Operação não permitida! A Apuração do Estoque deste produto está "
                                  "configurada por Peças da Etiqueta e não foi informado o campo "
                                  "\"Qde Peças Embalagem\".") +
-                                  QLatin1Char('\r') +
-                                  tr("Informe este campo na aba \"Geral\""),
+                                  QLatin1Char('\r') + tr("Informe este campo na aba \"Geral\""),
                               CaixaProduto::Atencao);
         }
         if (!vazio("CODIGO_BARRA") &&
@@ -419,10 +457,9 @@ void TF_Material_Detalhe::Q_ProdutoBeforePost() {
         valor("FORMA_MOVIMENTACAO")->SetAsString(QStringLiteral("S"));
     // 22. Every component of the product has its share of the weight.
     if (novo || (alterado && mudou("ROMANEIO_COMPOSICAO"))) {
-        const auto composicao =
-            busca(regras_produto::kComposicaoSql,
-                  {{QStringLiteral("SEQUENCIAL_PRODUTO"), valor("SEQUENCIAL_PRODUTO")->Value()}},
-                  false);
+        const auto composicao = busca(
+            regras_produto::kComposicaoSql,
+            {{QStringLiteral("SEQUENCIAL_PRODUTO"), valor("SEQUENCIAL_PRODUTO")->Value()}}, false);
         for (composicao->First(); !composicao->Eof(); composicao->Next())
             if (composicao->Fields().at(0)->AsFloat() == 0)
                 recusaProduto(tr("ATENÇÃO: É Necessário informar o Percentual de Peso para a "
@@ -440,17 +477,21 @@ void TF_Material_Detalhe::Q_ProdutoBeforePost() {
     G_Produto.Adiciona->setEnabled(p.IsEmpty());
     // 25-26. The cold chamber and the address in it, by their codes.
     const qint64 camara = valor("CODIGO_CAMARA")->AsInteger();
-    if (camara != 0)
-        valor("ID_CAMARA")->SetValue(
-            busca(regras_produto::kCamaraSql, {{QStringLiteral("CODIGO_CAMARA"), camara}})->Fields().at(0)->Value());
-    else
+    if (camara != 0) {
+        // An unknown chamber leaves none, and then no address is found in it.
+        const auto c =
+            busca(regras_produto::kCamaraSql, {{QStringLiteral("CODIGO_CAMARA"), camara}});
+        valor("ID_CAMARA")->SetValue(c->IsEmpty() ? QVariant() : c->Fields().at(0)->Value());
+    } else {
         valor("ID_CAMARA")->Clear();
+    }
     const qint64 endereco = valor("CODIGO_ENDERECO")->AsInteger();
     if (endereco != 0) {
         if (camara == 0) recusaProduto(tr("Informe a Câmara!"), CaixaProduto::Aviso);
-        const auto e = busca(regras_produto::kEnderecoSql, {{QStringLiteral("BUSCA"), endereco},
-                                            {QStringLiteral("CODIGO_MATERIAL"), codigo()},
-                                            {QStringLiteral("ID_CAMARA"), valor("ID_CAMARA")->Value()}});
+        const auto e = busca(regras_produto::kEnderecoSql,
+                             {{QStringLiteral("BUSCA"), endereco},
+                              {QStringLiteral("CODIGO_MATERIAL"), codigo()},
+                              {QStringLiteral("ID_CAMARA"), valor("ID_CAMARA")->Value()}});
         if (e->IsEmpty())
             recusaProduto(tr("Endereço Almoxarifado não localizado para a Câmara informada!"),
                           CaixaProduto::Aviso);
@@ -549,7 +590,8 @@ void TF_Material_Detalhe::Q_ProdutoAfterPost() {
         if (!editando()) m->Edit();
         campo(QStringLiteral("ID_CLASSIFICACAO_FISCAL"))->SetValue(classificacao);
         campo(QStringLiteral("CODIGO_CLASSIFICACAO_FISCAL"))
-            ->SetValue(Q_Produto->FieldByName(QStringLiteral("CODIGO_CLASSIFICACAO_FISCAL"))->Value());
+            ->SetValue(
+                Q_Produto->FieldByName(QStringLiteral("CODIGO_CLASSIFICACAO_FISCAL"))->Value());
         m->Post();
         m->Edit();
     }
@@ -557,4 +599,32 @@ void TF_Material_Detalhe::Q_ProdutoAfterPost() {
     const db::Field* descricao = Q_Produto->FieldByName(QStringLiteral("DESCRICAO_PRODUTO"));
     if (produtoForm_->isVisible() && descricao->Value() != descricao->OldValue())
         E_NOME->setText(descricao->AsString());
+}
+
+// --- opening the list
+
+void TF_Material_Detalhe::Q_ProdutoAfterOpen() {
+    static const std::pair<QString, QStringList> formatos[] = {
+        {QStringLiteral("#0.000"),
+         {QStringLiteral("peso_bruto"), QStringLiteral("peso_liquido"),
+          QStringLiteral("PESO_EXPED_MINIMO"), QStringLiteral("PESO_EXPED_MAXIMO")}},
+        {QStringLiteral("##0.00"),
+         {QStringLiteral("aliquota_icms"), QStringLiteral("aliquota_ipi"),
+          QStringLiteral("credito_presumido")}},
+        {QStringLiteral(",0.00"),
+         {QStringLiteral("volume"), QStringLiteral("PERCENTUAL_LIMITE_PESO")}},
+        {QStringLiteral(",0.000"),
+         {QStringLiteral("peso_embalagem"), QStringLiteral("embalagem_individual"),
+          QStringLiteral("embalagem_coletiva"), QStringLiteral("Tara_Producao"),
+          QStringLiteral("rendimento_padrao"), QStringLiteral("TARA_CARRETILHA"),
+          QStringLiteral("VARIACAO_PESO_PADRAO_MINIMO"),
+          QStringLiteral("VARIACAO_PESO_PADRAO_MAXIMO"), QStringLiteral("limite_peso_minimo"),
+          QStringLiteral("limite_peso_maximo"), QStringLiteral("TARA_VARA"),
+          QStringLiteral("TARA_BALANCIM")}},
+        {QStringLiteral(",0.0"), {QStringLiteral("TARA_GANCHEIRA")}},
+    };
+    for (const auto& [formato, campos] : formatos)
+        for (const QString& name : campos)
+            if (db::Field* field = Q_Produto->FindField(name)) field->SetDisplayFormat(formato);
+    Q_ProdutoAfterScroll();
 }
