@@ -314,10 +314,11 @@ TEST_F(HostLibraryTest, LibExitThenUnloadLeavesNothingBehind) {
     ASSERT_NE(openModeless(), nullptr);
     libExit();
     libExit = nullptr;
-    // The report lookup dialog and the modeless window, with the record form it owns, stay
-    // until the library goes.
+    // The report lookup dialog and the modeless window, with the record form it owns and the
+    // product record that form owns, stay until the library goes.
     EXPECT_EQ(topLevelNames(QStringLiteral("F_")),
               QStringList({QStringLiteral("F_Material"), QStringLiteral("F_Material_Detalhe"),
+                           QStringLiteral("F_Material_Detalhe_Produto"),
                            QStringLiteral("F_PesquisaGlobal5Report")}));
     close(session);
     session = nullptr;

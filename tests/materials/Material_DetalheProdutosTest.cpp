@@ -14,6 +14,7 @@
 #include "products/Material_Detalhe_Produto.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
+#include "ui/FieldDataLink.h"
 #include "ui/PageControl.h"
 
 namespace {
@@ -659,3 +660,26 @@ INSTANTIATE_TEST_SUITE_P(
         Propagacao{"principal_whose_save_fails", QStringLiteral("1004"), QStringLiteral("2004"),
                    true, false}),
     [](const ::testing::TestParamInfo<Propagacao>& info) { return std::string(info.param.nome); });
+
+// The demo's product 1004, opened from its material as the user does, has something on each
+// page of its own fields (the lists' pages aside, which the lists fill).
+TEST_F(MaterialProdutosTest, TheDemoProductFillsEveryPage) {
+    Abre(QStringLiteral("1004"), [&](TF_Material_Detalhe&, TF_Material_Detalhe_Produto& f) {
+        for (TTabSheet* pagina : f.findChildren<TTabSheet*>()) {
+            if (!pagina->TabVisible()) continue;
+            int vinculados = 0;
+            QStringList preenchidos;
+            for (QWidget* w : pagina->findChildren<QWidget*>()) {
+                auto* controle = dynamic_cast<TDataControl*>(w);
+                const db::Field* field = controle ? controle->Field() : nullptr;
+                if (!field) continue;
+                ++vinculados;
+                if (!field->IsNull() && field->AsString() != QLatin1String("0"))
+                    preenchidos << field->FieldName();
+            }
+            if (vinculados > 0)
+                EXPECT_FALSE(preenchidos.isEmpty()) << pagina->objectName().toStdString();
+        }
+        Desiste(f);
+    });
+}
