@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest/QTest>
 
 #include "MaterialFixture.h"
@@ -419,11 +420,13 @@ TEST_F(MaterialProdutosTest, AnUpdatedProductIsStoredColumnByColumn) {
         Define(m.Q_Produto, {{QStringLiteral("OBSERVACAO"), QStringLiteral("NOVA")},
                              {QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("OUTRA")},
                              {QStringLiteral("DIAS_INCUBACAO"), QVariant()}});
-        m.Q_Produto->AfterPost = [&, depois = m.Q_Produto->AfterPost](db::Query& q) {
+        const db::Query::Event depois = m.Q_Produto->AfterPost;
+        m.Q_Produto->AfterPost = [&](db::Query& q) {
             mostrado = Valores(&q);
             depois(q);
         };
         f.B_Grava->click();
+        m.Q_Produto->AfterPost = depois;
         EXPECT_FALSE(f.isVisible());
         // The material is named after its product.
         EXPECT_EQ(m.E_NOME->text(), QStringLiteral("OUTRA"));
@@ -519,10 +522,12 @@ TEST_P(MaterialProdutosNovoTest, StoresUnderTheNextFreeCode) {
                    {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("CX")},
                    {QStringLiteral("QUANTIDADE_CAIXA"), 10}});
         for (const QString& codigo : n.tomados) OutraEstacao(codigo);
-        p->AfterPost = [&, depois = p->AfterPost](db::Query& q) {
+        const db::Query::Event depois = p->AfterPost;
+        p->AfterPost = [&](db::Query& q) {
             mostrado = Valores(&q);
             depois(q);
         };
+        const auto restaura = qScopeGuard([&] { p->AfterPost = depois; });
         // Before its languages and GTINs exist, as the product's lists save it.
         m.SetValidarTabelasFilhas(false);
         try {
