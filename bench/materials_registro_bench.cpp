@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "Gravador.h"
 #include "database/EmbeddedConnection.h"
 #include "db/Database.h"
 #include "db/Query.h"
@@ -26,43 +27,7 @@ namespace {
 constexpr int kRows = 100000;
 constexpr int kAuditoria = 10000;
 
-// The session the module works on, passing every statement on and keeping them while asked.
-class Gravador : public db::Connection {
-public:
-    struct Passo {
-        enum class Tipo { Executa, Inicia, Confirma, Desfaz } tipo;
-        QString sql;
-        db::BindList binds;
-    };
-
-    explicit Gravador(db::Connection& sessao) : sessao_(sessao) {}
-    bool gravando = false;
-    std::vector<Passo> passos;
-
-    std::unique_ptr<db::Cursor> execute(const QString& sql, const db::BindList& binds) override {
-        if (gravando) passos.push_back({Passo::Tipo::Executa, sql, binds});
-        return sessao_.execute(sql, binds);
-    }
-    bool inTransaction() const override { return sessao_.inTransaction(); }
-    void startTransaction() override {
-        if (gravando) passos.push_back({Passo::Tipo::Inicia, {}, {}});
-        sessao_.startTransaction();
-    }
-    void commit() override {
-        if (gravando) passos.push_back({Passo::Tipo::Confirma, {}, {}});
-        sessao_.commit();
-    }
-    void rollback() override {
-        if (gravando) passos.push_back({Passo::Tipo::Desfaz, {}, {}});
-        sessao_.rollback();
-    }
-    QString userName() const override { return sessao_.userName(); }
-    QString databaseName() const override { return sessao_.databaseName(); }
-    void* nativeHandle() const override { return sessao_.nativeHandle(); }
-
-private:
-    db::Connection& sessao_;
-};
+using bench::Gravador;
 
 // 100,000 materials in 20 groups, each with its default conversion and its stock row; the
 // first with suppliers of its group, a product and 10,000 rows of audit.
@@ -149,13 +114,8 @@ struct Tela {
 
 Tela* tela = nullptr;
 
-// Runs `acao` once recording what it sends, and gives the statements.
 std::vector<Gravador::Passo> grava(const std::function<void()>& acao) {
-    fixture->gravador->passos.clear();
-    fixture->gravador->gravando = true;
-    acao();
-    fixture->gravador->gravando = false;
-    return std::move(fixture->gravador->passos);
+    return bench::Grava(*fixture->gravador, acao);
 }
 
 // Whether two runs sent the same statements with the same binds (the names; values may
@@ -173,27 +133,7 @@ bool mesmos(const std::vector<Gravador::Passo>& a, const std::vector<Gravador::P
 
 // The engine running the recorded statements, every row read.
 void repete(const std::vector<Gravador::Passo>& passos) {
-    db::Connection& c = *fixture->session;
-    QVector<QVariant> row;
-    for (const Gravador::Passo& p : passos) {
-        switch (p.tipo) {
-            case Gravador::Passo::Tipo::Executa: {
-                auto cursor = c.execute(p.sql, p.binds);
-                while (cursor->next(row))
-                    for (const QVariant& v : row) benchmark::DoNotOptimize(v);
-                break;
-            }
-            case Gravador::Passo::Tipo::Inicia:
-                c.startTransaction();
-                break;
-            case Gravador::Passo::Tipo::Confirma:
-                c.commit();
-                break;
-            case Gravador::Passo::Tipo::Desfaz:
-                c.rollback();
-                break;
-        }
-    }
+    bench::Repete(*fixture->session, passos);
 }
 
 void abre() {

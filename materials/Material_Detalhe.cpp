@@ -37,6 +37,7 @@
 #include "materials/Material_Detalhe_Observacao.h"
 #include "materials/Material_Detalhe_Tabela_Preco.h"
 #include "materials/Material_Detalhe_Unidade_Equivalente.h"
+#include "products/Material_Detalhe_Produto.h"
 #include "session/Cadastros.h"
 #include "session/Consultas.h"
 #include "session/Sessao.h"
@@ -206,20 +207,24 @@ const char* const kCotaPrincipalSql = R"(SELECT 1 FROM KORVA_MAT.FAMILIA F
 
 // The sales products of the material.
 const char* const kProdutoSql = R"(SELECT P.*,
-       INF.CODIGO_INSPECAO, INF.DESCRICAO DESCRICAO_INSPECAO_FEDERAL,
-       LE.DESCRICAO DESCRICAO_LAYOUT_ETQ_INTERNA,
-       CA.CODIGO_CAMARA, CA.DESCRICAO DESCRICAO_CAMARA,
-       EA.DESCRICAO DESCRICAO_ENDERECO, EA.BUSCA CODIGO_ENDERECO,
-       CS.DESCRICAO DESCRICAO_CATEGORIA_SIF,
        CF.CODIGO_CLASSIFICACAO CODIGO_CLASSIFICACAO_FISCAL,
-       CF.DESCRICAO DESCRICAO_CLASSIFICACAO_FISCAL, CF.CODIGO_NCM
+       UPPER(SUBSTR(CF.DESCRICAO, 1, 255)) DESCRICAO_CLASSIFICACAO,
+       CF.CODIGO_NCM,
+       INF.CODIGO_INSPECAO,
+       INF.DESCRICAO DESCRICAO_CERTIFICADO_INSPECAO,
+       LE.DESCRICAO DESCRICAO_LAYOUT_ETQ_INTERNA,
+       CS.DESCRICAO DESC_CATEGORIA_SIF,
+       CA.CODIGO_CAMARA,
+       CA.DESCRICAO DESCRICAO_CAMARA,
+       EA.BUSCA CODIGO_ENDERECO,
+       EA.DESCRICAO DESCRICAO_ENDERECO
   FROM KORVA_VEN.V_PRODUTO P
+  LEFT JOIN KORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL
   LEFT JOIN KORVA_PEC.INSPECAO_FEDERAL INF ON INF.ID_INSPECAO_FEDERAL = P.ID_INSPECAO_FEDERAL
   LEFT JOIN KORVA_VEN.LAYOUT_EXP LE ON LE.ID_LAYOUT_EXP = P.ID_LAYOUT_ETQ_INTERNA
+  LEFT JOIN KORVA_VEN.V_CATEGORIA_SIF CS ON CS.ID_CATEGORIA_SIF = P.ID_CATEGORIA_SIF
   LEFT JOIN KORVA_MAT.CAMARA CA ON CA.ID_CAMARA = P.ID_CAMARA
   LEFT JOIN KORVA_MAT.ENDERECO_ALMOXARIFADO EA ON EA.ID_ENDERECO_ALMOXARIFADO = P.ID_ENDERECO_ALMOXARIFADO
-  LEFT JOIN KORVA_VEN.CATEGORIA_SIF CS ON CS.ID_CATEGORIA_SIF = P.ID_CATEGORIA_SIF
-  LEFT JOIN KORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL
  WHERE P.CODIGO_MATERIAL = :CODIGO_MATERIAL
  ORDER BY P.CODIGO_PRODUTO)";
 const char* const kInsereProdutoSql = R"(INSERT /*PRG# 1733*/ INTO KORVA_VEN.PRODUTO
@@ -493,10 +498,6 @@ const char* const kTributacaoInicialSql = R"(SELECT
        (SELECT MIN(CODIGO_SITUACAO_TRIBUTARIA) FROM KORVA_FIS.Situacao_Tributaria) SITUACAO,
        (SELECT MIN(SEQUENCIAL_GRUPO_ICMS) FROM KORVA_VEN.Grupo_ICMS) GRUPO_ICMS
   FROM DUAL)";
-const char* const kLinhaFamiliaSql = R"(SELECT L.CODIGO_LINHA
-  FROM KORVA_MAT.FAMILIA F, KORVA_VEN.LINHA L
- WHERE L.SEQUENCIAL_LINHA = F.SEQUENCIAL_LINHA
-   AND F.CODIGO_FAMILIA = :CODIGO_FAMILIA)";
 const char* const kParametrosIniciaisSql = R"( begin  
   begin 
    KORVA_ven.pkg_produto.setar_parametros_inciais(:p_codigo_material); 
@@ -716,9 +717,13 @@ TF_Material_Detalhe::TF_Material_Detalhe(TF_Material* owner)
     new TF_Material_Detalhe_Fornecimento(this);
     new TF_Detalhe_Material_Enderecamento(this);
     new TF_Material_Detalhe_Observacao(this);
+    produtoForm_ = new TF_Material_Detalhe_Produto(*this, this);
 }
 
-TF_Material_Detalhe::~TF_Material_Detalhe() = default;
+// The product record goes first: its controls are bound to the product list.
+TF_Material_Detalhe::~TF_Material_Detalhe() {
+    delete produtoForm_;
+}
 
 void TF_Material_Detalhe::criaCabecalho() {
     E_CODIGO_MATERIAL = Campo<TDBEdit>(QStringLiteral("E_CODIGO_MATERIAL"), TEXTO("Código"),
@@ -1057,8 +1062,9 @@ void TF_Material_Detalhe::criaProdutos() {
          {QStringLiteral("CODIGO_BARRA"), TEXTO("Código Barras"), 110},
          {QStringLiteral("CODIGO_LINHA"), TEXTO("Linha"), 60}},
         {QStringLiteral("b_adiciona_produto"), TEXTO("&Adiciona"),
-         [this] { adiciona(Q_Produto, "CODIGO_MATERIAL"); }},
-        {QStringLiteral("b_modifica_produto"), TEXTO("&Modifica"), [] {}},
+         [this] { b_adiciona_produtoClick(); }},
+        {QStringLiteral("b_modifica_produto"), TEXTO("&Modifica"),
+         [this] { b_modifica_produtoClick(); }},
         {QStringLiteral("b_exclui_produto"), TEXTO("&Exclui"), [this] { ExcluiLinha(Q_Produto); }});
     b_tabela_preco = new TSpeedButton(ts_Produtos);
     b_tabela_preco->setObjectName(QStringLiteral("b_tabela_preco"));
@@ -1650,7 +1656,7 @@ void TF_Material_Detalhe::Q_MaterialAfterPost() {
         q.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsInteger(codigo());
         q.ExecSQL();
     }
-    if (tipo == QLatin1String("M") && faturado && Q_Produto->Active()) {
+    if (tipo == QLatin1String("M") && faturado && Q_Produto->Active() && !postandoMaterial_) {
         // Every product is sold under the material's bar code and classification.
         for (Q_Produto->First(); !Q_Produto->Eof(); Q_Produto->Next()) {
             Q_Produto->Edit();
@@ -2043,8 +2049,11 @@ void TF_Material_Detalhe::criaDatasets() {
     DSQ_Produto->setObjectName(QStringLiteral("DSQ_Produto"));
     Q_Produto->OnNewRecord = [this](db::Query&) { Q_ProdutoAfterInsert(); };
     Q_Produto->BeforePost = [this](db::Query&) { Q_ProdutoBeforePost(); };
+    Q_Produto->AfterPost = [this](db::Query&) { Q_ProdutoAfterPost(); };
+    Q_AlteraProdutos =
+        NovaConsulta(this, QStringLiteral("Q_AlteraProdutos"), alteraProdutosSql(), kPrograma);
     Q_Produto->AfterScroll = [this](db::Query&) { Q_ProdutoAfterScroll(); };
-    Q_Produto->AfterOpen = [this](db::Query&) { Q_ProdutoAfterScroll(); };
+    Q_Produto->AfterOpen = [this](db::Query&) { Q_ProdutoAfterOpen(); };
 
     // Quotas and fuel origin are the product's, written as each row is posted; neither's
     // statements carry a tag.
@@ -2309,6 +2318,8 @@ void TF_Material_Detalhe::GeraProdutos() {
     const auto produto = [this](const char* name, const QVariant& value) {
         Q_Produto->FieldByName(QString::fromLatin1(name))->SetValue(value);
     };
+    gerandoProdutos_ = true;
+    const auto gerados = qScopeGuard([this] { gerandoProdutos_ = false; });
     // A refused product leaves none of them.
     Q_Produto->Database()->InOwnTransaction([&] {
         try {
@@ -2336,6 +2347,10 @@ void TF_Material_Detalhe::GeraProdutos() {
                 produto("CODIGO_LINHA", de("CODIGO_LINHA"));
                 produto("DESCRICAO_LINHA", de("DESCRICAO_LINHA"));
                 produto("SUBSTITUICAO_PIS_COFINS", 0);
+                // The product's own classification, which its rules ask of a product material,
+                // starts as the material's.
+                produto("CODIGO_CLASSIFICACAO_FISCAL",
+                        campo(QStringLiteral("CODIGO_CLASSIFICACAO_FISCAL"))->Value());
                 tributacaoInicial(*tributacao);
                 Q_Produto->Post();
                 Q_Produto->ApplyUpdates();
@@ -2362,29 +2377,17 @@ void TF_Material_Detalhe::tributacaoInicial(db::Query& tributacao) {
                               QStringLiteral("SEQUENCIAL_GRUPO_ICMS"), QString(), grupo));
 }
 
-void TF_Material_Detalhe::Q_ProdutoAfterInsert() {
-    const auto set = [this](const char* name, const QVariant& value) {
-        Q_Produto->FieldByName(QString::fromLatin1(name))->SetValue(value);
-    };
-    set("SEQUENCIAL_PRODUTO", ProximoSequencial(QStringLiteral("KORVA_VEN.SQ_PRODUTO")));
-    set("CODIGO_MATERIAL", codigo());
-    set("CODIGO_PRODUTO", QString::number(codigo()));
-    set("DESCRICAO_PRODUTO", campo(QStringLiteral("NOME"))->Value());
-    for (const char* name : {"CODIGO_UNIDADE_MEDIDA", "CODIGO_ALMOXARIFADO", "CODIGO_GRUPO"})
-        set(name, campo(QString::fromLatin1(name))->Value());
-    set("QUANTIDADE_CAIXA", 1);
+void TF_Material_Detalhe::b_adiciona_produtoClick() {
+    adiciona(Q_Produto, "CODIGO_MATERIAL");
+    produtoForm_->NovoRegistro(Q_Produto);
 }
 
-void TF_Material_Detalhe::Q_ProdutoBeforePost() {
-    // The line the product is sold in, by its code.
-    const db::Field* linha = Q_Produto->FieldByName(QStringLiteral("CODIGO_LINHA"));
-    if (!linha->IsNull()) {
-        const QVariant sequencial =
-            BuscaCampo(QStringLiteral("KORVA_VEN.LINHA"), QStringLiteral("SEQUENCIAL_LINHA"),
-                       QStringLiteral("CODIGO_LINHA"), QString(), linha->Value());
-        if (!sequencial.isNull())
-            Q_Produto->FieldByName(QStringLiteral("SEQUENCIAL_LINHA"))->SetValue(sequencial);
-    }
+void TF_Material_Detalhe::b_modifica_produtoClick() {
+    if (Q_Produto->Active() && !Q_Produto->IsEmpty()) produtoForm_->AlteraRegistro(Q_Produto);
+}
+
+db::Query* TF_Material_Detalhe::MaterialDataSet() const {
+    return owner_->Q_Material;
 }
 
 void TF_Material_Detalhe::Q_ProdutoAfterScroll() {
@@ -2428,13 +2431,7 @@ void TF_Material_Detalhe::CB_HABILITA_FATURAMENTOClick() {
         ui::Traduz(B_GerarProduto, TEXTO("Gerar Produto"));
         Q_Produto->Append();
         Q_Produto->FieldByName(QStringLiteral("ESPECIE_VOLUME"))->SetAsString(QStringLiteral(" "));
-        db::Query linha;
-        PreparaConsulta(linha, ComPrograma(QString::fromUtf8(kLinhaFamiliaSql), kPrograma));
-        linha.ParamByName(QStringLiteral("CODIGO_FAMILIA"))
-            .SetValue(campo(QStringLiteral("CODIGO_FAMILIA"))->Value());
-        linha.Open();
-        Q_Produto->FieldByName(QStringLiteral("CODIGO_LINHA"))
-            ->SetValue(linha.IsEmpty() ? QVariant() : linha.Fields().at(0)->Value());
+        Q_Produto->FieldByName(QStringLiteral("CODIGO_LINHA"))->SetValue(linhaDaFamilia());
         L_Linha_Produto->Confere();
         tributacaoInicial(
             *AbreConsulta(ComPrograma(QString::fromUtf8(kTributacaoInicialSql), kPrograma)));
@@ -2461,8 +2458,11 @@ void TF_Material_Detalhe::B_GerarProdutoClick() {
         if (Q_Produto->State() == db::DataSetState::Browse) Q_Produto->Edit();
         db::Field* especie = Q_Produto->FieldByName(QStringLiteral("ESPECIE_VOLUME"));
         if (especie->IsNull()) especie->SetAsString(QStringLiteral(" "));
-        Q_Produto->Post();
-        Q_Produto->ApplyUpdates();
+        // What the product's post writes to the products in other units goes with it.
+        Q_Produto->Database()->InOwnTransaction([this] {
+            Q_Produto->Post();
+            Q_Produto->ApplyUpdates();
+        });
         ui::MessageDlg(gerar ? tr("Produto gerado! ") : tr("Produto atualizado! "),
                        ui::Icon::Information, ui::Button::Ok, this);
         if (!Q_Produto->IsEmpty()) {

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "framework/DetailGrid2.h"
+#include "products/RegistroMaterial.h"
 
 namespace db {
 class UpdateSql;
@@ -27,11 +28,12 @@ class TDBNumEdit;
 class TDBRadioGroup;
 class TDateEdit;
 class TF_Material;
+class TF_Material_Detalhe_Produto;
 class TLookupField;
 class TPageControl;
 class TTabSheet;
 
-class TF_Material_Detalhe : public TF_DetailGrid2 {
+class TF_Material_Detalhe : public TF_DetailGrid2, public TRegistroMaterial {
     Q_OBJECT
 
 public:
@@ -172,6 +174,8 @@ public:
 
     // --- datasets
     db::Query* Q_Produto;
+    // The principal product's values written to the products in other units.
+    db::Query* Q_AlteraProdutos;
     db::UpdateSql* Upd_Produto;
     db::DataSource* DSQ_Produto;
     db::Query* Q_Cota;
@@ -262,10 +266,25 @@ public:
     // Sets the quota buttons by the current product.
     void Q_ProdutoAfterScroll();
 
-    // Hooks of the product list: the defaults of a new product and its checks before it is
-    // posted. The product's own rules fill them; the key and the material are set here.
+    // --- the product record and the rules of the product list
+    TF_Material_Detalhe_Produto* ProdutoForm() const { return produtoForm_; }
+    void b_adiciona_produtoClick();
+    void b_modifica_produtoClick();
     void Q_ProdutoAfterInsert();
     void Q_ProdutoBeforePost();
+    void Q_ProdutoAfterPost();
+    // The display formats of the list, then what follows the current product.
+    void Q_ProdutoAfterOpen();
+
+    // TRegistroMaterial
+    db::Query* ProdutoDataSet() const override { return Q_Produto; }
+    db::DataSource* ProdutoSource() const override { return DSQ_Produto; }
+    db::Query* MaterialDataSet() const override;
+    bool ValidarTabelasFilhas() const override { return ValidarTabelasFilhasProduto; }
+    void SetValidarTabelasFilhas(bool value) override { ValidarTabelasFilhasProduto = value; }
+    void validaTabelasFilhasProduto() override;
+    bool validarEstoqueProduto() override;
+    qint64 AlmoxarifadoEtiquetas() const override { return cod_almoxarifado; }
 
 protected:
     void FormShow() override;
@@ -273,6 +292,17 @@ protected:
 
 private:
     TF_Material* owner_;
+    TF_Material_Detalhe_Produto* produtoForm_ = nullptr;
+    // True while the products of the family are made; false outside.
+    bool gerandoProdutos_ = false;
+    // True while a product's classification is posted into the material.
+    bool postandoMaterial_ = false;
+    enum class CaixaProduto { Advertencia, Atencao, Erro, Aviso };
+    [[noreturn]] void recusaProduto(const QString& texto, CaixaProduto caixa,
+                                    QWidget* mostra = nullptr);
+    // The sales line of the material's family.
+    QVariant linhaDaFamilia() const;
+    static QString alteraProdutosSql();
     // The code the form was shown with, put back after a duplicate one.
     QVariant codigoInicial_;
     // The origin setting of the single-phase fuel (ORIGEM_COMBUSTIVEL).

@@ -1286,6 +1286,138 @@
         <source>A data inicial não pode ser maior que a data final.</source>
         <translation>The start date cannot be after the end date.</translation>
     </message>
+    <message>
+        <source>É obrigatório informar o Código do Produto!</source>
+        <translation>The Product Code is required!</translation>
+    </message>
+    <message>
+        <source>Ficha técnica inexistente !</source>
+        <translation>Technical sheet does not exist!</translation>
+    </message>
+    <message>
+        <source>A ficha técnica deve ser do tipo &apos;Produto Acabado&apos; !</source>
+        <translation>The technical sheet must be of type &apos;Finished Product&apos;!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o campo &quot;Classificação Fiscal&quot; na aba &quot;Geral&quot;!</source>
+        <translation>The field &quot;Fiscal Classification&quot; on the &quot;General&quot; tab is required!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O campo Classificação Fiscal deve ser preenchido. Por favor verifique!</source>
+        <translation>ATTENTION: The Fiscal Classification field must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o campo &quot;Espécie&quot;!</source>
+        <translation>The field &quot;Species&quot; is required!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o campo &quot;Grupo ICMS&quot;!</source>
+        <translation>The field &quot;ICMS Group&quot; is required!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso Líquido/Peso Bruto&quot; do produto deve ser maior do que zero!</source>
+        <translation>The product&apos;s &quot;Net Weight/Gross Weight&quot; must be greater than zero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Embalagem Individual&quot; do produto não pode ser menor que zero!</source>
+        <translation>The product&apos;s &quot;Individual Packaging Weight&quot; cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Embalagem Coletiva&quot; do produto não pode ser menor que zero!</source>
+        <translation>The product&apos;s &quot;Collective Packaging Weight&quot; cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Tara Trciária Gancheira&quot; do produto não pode ser menor que zero!</source>
+        <translation>The product&apos;s &quot;Tertiary Hook Rack Tare Weight&quot; cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Tara Terciária Carretilha&quot; do produto não pode ser menor que zero!</source>
+        <translation>The product&apos;s &quot;Tertiary Trolley Tare Weight&quot; cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a Linha do Produto!</source>
+        <translation>The Product Line is required!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Código de Barras do Produto!</source>
+        <translation>The Product Bar Code is required!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Tipo de Conservação do Produto!</source>
+        <translation>The Product Conservation Type is required!</translation>
+    </message>
+    <message>
+        <source>O campo Dias Validade deve ser maior que 0 (zero)!</source>
+        <translation>The Shelf Life Days field must be greater than 0 (zero)!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Apuração do Estoque deste produto está configurada por Peças da Etiqueta e não foi informado o campo &quot;Qde Peças Embalagem&quot;.</source>
+        <translation>Operation not allowed! This product&apos;s Stock Count is set to Label Pieces and the field &quot;Pieces per Package&quot; was not filled in.</translation>
+    </message>
+    <message>
+        <source>Informe este campo na aba &quot;Geral&quot;</source>
+        <translation>Fill in this field on the &quot;General&quot; tab</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Código de Barras informado já foi cadastrado e não pode ser duplicado! Por favor Verifique </source>
+        <translation>ATTENTION: The Bar Code entered is already registered and cannot be duplicated! Please Check </translation>
+    </message>
+    <message>
+        <source>Variação Mínima deve ser maior ou igual a zero!</source>
+        <translation>Minimum Variation must be greater than or equal to zero!</translation>
+    </message>
+    <message>
+        <source>Variação Máxima deve ser maior ou igual a zero!</source>
+        <translation>Maximum Variation must be greater than or equal to zero!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Forma de Movimentação do Produto!</source>
+        <translation>The Product Movement Mode Is Required!</translation>
+    </message>
+    <message>
+        <source>Não foi possível alterar a Forma de Movimentação pois existem etiquetas ativas no estoque(Almoxarifado %1). Efetue um inventário para que as etiquetas sejam canceladas e então proceda com a alteração!</source>
+        <translation>The Movement Mode could not be changed because there are active labels in stock(Warehouse %1). Take an inventory so that the labels are cancelled and then make the change!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É Necessário informar o Percentual de Peso para a Composição, Produto: </source>
+        <translation>ATTENTION: The Weight Percentage for the Composition Is Required, Product: </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Peso Bruto não Pode ser Menor que o Peso Líquido, Verifique a aba &quot;Geral/Expedição&quot;! </source>
+        <translation>ATTENTION: The Gross Weight Cannot be Less than the Net Weight, Check the &quot;General/Shipping&quot; tab! </translation>
+    </message>
+    <message>
+        <source>Informe a Câmara!</source>
+        <translation>Enter the Chamber!</translation>
+    </message>
+    <message>
+        <source>Endereço Almoxarifado não localizado para a Câmara informada!</source>
+        <translation>Warehouse Address not found for the Chamber entered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcada a opção Validar Faixa Peso, porém não foi informado Peso Mínimo. Por favor, verifique!</source>
+        <translation>Attention! The Validate Weight Range option was checked, but no Minimum Weight was entered. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcada a opção Validar Faixa Peso, porém não foi informado Peso Máximo. Por favor, verifique!</source>
+        <translation>Attention! The Validate Weight Range option was checked, but no Maximum Weight was entered. Please check!</translation>
+    </message>
+    <message>
+        <source>Só é permitido realizar Processo de Atualização Etiqueta nos Produtos com Movimentação Automática com Código de Barra!</source>
+        <translation>The Label Update Process is only allowed for Products with Automatic Movement with Bar Code!</translation>
+    </message>
+    <message>
+        <source>Só é permitido marcar &quot;Utiliza etiqueta de peso (prefixo &quot;2&quot;) para separar ou expedir&quot;, caso o produto não permita &quot;Peso Padrão&quot; e for &quot;Etiqueta por Lote&quot;!</source>
+        <translation>&quot;Uses weight label (prefix &quot;2&quot;) to pick or ship&quot; may only be checked if the product does not allow &quot;Standard Weight&quot; and is &quot;Label per Lot&quot;!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar ao menos um Idioma para o Produto!</source>
+        <translation>At least one Language is required for the Product!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar ao menos registro GTIN</source>
+        <translation>At least one GTIN record is required</translation>
+    </message>
 </context>
 <context>
     <name>TF_Material_Detalhe_Conversao_Unidade</name>

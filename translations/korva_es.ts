@@ -1286,6 +1286,138 @@
         <source>A data inicial não pode ser maior que a data final.</source>
         <translation>La fecha inicial no puede ser mayor que la fecha final.</translation>
     </message>
+    <message>
+        <source>É obrigatório informar o Código do Produto!</source>
+        <translation>¡Es obligatorio informar el Código del Producto!</translation>
+    </message>
+    <message>
+        <source>Ficha técnica inexistente !</source>
+        <translation>¡Ficha técnica inexistente!</translation>
+    </message>
+    <message>
+        <source>A ficha técnica deve ser do tipo &apos;Produto Acabado&apos; !</source>
+        <translation>¡La ficha técnica debe ser del tipo &apos;Producto Terminado&apos;!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o campo &quot;Classificação Fiscal&quot; na aba &quot;Geral&quot;!</source>
+        <translation>¡Es obligatorio informar el campo &quot;Clasificación Fiscal&quot; en la pestaña &quot;General&quot;!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O campo Classificação Fiscal deve ser preenchido. Por favor verifique!</source>
+        <translation>ATENCIÓN: El campo Clasificación Fiscal debe informarse. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o campo &quot;Espécie&quot;!</source>
+        <translation>¡Es obligatorio informar el campo &quot;Especie&quot;!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o campo &quot;Grupo ICMS&quot;!</source>
+        <translation>¡Es obligatorio informar el campo &quot;Grupo ICMS&quot;!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso Líquido/Peso Bruto&quot; do produto deve ser maior do que zero!</source>
+        <translation>¡El &quot;Peso Neto/Peso Bruto&quot; del producto debe ser mayor que cero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Embalagem Individual&quot; do produto não pode ser menor que zero!</source>
+        <translation>¡El &quot;Peso del Embalaje Individual&quot; del producto no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Embalagem Coletiva&quot; do produto não pode ser menor que zero!</source>
+        <translation>¡El &quot;Peso del Embalaje Colectivo&quot; del producto no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Tara Trciária Gancheira&quot; do produto não pode ser menor que zero!</source>
+        <translation>¡El &quot;Peso de la Tara Terciaria Gancho&quot; del producto no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Tara Terciária Carretilha&quot; do produto não pode ser menor que zero!</source>
+        <translation>¡El &quot;Peso de la Tara Terciaria Carretilla&quot; del producto no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a Linha do Produto!</source>
+        <translation>¡Es obligatorio informar la Línea del Producto!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Código de Barras do Produto!</source>
+        <translation>¡Es obligatorio informar el Código de Barras del Producto!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Tipo de Conservação do Produto!</source>
+        <translation>¡Es obligatorio informar el Tipo de Conservación del Producto!</translation>
+    </message>
+    <message>
+        <source>O campo Dias Validade deve ser maior que 0 (zero)!</source>
+        <translation>¡El campo Días de Validez debe ser mayor que 0 (cero)!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Apuração do Estoque deste produto está configurada por Peças da Etiqueta e não foi informado o campo &quot;Qde Peças Embalagem&quot;.</source>
+        <translation>¡Operación no permitida! El Cálculo del Stock de este producto está configurado por Piezas de la Etiqueta y no se informó el campo &quot;Cant. Piezas Embalaje&quot;.</translation>
+    </message>
+    <message>
+        <source>Informe este campo na aba &quot;Geral&quot;</source>
+        <translation>Informe este campo en la pestaña &quot;General&quot;</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Código de Barras informado já foi cadastrado e não pode ser duplicado! Por favor Verifique </source>
+        <translation>ATENCIÓN: ¡El Código de Barras informado ya fue registrado y no puede duplicarse! Por favor Verifique </translation>
+    </message>
+    <message>
+        <source>Variação Mínima deve ser maior ou igual a zero!</source>
+        <translation>¡La Variación Mínima debe ser mayor o igual a cero!</translation>
+    </message>
+    <message>
+        <source>Variação Máxima deve ser maior ou igual a zero!</source>
+        <translation>¡La Variación Máxima debe ser mayor o igual a cero!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Forma de Movimentação do Produto!</source>
+        <translation>¡Es Necesario Informar la Forma de Movimiento del Producto!</translation>
+    </message>
+    <message>
+        <source>Não foi possível alterar a Forma de Movimentação pois existem etiquetas ativas no estoque(Almoxarifado %1). Efetue um inventário para que as etiquetas sejam canceladas e então proceda com a alteração!</source>
+        <translation>No fue posible modificar la Forma de Movimiento porque existen etiquetas activas en el stock(Almacén %1). ¡Efectúe un inventario para que las etiquetas sean canceladas y luego proceda con la modificación!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É Necessário informar o Percentual de Peso para a Composição, Produto: </source>
+        <translation>ATENCIÓN: Es Necesario informar el Porcentaje de Peso para la Composición, Producto: </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Peso Bruto não Pode ser Menor que o Peso Líquido, Verifique a aba &quot;Geral/Expedição&quot;! </source>
+        <translation>ATENCIÓN: ¡El Peso Bruto no Puede ser Menor que el Peso Neto, Verifique la pestaña &quot;General/Expedición&quot;! </translation>
+    </message>
+    <message>
+        <source>Informe a Câmara!</source>
+        <translation>¡Informe la Cámara!</translation>
+    </message>
+    <message>
+        <source>Endereço Almoxarifado não localizado para a Câmara informada!</source>
+        <translation>¡Ubicación de Almacén no encontrada para la Cámara informada!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcada a opção Validar Faixa Peso, porém não foi informado Peso Mínimo. Por favor, verifique!</source>
+        <translation>¡Atención! Se marcó la opción Validar Rango Peso, pero no se informó el Peso Mínimo. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcada a opção Validar Faixa Peso, porém não foi informado Peso Máximo. Por favor, verifique!</source>
+        <translation>¡Atención! Se marcó la opción Validar Rango Peso, pero no se informó el Peso Máximo. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Só é permitido realizar Processo de Atualização Etiqueta nos Produtos com Movimentação Automática com Código de Barra!</source>
+        <translation>¡Solo se permite realizar el Proceso de Actualización de Etiqueta en los Productos con Movimiento Automático con Código de Barras!</translation>
+    </message>
+    <message>
+        <source>Só é permitido marcar &quot;Utiliza etiqueta de peso (prefixo &quot;2&quot;) para separar ou expedir&quot;, caso o produto não permita &quot;Peso Padrão&quot; e for &quot;Etiqueta por Lote&quot;!</source>
+        <translation>¡Solo se permite marcar &quot;Utiliza etiqueta de peso (prefijo &quot;2&quot;) para separar o expedir&quot;, si el producto no permite &quot;Peso Estándar&quot; y es &quot;Etiqueta por Lote&quot;!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar ao menos um Idioma para o Produto!</source>
+        <translation>¡Es obligatorio informar al menos un Idioma para el Producto!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar ao menos registro GTIN</source>
+        <translation>Es obligatorio informar al menos un registro GTIN</translation>
+    </message>
 </context>
 <context>
     <name>TF_Material_Detalhe_Conversao_Unidade</name>

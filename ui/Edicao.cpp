@@ -23,6 +23,8 @@ QColor CorSomenteLeitura() {
 }
 
 void PintaFundo(QWidget* w, const QColor& cor) {
+    // An equal palette set again is still announced to the control and all its children.
+    if (w->testAttribute(Qt::WA_SetPalette) && w->palette().color(QPalette::Base) == cor) return;
     QPalette p = w->palette();
     p.setColor(QPalette::Base, cor);
     w->setPalette(p);

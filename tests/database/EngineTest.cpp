@@ -36,7 +36,8 @@ TEST(Engine, OracleResultsThroughTheTranslator) {
     cur.reset();
     // every session compares LIKE with case and folds accented letters
     EXPECT_EQ(scalar(*c, QStringLiteral("SELECT COUNT(*) FROM SYS.USER$ WHERE NAME LIKE 'korva%'")).toInt(), 0);
-    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT COUNT(*) FROM SYS.USER$ WHERE NAME LIKE 'KORVA%'")).toInt(), 2);
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT COUNT(*) FROM SYS.USER$ WHERE NAME LIKE 'KORVA%'")),
+              scalar(*c, QStringLiteral("SELECT COUNT(*) FROM SYS.USER$")));
     EXPECT_EQ(scalar(*c, QStringLiteral("SELECT UPPER('ação') || LOWER('ÇÃO') FROM DUAL")).toString(), "AÇÃOção");
 }
 
@@ -117,7 +118,7 @@ TEST(Engine, SequenceValuesAreNeverReusedAfterRollback) {
     EXPECT_EQ(scalar(*c, QStringLiteral("SELECT SQ_TESTE.NEXTVAL FROM DUAL")).toLongLong(), 15);
     EXPECT_EQ(scalar(*c, QStringLiteral("SELECT SQ_TESTE.CURRVAL FROM DUAL")).toLongLong(), 15);
     // one value per row inside INSERT ... SELECT
-    c->execute(QStringLiteral("CREATE TABLE KORVA_MAT.T_SEQ (ID NUMBER(10), NOME VARCHAR2(10))"));
+    c->execute(QStringLiteral("CREATE TABLE KORVA_MAT.T_SEQ (ID NUMBER(10), NOME VARCHAR2(30))"));
     c->execute(QStringLiteral("INSERT INTO KORVA_MAT.T_SEQ (ID, NOME) SELECT KORVA_MAT.SQ_TESTE.NEXTVAL, NAME FROM SYS.USER$"));
     EXPECT_EQ(scalar(*c, QStringLiteral("SELECT COUNT(DISTINCT ID) FROM KORVA_MAT.T_SEQ")),
               scalar(*c, QStringLiteral("SELECT COUNT(*) FROM SYS.USER$")));

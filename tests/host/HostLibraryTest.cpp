@@ -315,13 +315,14 @@ TEST_F(HostLibraryTest, LibExitThenUnloadLeavesNothingBehind) {
     libExit();
     libExit = nullptr;
     // The report lookup dialog and the modeless window, with the record form it owns and the
-    // forms of the record's side rows, stay until the library goes.
+    // forms of the record's side rows and the product record, stay until the library goes.
     EXPECT_EQ(topLevelNames(QStringLiteral("F_")),
               QStringList({QStringLiteral("F_Detalhe_Material_Enderecamento"),
                            QStringLiteral("F_Material"), QStringLiteral("F_Material_Detalhe"),
                            QStringLiteral("F_Material_Detalhe_Conversao_Unidade"),
                            QStringLiteral("F_Material_Detalhe_Fornecimento"),
                            QStringLiteral("F_Material_Detalhe_Observacao"),
+                           QStringLiteral("F_Material_Detalhe_Produto"),
                            QStringLiteral("F_Material_Detalhe_Unidade_Equivalente"),
                            QStringLiteral("F_PesquisaGlobal5Report")}));
     close(session);

@@ -95,8 +95,9 @@ TEST_F(MaterialPaginasTest, ProductsAreMadeFromTheFamilysSizes) {
         QStringLiteral("E%1| |1|1|000|1").arg(m));
 }
 
-// Two sizes that give the same code: the second is refused, and the first is not kept.
-TEST_F(MaterialPaginasTest, AGenerationTheDatabaseRefusesLeavesNoProduct) {
+// Two sizes that give the same code, and so the same bar code: the second is refused by the
+// products' rules, and the first is not kept.
+TEST_F(MaterialPaginasTest, ARefusedGenerationLeavesNoProduct) {
     const qint64 material = ProdutoSemProdutos(5);
     Exec(
         QStringLiteral("UPDATE KORVA_VEN.TAMANHO SET SUFIXO = NULL, PREFIXO = NULL WHERE "
@@ -108,8 +109,9 @@ TEST_F(MaterialPaginasTest, AGenerationTheDatabaseRefusesLeavesNoProduct) {
         EXPECT_TRUE(f.Q_Produto->IsEmpty());
         f.Cancela();
     });
-    ASSERT_EQ(erros.size(), 1);
-    EXPECT_TRUE(erros.takeFirst().contains(QStringLiteral("ORA-00001")));
+    EXPECT_EQ(script.Messages().last(),
+              QStringLiteral("ATENÇÃO: O Código de Barras informado já foi cadastrado e não pode "
+                             "ser duplicado! Por favor Verifique "));
     EXPECT_TRUE(Produtos(material).isEmpty());
     EXPECT_FALSE(module->Database1->InTransaction());
 }

@@ -1,0 +1,36 @@
+-- Demo: "ALCATRA BOVINA RESFRIADA" 1004 fills every page of the product record. Changing the
+-- creator for the while keeps the change stamp the demo's own fixed date.
+UPDATE KORVA_VEN__PRODUTO
+   SET USUARIO_CRIACAO = USUARIO_CRIACAO || '#',
+       DESCRICAO_EXPORTACAO = 'BEEF RUMP CHILLED',
+       QUANTIDADE_CAIXA_PALLET = 48,
+       CODIGO_UNIDADE_PESO = 'KG',
+       EMBALAGEM = 'CAIXA PAPELÃO 20KG',
+       ID_EMBALAGEM = 1,
+       REGISTRO_ROTULO = '0123/2024',
+       DESCRICAO_MINISTERIO = 'ALCATRA BOVINA RESFRIADA SEM OSSO',
+       QUANTIDADE_EMBALAGEM = 6,
+       TEMPO_INCUBACAO = 48,
+       DESCRICAO_CERTIFICADO = 'CARNE BOVINA RESFRIADA - ALCATRA',
+       NBM = '0201.30.00',
+       OBSERVACAO = 'Embalar a vácuo; manter entre 0 e 4 °C.',
+       REGISTRO_MINISTERIO = 'SIF 1234/0056',
+       CODIGO_TIPO_EMBALAGEM = 1,
+       CODIGO_INAC = 'AL-1004',
+       HAM = 'H1004',
+       UNIDADE_MEDIDA_INDEA = 'KG',
+       CODIGO_EMBALAGEM_INDEA = 1,
+       CPE = '1004',
+       LIMITE_PESO_MINIMO = 1.5,
+       LIMITE_PESO_MAXIMO = 4.5,
+       TIPO_PECA = '1',
+       PESO_EXPED_MINIMO = 18,
+       PESO_EXPED_MAXIMO = 22,
+       UTILIZA_ATUALIZACAO_ETQ_RECP = 1,
+       INGREDIENTES = 'Carne bovina (alcatra). Não contém glúten.'
+ WHERE CODIGO_PRODUTO = '1004';
+UPDATE KORVA_VEN__PRODUTO
+   SET USUARIO_CRIACAO = substr(USUARIO_CRIACAO, 1, length(USUARIO_CRIACAO) - 1),
+       DATA_ALTERACAO = '2024-03-14 08:30:00',
+       USUARIO_ALTERACAO = 'DEMO'
+ WHERE CODIGO_PRODUTO = '1004';
