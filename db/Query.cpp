@@ -780,8 +780,9 @@ void Query::Cancel() {
     const bool inserting = state_ == DataSetState::Insert;
     if (inserting) fire(BeforeScroll, *this);
     if (inserting) {
-        takeRow(cur_);
+        // Browsing already while the row goes: a grid that moves off it must not post it.
         state_ = DataSetState::Browse;
+        takeRow(cur_);
         keepInvariant();
     } else {
         currentRow()->values = editBackup_;
