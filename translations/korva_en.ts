@@ -2081,10 +2081,6 @@
         <translation>The product must have a technical sheet!</translation>
     </message>
     <message>
-        <source>O arquivo não foi encontrado!</source>
-        <translation>The file was not found!</translation>
-    </message>
-    <message>
         <source>Ficha técnica inexistente !</source>
         <translation>Technical sheet does not exist!</translation>
     </message>
@@ -2553,6 +2549,21 @@
     <message>
         <source>Página %1 de %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Arquivos</name>
+    <message>
+        <source>O arquivo não foi encontrado!</source>
+        <translation>The file was not found!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1.</source>
+        <translation>The file %1 could not be opened.</translation>
     </message>
 </context>
 <context>

@@ -2081,10 +2081,6 @@
         <translation>¡Es necesario que exista una ficha técnica relacionada con el producto!</translation>
     </message>
     <message>
-        <source>O arquivo não foi encontrado!</source>
-        <translation>¡No se encontró el archivo!</translation>
-    </message>
-    <message>
         <source>Ficha técnica inexistente !</source>
         <translation>¡Ficha técnica inexistente!</translation>
     </message>
@@ -2553,6 +2549,21 @@
     <message>
         <source>Página %1 de %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Arquivos</name>
+    <message>
+        <source>O arquivo não foi encontrado!</source>
+        <translation>¡No se encontró el archivo!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>No fue posible grabar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1.</source>
+        <translation>No fue posible abrir el archivo %1.</translation>
     </message>
 </context>
 <context>
