@@ -93,9 +93,8 @@ QString PastaArquivos() {
 
 QString NomeArquivo(const QString& nome, const QString& reserva, const QStringList& extensoes,
                     const QString& extensaoPadrao) {
-    QString limpo =
-        nome.mid(std::max(nome.lastIndexOf(QLatin1Char('/')), nome.lastIndexOf(QLatin1Char('\\'))) +
-                 1);
+    QString limpo = nome.mid(
+        std::max(nome.lastIndexOf(QLatin1Char('/')), nome.lastIndexOf(QLatin1Char('\\'))) + 1);
     limpo.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
     qsizetype pontos = 0;
     while (pontos < limpo.size() && limpo.at(pontos) == QLatin1Char('.')) ++pontos;
@@ -112,12 +111,16 @@ QString NomeArquivo(const QString& nome, const QString& reserva, const QStringLi
 }
 
 bool AbreArquivo(const QString& nome, const QByteArray& dados, QWidget* parent) {
+    if (dados.isNull()) {
+        naoEncontrado(parent);
+        return false;
+    }
     const QString pasta = PastaArquivos();
     const QString arquivo = NomeArquivo(nome, QString());
     const QString caminho = QDir(pasta).filePath(arquivo);
     if (pasta.isEmpty() || arquivo.isEmpty()) {
-        erro(QT_TRANSLATE_NOOP("ui::Arquivos", "Não foi possível gravar o arquivo %1."),
-             caminho, parent);
+        erro(QT_TRANSLATE_NOOP("ui::Arquivos", "Não foi possível gravar o arquivo %1."), caminho,
+             parent);
         return false;
     }
     QSaveFile f(caminho);
@@ -125,8 +128,8 @@ bool AbreArquivo(const QString& nome, const QByteArray& dados, QWidget* parent) 
                          f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
                          f.write(dados) == dados.size() && f.commit();
     if (!gravado) {
-        erro(QT_TRANSLATE_NOOP("ui::Arquivos", "Não foi possível gravar o arquivo %1."),
-             caminho, parent);
+        erro(QT_TRANSLATE_NOOP("ui::Arquivos", "Não foi possível gravar o arquivo %1."), caminho,
+             parent);
         return false;
     }
     if (!OpenDocument(caminho)) {

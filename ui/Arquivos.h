@@ -33,12 +33,12 @@ QString PastaArquivos();
 // folder: what follows its last "/" or "\", without control characters or leading dots;
 // `reserva` when nothing is left. With `extensoes` (lower case, with the dot), a name
 // ending in none of them, in any case, gets `extensaoPadrao` added.
-QString NomeArquivo(const QString& nome, const QString& reserva,
-                    const QStringList& extensoes = {}, const QString& extensaoPadrao = {});
+QString NomeArquivo(const QString& nome, const QString& reserva, const QStringList& extensoes = {},
+                    const QString& extensaoPadrao = {});
 
 // Writes `dados` under `nome` (made safe as above) into the folder, readable by the user
 // alone, and opens it. A file that cannot be written or opened is reported (an error box)
-// and gives false.
+// and gives false; so is a file with no contents at all (null: nothing stored).
 bool AbreArquivo(const QString& nome, const QByteArray& dados, QWidget* parent = nullptr);
 // Opens a copy of the file at `caminho` from the folder, under its own name; a file no
 // longer there is reported as LeArquivo reports it, never opened empty.

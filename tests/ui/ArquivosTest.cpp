@@ -56,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNome{"..\\..\\x.Jpeg", "7", true, "x.Jpeg"},
                       CasoNome{"lanca\x01\n\tr.sh", "7", true, "lancar.sh.jpg"},
                       CasoNome{"abre.desktop", "7", true, "abre.desktop.jpg"},
-                      CasoNome{"", "15", true, "15.jpg"},
-                      CasoNome{"pasta/", "15", false, "15"},
+                      CasoNome{"", "15", true, "15.jpg"}, CasoNome{"pasta/", "15", false, "15"},
                       CasoNome{"..", "", false, ""},
                       CasoNome{"ficha técnica.pdf", "", false, "ficha técnica.pdf"}));
 
@@ -72,7 +71,8 @@ protected:
 // its own name, for the user alone, and opened from there.
 TEST_F(ArquivosTest, AStoredFileIsWrittenInOurFolderAndOpened) {
     const QString pasta = ui::PastaArquivos();
-    EXPECT_EQ(pasta, QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("korva")));
+    EXPECT_EQ(pasta,
+              QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("korva")));
     EXPECT_EQ(QFileInfo(pasta).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
 
     ASSERT_TRUE(ui::AbreArquivo(QStringLiteral("../../etiqueta.bmp"), QByteArray("BM\0\1", 4)));
@@ -151,11 +151,11 @@ TEST_P(ArquivosEscolhaTest, AChoiceIsRefusedByItsExtensionOrWhenTheFileIsMissing
     } else {
         script.CancelFile();
     }
-    const QString escolhido = ui::EscolheArquivo(
-        QStringLiteral("Etiqueta"), QStringLiteral("Imagens (*.bmp *.jpg)"),
-        {QStringLiteral(".bmp"), QStringLiteral(".jpg"), QStringLiteral(".BMP"),
-         QStringLiteral(".JPG")},
-        QStringLiteral(" Tipo de Arquivo inválido! "));
+    const QString escolhido =
+        ui::EscolheArquivo(QStringLiteral("Etiqueta"), QStringLiteral("Imagens (*.bmp *.jpg)"),
+                           {QStringLiteral(".bmp"), QStringLiteral(".jpg"), QStringLiteral(".BMP"),
+                            QStringLiteral(".JPG")},
+                           QStringLiteral(" Tipo de Arquivo inválido! "));
     const QString mensagem = QString::fromUtf8(c.mensagem);
     EXPECT_EQ(escolhido, mensagem.isEmpty() && *c.arquivo ? arquivo : QString());
     EXPECT_EQ(script.Messages(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
@@ -163,8 +163,7 @@ TEST_P(ArquivosEscolhaTest, AChoiceIsRefusedByItsExtensionOrWhenTheFileIsMissing
 
 INSTANTIATE_TEST_SUITE_P(
     Escolhas, ArquivosEscolhaTest,
-    ::testing::Values(CasoEscolha{"etiqueta.bmp", true, ""},
-                      CasoEscolha{"ETIQUETA.JPG", true, ""},
+    ::testing::Values(CasoEscolha{"etiqueta.bmp", true, ""}, CasoEscolha{"ETIQUETA.JPG", true, ""},
                       CasoEscolha{"etiqueta.Jpg", true, " Tipo de Arquivo inválido! "},
                       CasoEscolha{"etiqueta.jpeg", true, " Tipo de Arquivo inválido! "},
                       CasoEscolha{"etiqueta.png", true, " Tipo de Arquivo inválido! "},
