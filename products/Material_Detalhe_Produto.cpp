@@ -129,6 +129,8 @@ TF_Material_Detalhe_Produto::TF_Material_Detalhe_Produto(TRegistroMaterial& mate
  WHERE CODIGO_FICHA_TECNICA = :CODIGO_FICHA_TECNICA)"),
                                      kPrograma);
 
+    criaDatasets();
+
     new QVBoxLayout(ClientArea);
     Panel_Cabecalho = NovaCaixa(ClientArea, QStringLiteral("Panel_Cabecalho"));
     criaCabecalho();

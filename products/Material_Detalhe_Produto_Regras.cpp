@@ -75,6 +75,11 @@ bool TF_Material_Detalhe_Produto::administrador() const {
     return PossuiRole(QStringLiteral("KORVA_ADMIN"));
 }
 
+std::optional<QVariantList> TF_Material_Detalhe_Produto::linha(
+    const char* sql, const QVariantMap& parametros) const {
+    return primeiraLinha(sql, parametros);
+}
+
 bool TF_Material_Detalhe_Produto::existe(const char* sql, const QVariantMap& parametros) const {
     return primeiraLinha(sql, parametros).has_value();
 }
@@ -111,6 +116,7 @@ void TF_Material_Detalhe_Produto::FormShow() {
     // 3.
     FirstTabField = E_CODIGO_PRODUTO;
     TF_DetailGrid2::FormShow();
+    AbreListas();
     Q_Tipo_Conservacao->Close();
     Q_Tipo_Conservacao->Open();
     // 4. Set once, when the product is made.

@@ -2088,6 +2088,82 @@
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error attaching the file. Please check.</translation>
     </message>
+    <message>
+        <source>Atenção! A Composição não pode ser excluída!</source>
+        <translation>Attention! The Composition cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>Existem Pedidos Expedidos com o Produto %1.</source>
+        <translation>There are Shipped Orders with the Product %1.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Almoxarifado inexistente ou não permitido ! É necessário informar o Almoxarifado Padrão ou algum pertencente aos Depósitos!</source>
+        <translation>ATTENTION: Warehouse does not exist or is not allowed! Enter the Default Warehouse or one belonging to the Depots!</translation>
+    </message>
+    <message>
+        <source>A soma dos Percentuais para este produto e almoxarifado %1 não pode ultrapassar 100%!</source>
+        <translation>The sum of the Percentages for this product and warehouse %1 cannot exceed 100%!</translation>
+    </message>
+    <message>
+        <source>Produto não encontrado!</source>
+        <translation>Product not found!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É Necessário informar o Percentual de Peso para a Composição</source>
+        <translation>ATTENTION: The Weight Percentage of the Composition is Required</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possivel cadastrar Produtos Similares para este produto pois o mesmo é um produto composto.</source>
+        <translation>Attention! Similar Products cannot be registered for this product because it is a composed product.</translation>
+    </message>
+    <message>
+        <source>Atneção! Ja existe composição cadastrada para este produto, não é possivel cadastrar produtos similares.</source>
+        <translation>Attention! This product already has a composition, similar products cannot be registered.</translation>
+    </message>
+    <message>
+        <source>Porcentagem não deve ultrapassar a 100% !</source>
+        <translation>The percentage must not exceed 100%!</translation>
+    </message>
+    <message>
+        <source>Uso Interno</source>
+        <translation>Internal Use</translation>
+    </message>
+    <message>
+        <source>É necessario que o código de Barras tenha %1 caracteres para o padrão %2!</source>
+        <translation>The Barcode must have %1 characters for the %2 standard!</translation>
+    </message>
+    <message>
+        <source>Para padrão %1 é permitido somente números!</source>
+        <translation>Only digits are allowed for the %1 standard!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o Registro? </source>
+        <translation>Delete the Record? </translation>
+    </message>
+    <message>
+        <source>Imagem não cadastrada ou não é do tipo produtos!</source>
+        <translation>Image not registered or not of the products type!</translation>
+    </message>
+    <message>
+        <source>A ficha técnica deve ser do tipo &apos;Produto Acabado&apos; !</source>
+        <translation>The technical sheet must be of the &apos;Finished Product&apos; type!</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
 </context>
 <context>
     <name>TF_Material_Detalhe_Produto_Template</name>

@@ -2088,6 +2088,82 @@
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error al adjuntar el archivo. Por favor verifique.</translation>
     </message>
+    <message>
+        <source>Atenção! A Composição não pode ser excluída!</source>
+        <translation>¡Atención! ¡La Composición no puede ser borrada!</translation>
+    </message>
+    <message>
+        <source>Existem Pedidos Expedidos com o Produto %1.</source>
+        <translation>Existen Pedidos Despachados con el Producto %1.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Almoxarifado inexistente ou não permitido ! É necessário informar o Almoxarifado Padrão ou algum pertencente aos Depósitos!</source>
+        <translation>ATENCIÓN: ¡Almacén inexistente o no permitido! ¡Es necesario informar el Almacén Estándar o alguno perteneciente a los Depósitos!</translation>
+    </message>
+    <message>
+        <source>A soma dos Percentuais para este produto e almoxarifado %1 não pode ultrapassar 100%!</source>
+        <translation>¡La suma de los Porcentajes para este producto y almacén %1 no puede superar el 100%!</translation>
+    </message>
+    <message>
+        <source>Produto não encontrado!</source>
+        <translation>¡Producto no encontrado!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É Necessário informar o Percentual de Peso para a Composição</source>
+        <translation>ATENCIÓN: Es Necesario informar el Porcentaje de Peso para la Composición</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea borrar el registro?</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possivel cadastrar Produtos Similares para este produto pois o mesmo é um produto composto.</source>
+        <translation>¡Atención! No es posible registrar Productos Similares para este producto pues es un producto compuesto.</translation>
+    </message>
+    <message>
+        <source>Atneção! Ja existe composição cadastrada para este produto, não é possivel cadastrar produtos similares.</source>
+        <translation>¡Atención! Ya existe composición registrada para este producto, no es posible registrar productos similares.</translation>
+    </message>
+    <message>
+        <source>Porcentagem não deve ultrapassar a 100% !</source>
+        <translation>¡El porcentaje no debe superar el 100%!</translation>
+    </message>
+    <message>
+        <source>Uso Interno</source>
+        <translation>Uso Interno</translation>
+    </message>
+    <message>
+        <source>É necessario que o código de Barras tenha %1 caracteres para o padrão %2!</source>
+        <translation>¡Es necesario que el código de Barras tenga %1 caracteres para el estándar %2!</translation>
+    </message>
+    <message>
+        <source>Para padrão %1 é permitido somente números!</source>
+        <translation>¡Para el estándar %1 solo se permiten números!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o Registro? </source>
+        <translation>¿Desea borrar el Registro? </translation>
+    </message>
+    <message>
+        <source>Imagem não cadastrada ou não é do tipo produtos!</source>
+        <translation>¡Imagen no registrada o no es del tipo productos!</translation>
+    </message>
+    <message>
+        <source>A ficha técnica deve ser do tipo &apos;Produto Acabado&apos; !</source>
+        <translation>¡La ficha técnica debe ser del tipo &apos;Producto Terminado&apos;!</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
 </context>
 <context>
     <name>TF_Material_Detalhe_Produto_Template</name>

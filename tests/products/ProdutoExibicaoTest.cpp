@@ -170,7 +170,8 @@ TEST_F(ProdutoTest, AProductShownAfterAnotherInheritsNothing) {
                        "KORVA_VEN.PRODUTO WHERE CODIGO_PRODUTO = '1001'"));
     Exec(
         QStringLiteral("INSERT INTO KORVA_VEN.GRUPO_PRODUTO (ID_GRUPO_PRODUTO, SEQUENCIAL_PRODUTO, "
-                       "PRODUTO_SUBSTITUIDO) SELECT 1, P.SEQUENCIAL_PRODUTO, S.SEQUENCIAL_PRODUTO "
+                       "PRODUTO_SUBSTITUIDO) SELECT KORVA_VEN.SQ_GRUPO_PRODUTO.NEXTVAL, P.SEQUENCIAL_PRODUTO, "
+                       "S.SEQUENCIAL_PRODUTO "
                        "FROM KORVA_VEN.PRODUTO P, KORVA_VEN.PRODUTO S WHERE P.CODIGO_PRODUTO = "
                        "'1001' AND S.CODIGO_PRODUTO = '1002'"));
     Abre(picanha);
