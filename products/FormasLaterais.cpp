@@ -1,6 +1,6 @@
 #include "products/FormasLaterais.h"
 
-#include <QVBoxLayout>
+#include <QFormLayout>
 
 #include "framework/Declaracoes.h"
 #include "framework/DetailGridBase.h"
@@ -12,7 +12,7 @@ void PreparaFormaLateral(TDetailGridBase& form, const QString& name, const TText
     form.SetCaption(caption);
     form.SetPrograma(TF_Material_Detalhe_Produto::kPrograma);
     form.SetDataSource(lista);
-    new QVBoxLayout(form.ClientArea);
+    new QFormLayout(form.ClientArea);
     form.Linhas(form.ClientArea);
 }
 

@@ -15,7 +15,7 @@ class DataSource;
 }
 
 // `form` named `name`, titled `caption`, with the product record's rights, its fields bound
-// to `lista` and laid out in one column of rows.
+// to `lista` and laid out in one box of labelled rows.
 void PreparaFormaLateral(TDetailGridBase& form, const QString& name, const TTexto& caption,
                          db::DataSource* lista);
 

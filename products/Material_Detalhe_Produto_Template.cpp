@@ -118,8 +118,14 @@ TF_Material_Detalhe_Produto_Template::TF_Material_Detalhe_Produto_Template(
     ui::Connect(B_Visualiza_Imagem, &QToolButton::clicked, this,
                 [this] { B_Visualiza_ImagemClick(); });
     // The buttons follow the row's name and image as they change.
-    connect(template_, &db::DataSource::recordChanged, this,
-            [this] { ui::Guarded(this, [this] { botoes(); }); });
+    const auto segue = [this] { ui::Guarded(this, [this] { botoes(); }); };
+    connect(template_, &db::DataSource::recordChanged, this, segue);
+    connect(template_, &db::DataSource::dataChanged, this, [segue](db::Field* f) {
+        static const QStringList seguidos{QStringLiteral("NOME_ARQUIVO_ETIQUETA"),
+                                          QStringLiteral("ID_IMAGEM_ETIQUETA"),
+                                          QStringLiteral("DESC_IMAGEM_ETIQUETA")};
+        if (!f || seguidos.contains(f->FieldName(), Qt::CaseInsensitive)) segue();
+    });
     FirstTabField = E_DESCRICAO_PRODUTO;
 }
 
