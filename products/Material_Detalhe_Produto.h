@@ -12,7 +12,6 @@
 #include "framework/DetailGrid2.h"
 
 class QGroupBox;
-class QTemporaryDir;
 class QToolButton;
 class TDBCheckBox;
 class TDBComboBox;
@@ -400,11 +399,8 @@ private:
     QString fichaTecnica();
     // Stores the document's path in the sheet at once; false when no sheet took it.
     bool gravaDocumento(const QVariant& caminho);
-    // Opens a copy of the stored document from a folder of the form's own.
-    void abreDocumento(const QString& caminho);
 
     TRegistroMaterial& material_;
-    std::unique_ptr<QTemporaryDir> documentos_;
 };
 
 extern TF_Material_Detalhe_Produto* F_Material_Detalhe_Produto;

@@ -2081,10 +2081,6 @@
         <translation>The product must have a technical sheet!</translation>
     </message>
     <message>
-        <source>O arquivo não foi encontrado!</source>
-        <translation>The file was not found!</translation>
-    </message>
-    <message>
         <source>Ficha técnica inexistente !</source>
         <translation>Technical sheet does not exist!</translation>
     </message>
@@ -2167,6 +2163,200 @@
     <message>
         <source>Copiar</source>
         <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Produto_Template</name>
+    <message>
+        <source>Template de Exportação</source>
+        <translation>Export Template</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Product Description</translation>
+    </message>
+    <message>
+        <source>Embalagem Primária</source>
+        <translation>Primary Packaging</translation>
+    </message>
+    <message>
+        <source>Embalagem Secundária</source>
+        <translation>Secondary Packaging</translation>
+    </message>
+    <message>
+        <source>Etiqueta Interna</source>
+        <translation>Inner Label</translation>
+    </message>
+    <message>
+        <source>Etiqueta Externa</source>
+        <translation>Outer Label</translation>
+    </message>
+    <message>
+        <source>Testeira</source>
+        <translation>Front Label</translation>
+    </message>
+    <message>
+        <source>Padrão Limpeza</source>
+        <translation>Cleaning Standard</translation>
+    </message>
+    <message>
+        <source>SIF/DIPOA</source>
+        <translation>SIF/DIPOA</translation>
+    </message>
+    <message>
+        <source>Quantidade Peças</source>
+        <translation>Pieces Quantity</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Peso Padrão</source>
+        <translation>Standard Weight</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Shelf Life</translation>
+    </message>
+    <message>
+        <source>Previsão Início Produção</source>
+        <translation>Expected Production Start</translation>
+    </message>
+    <message>
+        <source>Previsão Embarque</source>
+        <translation>Expected Shipment</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica</source>
+        <translation>Technical Sheet</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica inválida ou não cadastrada.</source>
+        <translation>Technical sheet invalid or not registered.</translation>
+    </message>
+    <message>
+        <source>Etiqueta Interna inválida ou não cadastrada.</source>
+        <translation>Inner label invalid or not registered.</translation>
+    </message>
+    <message>
+        <source>Etiqueta Testeira</source>
+        <translation>Front Label Layout</translation>
+    </message>
+    <message>
+        <source>Etiqueta Testeira inválida ou não cadastrada.</source>
+        <translation>Front label invalid or not registered.</translation>
+    </message>
+    <message>
+        <source>Arquivo Imagem (Impressão)</source>
+        <translation>Image File (Printing)</translation>
+    </message>
+    <message>
+        <source>Arquivo de Imagem inválido ou não cadastrado.</source>
+        <translation>Image file invalid or not registered.</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Arquivo Etiqueta</source>
+        <translation>Label File</translation>
+    </message>
+    <message>
+        <source>Carregar Arquivo</source>
+        <translation>Load File</translation>
+    </message>
+    <message>
+        <source>Visualizar Arquivo</source>
+        <translation>View File</translation>
+    </message>
+    <message>
+        <source>Excluir Arquivo</source>
+        <translation>Delete File</translation>
+    </message>
+    <message>
+        <source> Tipo de Arquivo inválido! </source>
+        <translation> Invalid file type! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Receituario_Detalhe</name>
+    <message>
+        <source>Detalhes do Receituário</source>
+        <translation>Prescription Details</translation>
+    </message>
+    <message>
+        <source>Código Cultura</source>
+        <translation>Crop Code</translation>
+    </message>
+    <message>
+        <source>Código Praga</source>
+        <translation>Pest Code</translation>
+    </message>
+    <message>
+        <source>Código Forma Aplicação</source>
+        <translation>Application Method Code</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnosis</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Unidade Medida Área</source>
+        <translation>Area Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Dose</source>
+        <translation>Dose</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Dosagem de Aplicação</source>
+        <translation>Application Dosage</translation>
+    </message>
+    <message>
+        <source>Formulação</source>
+        <translation>Formulation</translation>
+    </message>
+    <message>
+        <source>Concentração</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>Modalidade Aplicação</source>
+        <translation>Application Mode</translation>
+    </message>
+    <message>
+        <source>Intervalo Segurança</source>
+        <translation>Safety Interval</translation>
+    </message>
+    <message>
+        <source>Manejo</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>Recomendação</source>
+        <translation>Recommendation</translation>
+    </message>
+    <message>
+        <source>Epoca Aplicação</source>
+        <translation>Application Season</translation>
+    </message>
+    <message>
+        <source>Número Aplicações</source>
+        <translation>Number of Applications</translation>
     </message>
 </context>
 <context>
@@ -2385,6 +2575,125 @@
     <message>
         <source>Pag.: %1</source>
         <translation>Page: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProdutoDetalheGuiaEan13</name>
+    <message>
+        <source>Detalhes GTIN</source>
+        <translation>GTIN Details</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Company Code</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Produto_Detalhe_Composicao_Certificado</name>
+    <message>
+        <source>Detalhes da Composição do Certificado e Guia de Trânsito</source>
+        <translation>Certificate and Transit Guide Composition Details</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Percentage</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Produto_Detalhe_Composicao_Produto</name>
+    <message>
+        <source>Detalhes Composição Produto</source>
+        <translation>Product Composition Details</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Participação Financeira</source>
+        <translation>Financial Share</translation>
+    </message>
+    <message>
+        <source>Percentual Peso</source>
+        <translation>Weight Percentage</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Bonificado</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Baixa Estoque</source>
+        <translation>Write Off Stock</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Produto_Detalhe_Descricao</name>
+    <message>
+        <source>Detalhe Descrição Produto</source>
+        <translation>Product Description Detail</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Descrição Ministério</source>
+        <translation>Ministry Description</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Produto_Detalhe_Tabela_Nutricional</name>
+    <message>
+        <source>Detalhes da Tabela Nutricional</source>
+        <translation>Nutrition Table Details</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Percentual Diário</source>
+        <translation>Daily Percentage</translation>
     </message>
 </context>
 <context>
@@ -2629,6 +2938,21 @@
     <message>
         <source>Página %1 de %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Arquivos</name>
+    <message>
+        <source>O arquivo não foi encontrado!</source>
+        <translation>The file was not found!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1.</source>
+        <translation>The file %1 could not be opened.</translation>
     </message>
 </context>
 <context>

@@ -2081,10 +2081,6 @@
         <translation>¡Es necesario que exista una ficha técnica relacionada con el producto!</translation>
     </message>
     <message>
-        <source>O arquivo não foi encontrado!</source>
-        <translation>¡No se encontró el archivo!</translation>
-    </message>
-    <message>
         <source>Ficha técnica inexistente !</source>
         <translation>¡Ficha técnica inexistente!</translation>
     </message>
@@ -2167,6 +2163,200 @@
     <message>
         <source>Copiar</source>
         <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Produto_Template</name>
+    <message>
+        <source>Template de Exportação</source>
+        <translation>Plantilla de Exportación</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Descripción Producto</translation>
+    </message>
+    <message>
+        <source>Embalagem Primária</source>
+        <translation>Embalaje Primario</translation>
+    </message>
+    <message>
+        <source>Embalagem Secundária</source>
+        <translation>Embalaje Secundario</translation>
+    </message>
+    <message>
+        <source>Etiqueta Interna</source>
+        <translation>Etiqueta Interna</translation>
+    </message>
+    <message>
+        <source>Etiqueta Externa</source>
+        <translation>Etiqueta Externa</translation>
+    </message>
+    <message>
+        <source>Testeira</source>
+        <translation>Testera</translation>
+    </message>
+    <message>
+        <source>Padrão Limpeza</source>
+        <translation>Estándar de Limpieza</translation>
+    </message>
+    <message>
+        <source>SIF/DIPOA</source>
+        <translation>SIF/DIPOA</translation>
+    </message>
+    <message>
+        <source>Quantidade Peças</source>
+        <translation>Cantidad Piezas</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Peso Padrão</source>
+        <translation>Peso Estándar</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Previsão Início Produção</source>
+        <translation>Previsión Inicio Producción</translation>
+    </message>
+    <message>
+        <source>Previsão Embarque</source>
+        <translation>Previsión Embarque</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica</source>
+        <translation>Ficha Técnica</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica inválida ou não cadastrada.</source>
+        <translation>Ficha técnica inválida o no registrada.</translation>
+    </message>
+    <message>
+        <source>Etiqueta Interna inválida ou não cadastrada.</source>
+        <translation>Etiqueta interna inválida o no registrada.</translation>
+    </message>
+    <message>
+        <source>Etiqueta Testeira</source>
+        <translation>Etiqueta Testera</translation>
+    </message>
+    <message>
+        <source>Etiqueta Testeira inválida ou não cadastrada.</source>
+        <translation>Etiqueta testera inválida o no registrada.</translation>
+    </message>
+    <message>
+        <source>Arquivo Imagem (Impressão)</source>
+        <translation>Archivo Imagen (Impresión)</translation>
+    </message>
+    <message>
+        <source>Arquivo de Imagem inválido ou não cadastrado.</source>
+        <translation>Archivo de imagen inválido o no registrado.</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>Arquivo Etiqueta</source>
+        <translation>Archivo Etiqueta</translation>
+    </message>
+    <message>
+        <source>Carregar Arquivo</source>
+        <translation>Cargar Archivo</translation>
+    </message>
+    <message>
+        <source>Visualizar Arquivo</source>
+        <translation>Visualizar Archivo</translation>
+    </message>
+    <message>
+        <source>Excluir Arquivo</source>
+        <translation>Borrar Archivo</translation>
+    </message>
+    <message>
+        <source> Tipo de Arquivo inválido! </source>
+        <translation> ¡Tipo de archivo inválido! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Receituario_Detalhe</name>
+    <message>
+        <source>Detalhes do Receituário</source>
+        <translation>Detalles del Recetario</translation>
+    </message>
+    <message>
+        <source>Código Cultura</source>
+        <translation>Código Cultivo</translation>
+    </message>
+    <message>
+        <source>Código Praga</source>
+        <translation>Código Plaga</translation>
+    </message>
+    <message>
+        <source>Código Forma Aplicação</source>
+        <translation>Código Forma Aplicación</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Unidade Medida Área</source>
+        <translation>Unidad Medida Área</translation>
+    </message>
+    <message>
+        <source>Dose</source>
+        <translation>Dosis</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad Medida</translation>
+    </message>
+    <message>
+        <source>Dosagem de Aplicação</source>
+        <translation>Dosificación de Aplicación</translation>
+    </message>
+    <message>
+        <source>Formulação</source>
+        <translation>Formulación</translation>
+    </message>
+    <message>
+        <source>Concentração</source>
+        <translation>Concentración</translation>
+    </message>
+    <message>
+        <source>Modalidade Aplicação</source>
+        <translation>Modalidad Aplicación</translation>
+    </message>
+    <message>
+        <source>Intervalo Segurança</source>
+        <translation>Intervalo Seguridad</translation>
+    </message>
+    <message>
+        <source>Manejo</source>
+        <translation>Manejo</translation>
+    </message>
+    <message>
+        <source>Recomendação</source>
+        <translation>Recomendación</translation>
+    </message>
+    <message>
+        <source>Epoca Aplicação</source>
+        <translation>Época Aplicación</translation>
+    </message>
+    <message>
+        <source>Número Aplicações</source>
+        <translation>Número Aplicaciones</translation>
     </message>
 </context>
 <context>
@@ -2385,6 +2575,125 @@
     <message>
         <source>Pag.: %1</source>
         <translation>Pág.: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProdutoDetalheGuiaEan13</name>
+    <message>
+        <source>Detalhes GTIN</source>
+        <translation>Detalles GTIN</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Código Empresa</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Estándar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Produto_Detalhe_Composicao_Certificado</name>
+    <message>
+        <source>Detalhes da Composição do Certificado e Guia de Trânsito</source>
+        <translation>Detalles de la Composición del Certificado y Guía de Tránsito</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Porcentaje</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Produto_Detalhe_Composicao_Produto</name>
+    <message>
+        <source>Detalhes Composição Produto</source>
+        <translation>Detalles Composición Producto</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Participação Financeira</source>
+        <translation>Participación Financiera</translation>
+    </message>
+    <message>
+        <source>Percentual Peso</source>
+        <translation>Porcentaje Peso</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Bonificado</source>
+        <translation>Bonificado</translation>
+    </message>
+    <message>
+        <source>Baixa Estoque</source>
+        <translation>Baja Stock</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Produto_Detalhe_Descricao</name>
+    <message>
+        <source>Detalhe Descrição Produto</source>
+        <translation>Detalle Descripción Producto</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Descrição Ministério</source>
+        <translation>Descripción Ministerio</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Produto_Detalhe_Tabela_Nutricional</name>
+    <message>
+        <source>Detalhes da Tabela Nutricional</source>
+        <translation>Detalles de la Tabla Nutricional</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Percentual Diário</source>
+        <translation>Porcentaje Diario</translation>
     </message>
 </context>
 <context>
@@ -2629,6 +2938,21 @@
     <message>
         <source>Página %1 de %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Arquivos</name>
+    <message>
+        <source>O arquivo não foi encontrado!</source>
+        <translation>¡No se encontró el archivo!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>No fue posible grabar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1.</source>
+        <translation>No fue posible abrir el archivo %1.</translation>
     </message>
 </context>
 <context>
