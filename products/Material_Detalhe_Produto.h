@@ -328,6 +328,8 @@ public:
 
 protected:
     void FormShow() override;
+    // A view-only product still shows its lists' rows: "Modifica" opens them view-only.
+    void FormActivate() override;
     bool FormCloseQuery() override;
 
 private:

@@ -91,7 +91,24 @@ void TF_Material_Detalhe_Produto::AdicionaLinha(TDetailGridBase* detalhe, db::Qu
 void TF_Material_Detalhe_Produto::ModificaLinha(TDetailGridBase* detalhe, db::Query* lista,
                                                 bool semFilhas) {
     GravaProdutoAntes(semFilhas);
-    if (detalhe) detalhe->AlteraRegistro(lista);
+    if (!detalhe) return;
+    if (!NO_Update) return detalhe->AlteraRegistro(lista);
+    // The product's rights rule its rows: a side form of a program of its own opens them
+    // view-only as well.
+    const int programa = detalhe->Programa();
+    const auto volta = qScopeGuard([&] { detalhe->SetPrograma(programa); });
+    detalhe->SetPrograma(kPrograma);
+    detalhe->AlteraRegistro(lista);
+}
+
+void TF_Material_Detalhe_Produto::FormActivate() {
+    TF_DetailGrid2::FormActivate();
+    if (!NO_Update) return;
+    for (const TGradeFilha* lista :
+         {&Lista_Composicao, &Lista_Descricao, &Lista_Certificado, &Lista_Nutricional, &Lista_EAN13,
+          &Lista_Receituario, &Lista_Template})
+        lista->Modifica->setEnabled(true);
+    Modifica1->setEnabled(true);
 }
 
 void TF_Material_Detalhe_Produto::ExcluiLinhaLista(TDetailGridBase* detalhe, db::Query* lista) {

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 
 #include "ProdutoFixture.h"
 #include "db/Database.h"
@@ -801,4 +802,42 @@ TEST_F(ProdutoListasTest, EachListOpensItsOwnForm) {
         }
         Desiste(f);
     });
+}
+
+// A product the user may only see: no list writes a row or stores the product; its rows
+// open view-only.
+TEST_F(ProdutoListasTest, AViewOnlyProductWritesNoRow) {
+    Exec(
+        QStringLiteral("INSERT INTO KORVA.RESTRICAO_PROGRAMA (USUARIO, PROGRAMA, NO_UPDATE) "
+                       "VALUES ('KORVA', 1737, 1)"));
+    QList<bool> gravou;
+    material->antesDeGravar = [&] { gravou << true; };
+    Altera([&](TF_Material_Detalhe_Produto& f) {
+        for (const char* botao :
+             {"B_Adiciona_Composicao", "B_Exclui_Composicao", "B_Adiciona_Rastreabilidade",
+              "B_Exclui_Rastreabilidade", "B_Adiciona_Descricao", "B_Exclui_Descricao",
+              "B_Adiciona_Certificado", "B_Exclui_Certificado", "B_Adiciona_Nutricional",
+              "B_Exclui_Nutricional", "B_Copia_Nutricional", "B_Adiciona_EAN13", "B_Exclui_EAN13",
+              "B_Adiciona_Receituario", "B_Exclui_Receituario", "B_Adiciona_Pallet",
+              "B_Exclui_Pallet", "B_Exclui_Template"})
+            EXPECT_FALSE(Find<QAbstractButton>(f, botao)->isEnabled()) << botao;
+        // The delete key of a list does nothing either.
+        f.Lista_Similar_Pallet.Grid->setFocus();
+        Press(Qt::Key_D, Qt::ControlModifier);
+        for (const char* botao : {"B_Modifica_Composicao", "B_Modifica_EAN13",
+                                  "B_Modifica_Certificado", "B_Modifica_Template"}) {
+            SCOPED_TRACE(botao);
+            ui::ScriptedModals script;
+            script.OnForm([](QWidget& w) {
+                auto& d = static_cast<TDetailGridBase&>(w);
+                EXPECT_TRUE(d.NO_Update);
+                EXPECT_FALSE(d.B_Grava->isEnabled());
+            });
+            Find<QAbstractButton>(f, botao)->click();
+            EXPECT_EQ(script.Unused(), 0);
+        }
+        QTest::mouseClick(f.B_Sair, Qt::LeftButton);
+    });
+    EXPECT_EQ(gravou, QList<bool>());
+    EXPECT_EQ(Linhas("KORVA_VEN.PRODUTO_SIMILAR_PALLET", "1014"), 2);
 }
