@@ -400,10 +400,10 @@ void TF_Material_Detalhe_Produto::criaDatasets() {
         q.FieldByName(QStringLiteral("CODIGO"))->SetAsInteger(proximoCodigoNutricional());
     };
 
-    const TRegistro ean = lista("EAN13", kEan13Sql, "KORVA_VEN.PRODUTO_EAN",
-                                nomes({"ID_PRODUTO_EAN"}),
-                                nomes({"ID_PRODUTO_EAN", "SEQUENCIAL_PRODUTO", "CODIGO_EMPRESA",
-                                       "EMPRESA", "CODIGO_EAN", "PADRAO"}));
+    const TRegistro ean =
+        lista("EAN13", kEan13Sql, "KORVA_VEN.PRODUTO_EAN", nomes({"ID_PRODUTO_EAN"}),
+              nomes({"ID_PRODUTO_EAN", "SEQUENCIAL_PRODUTO", "CODIGO_EMPRESA", "EMPRESA",
+                     "CODIGO_EAN", "PADRAO"}));
     guarda(ean, Q_EAN13, Upd_EAN13, DS_EAN13);
     Q_EAN13->OnNewRecord = [chaveDe](db::Query& q) {
         chaveDe(q, "ID_PRODUTO_EAN", "KORVA_VEN.SQ_PRODUTO_EAN");
@@ -457,9 +457,7 @@ void TF_Material_Detalhe_Produto::criaDatasets() {
         formato(&q, {"QUANTIDADE"}, "##,###,##0.00");
         formato(&q, {"PERCENTUAL"}, "##0.00");
     };
-    Q_Receituario->AfterOpen = [](db::Query& q) {
-        formato(&q, {"DOSE", "AREA"}, "##,###,##0.00");
-    };
+    Q_Receituario->AfterOpen = [](db::Query& q) { formato(&q, {"DOSE", "AREA"}, "##,###,##0.00"); };
     qryTemplate->AfterOpen = [](db::Query& q) { formato(&q, {"TARA", "PESO_PADRAO"}, ",0.000"); };
 }
 

@@ -3,7 +3,6 @@
 // writes a row stores the product first, so that the row refers to a stored product.
 
 #include <QScopeGuard>
-
 #include <cmath>
 
 #include "db/Database.h"
@@ -123,8 +122,9 @@ void TF_Material_Detalhe_Produto::ArmazenaLinha(db::Query* lista) {
 void TF_Material_Detalhe_Produto::Reabre(db::Query* lista) {
     const QVariant produto = sequencialProduto();
     lista->Close();
-    lista->ParamByName(lista == Q_Receituario ? QStringLiteral("id_produto")
-                                              : QStringLiteral("SEQUENCIAL_PRODUTO"))
+    lista
+        ->ParamByName(lista == Q_Receituario ? QStringLiteral("id_produto")
+                                             : QStringLiteral("SEQUENCIAL_PRODUTO"))
         .SetValue(produto);
     lista->Open();
 }
@@ -147,10 +147,10 @@ void TF_Material_Detalhe_Produto::B_Modifica_ComposicaoClick() {
 
 void TF_Material_Detalhe_Produto::B_Exclui_ComposicaoClick() {
     if (vazia(Q_Composicao)) return;
-    const QVariant empresa = BuscaCampo(
-        QStringLiteral("KORVA_MAT.ALMOXARIFADO"), QStringLiteral("CODIGO_EMPRESA"),
-        QStringLiteral("CODIGO_ALMOXARIFADO"), QString(),
-        campoDe(Q_Composicao, "CODIGO_ALMOXARIFADO")->Value());
+    const QVariant empresa =
+        BuscaCampo(QStringLiteral("KORVA_MAT.ALMOXARIFADO"), QStringLiteral("CODIGO_EMPRESA"),
+                   QStringLiteral("CODIGO_ALMOXARIFADO"), QString(),
+                   campoDe(Q_Composicao, "CODIGO_ALMOXARIFADO")->Value());
     if (existe(R"(SELECT 1
   FROM KORVA_VEN.ITEM_PEDIDO I
   JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO
@@ -202,12 +202,13 @@ void TF_Material_Detalhe_Produto::Q_ComposicaoBeforePost() {
     QList<double> pesos{campoDe(q, "PERCENTUAL_PESO")->AsFloat()};
     {
         db::Query outros;
-        PreparaConsulta(outros, ComPrograma(QStringLiteral(R"(SELECT NVL(PERCENTUAL_PESO, 0) PERCENTUAL_PESO
+        PreparaConsulta(outros,
+                        ComPrograma(QStringLiteral(R"(SELECT NVL(PERCENTUAL_PESO, 0) PERCENTUAL_PESO
   FROM KORVA_VEN.COMPOSICAO
  WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
    AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO
    AND ID_COMPOSICAO <> :SEQUENCIAL_COMPOSICAO)"),
-                                            kPrograma));
+                                    kPrograma));
         outros.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetValue(sequencialProduto());
         outros.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).SetValue(almoxarifado);
         outros.ParamByName(QStringLiteral("SEQUENCIAL_COMPOSICAO"))
@@ -224,10 +225,10 @@ void TF_Material_Detalhe_Produto::Q_ComposicaoBeforePost() {
         ui::Abort();
     }
     // 3. The component must exist; the row keeps its key.
-    const std::optional<QVariantList> componente =
-        linha("SELECT SEQUENCIAL_PRODUTO FROM KORVA_VEN.PRODUTO WHERE CODIGO_PRODUTO = "
-              ":CODIGO_PRODUTO",
-              {{QStringLiteral("CODIGO_PRODUTO"), campoDe(q, "CODIGO_PRODUTO")->Value()}});
+    const std::optional<QVariantList> componente = linha(
+        "SELECT SEQUENCIAL_PRODUTO FROM KORVA_VEN.PRODUTO WHERE CODIGO_PRODUTO = "
+        ":CODIGO_PRODUTO",
+        {{QStringLiteral("CODIGO_PRODUTO"), campoDe(q, "CODIGO_PRODUTO")->Value()}});
     if (!componente) throw db::DatabaseError(tr("Produto não encontrado!"));
     if (campoDe(q, "SEQUENCIAL_PRODUTO_FILHO")->Value() != componente->at(0))
         campoDe(q, "SEQUENCIAL_PRODUTO_FILHO")->SetValue(componente->at(0));
@@ -246,7 +247,8 @@ void TF_Material_Detalhe_Produto::Q_ComposicaoBeforePost() {
 // --- "Composição Rastreabilidade"
 
 void TF_Material_Detalhe_Produto::B_Adiciona_RastreabilidadeClick() {
-    const QVariant codigo = pesquisa(QStringLiteral(R"(SELECT /*PRG #7877 */ P.CODIGO_PRODUTO "Código",
+    const QVariant codigo =
+        pesquisa(QStringLiteral(R"(SELECT /*PRG #7877 */ P.CODIGO_PRODUTO "Código",
        P.DESCRICAO "Descrição"
   FROM KORVA_VEN.PRODUTO P
  WHERE NOT EXISTS (SELECT 1
@@ -254,14 +256,14 @@ void TF_Material_Detalhe_Produto::B_Adiciona_RastreabilidadeClick() {
                     WHERE R.SEQUENCIAL_PRODUTO = %1
                       AND R.SEQUENCIAL_PRODUTO_FILHO = P.SEQUENCIAL_PRODUTO)
  ORDER BY P.DESCRICAO)")
-                                         .arg(chaveProduto()),
-                                     1, 2, kIniciado);
+                     .arg(chaveProduto()),
+                 1, 2, kIniciado);
     if (codigo.isNull()) return;
     GravaProdutoAntes(false);
-    const std::optional<QVariantList> filho =
-        linha("SELECT SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO FROM KORVA_VEN.PRODUTO "
-              "WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO",
-              {{QStringLiteral("CODIGO_PRODUTO"), codigo}});
+    const std::optional<QVariantList> filho = linha(
+        "SELECT SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO FROM KORVA_VEN.PRODUTO "
+        "WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO",
+        {{QStringLiteral("CODIGO_PRODUTO"), codigo}});
     if (!filho) return;
     db::Query* q = Q_ComposicaoRastreabilidade;
     q->Append();
@@ -350,10 +352,10 @@ void TF_Material_Detalhe_Produto::Q_Grupo_ProdutoBeforePost() {
         if (substituido->IsNull() && codigo->AsString().trimmed().isEmpty()) ui::Abort();
         if (descricao->AsString().isEmpty()) {
             // Typed by hand.
-            const std::optional<QVariantList> produto =
-                linha("SELECT SEQUENCIAL_PRODUTO FROM KORVA_VEN.PRODUTO "
-                      "WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO",
-                      {{QStringLiteral("CODIGO_PRODUTO"), codigo->AsString().trimmed()}});
+            const std::optional<QVariantList> produto = linha(
+                "SELECT SEQUENCIAL_PRODUTO FROM KORVA_VEN.PRODUTO "
+                "WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO",
+                {{QStringLiteral("CODIGO_PRODUTO"), codigo->AsString().trimmed()}});
             if (!produto) {
                 ui::MessageDlg(tr("Produto não encontrado!"), ui::Icon::Error, ui::Button::Ok,
                                this);
@@ -361,10 +363,10 @@ void TF_Material_Detalhe_Produto::Q_Grupo_ProdutoBeforePost() {
             }
             substituido->SetValue(produto->at(0));
         }
-        const std::optional<QVariantList> lido =
-            linha("SELECT CODIGO_PRODUTO, DESCRICAO FROM KORVA_VEN.PRODUTO "
-                  "WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO",
-                  {{QStringLiteral("SEQUENCIAL_PRODUTO"), substituido->Value()}});
+        const std::optional<QVariantList> lido = linha(
+            "SELECT CODIGO_PRODUTO, DESCRICAO FROM KORVA_VEN.PRODUTO "
+            "WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO",
+            {{QStringLiteral("SEQUENCIAL_PRODUTO"), substituido->Value()}});
         codigo->SetValue(lido ? lido->at(0) : QVariant());
         descricao->SetValue(lido ? lido->at(1) : QVariant());
     }
@@ -404,10 +406,10 @@ void TF_Material_Detalhe_Produto::Q_DescricaoBeforePost() {
 
 void TF_Material_Detalhe_Produto::Q_Composicao_CertificadoBeforePost() {
     db::Query* q = Q_Composicao_Certificado;
-    const std::optional<QVariantList> soma =
-        linha("SELECT NVL(SUM(PERCENTUAL), 0) FROM KORVA_VEN.COMPOSICAO_CERTIFICADO "
-              "WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO",
-              {{QStringLiteral("SEQUENCIAL_PRODUTO"), sequencialProduto()}});
+    const std::optional<QVariantList> soma = linha(
+        "SELECT NVL(SUM(PERCENTUAL), 0) FROM KORVA_VEN.COMPOSICAO_CERTIFICADO "
+        "WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO",
+        {{QStringLiteral("SEQUENCIAL_PRODUTO"), sequencialProduto()}});
     db::Field* percentual = campoDe(q, "PERCENTUAL");
     QList<double> partes{soma ? soma->at(0).toDouble() : 0.0, percentual->AsFloat()};
     // A changed row's stored share is in the sum already.
@@ -456,16 +458,15 @@ void TF_Material_Detalhe_Produto::Q_EAN13BeforePost() {
         int tamanho;
         const char* descricao;
     };
-    static constexpr Padrao padroes[] = {{"8", 8, "GTIN-08"},
-                                         {"12", 12, "GTIN-12"},
-                                         {"13", 13, "GTIN-13"},
-                                         {"14", 14, "GTIN-14"}};
+    static constexpr Padrao padroes[] = {
+        {"8", 8, "GTIN-08"}, {"12", 12, "GTIN-12"}, {"13", 13, "GTIN-13"}, {"14", 14, "GTIN-14"}};
     const QString padrao = campoDe(q, "PADRAO")->AsString();
     QString descricao = tr("Uso Interno");
     for (const Padrao& p : padroes) {
         if (padrao != QLatin1String(p.codigo)) continue;
         const QString codigo = campoDe(q, "CODIGO_EAN")->AsString().trimmed();
-        const QString nomePadrao = QStringLiteral("GTIN-%1").arg(p.tamanho, 2, 10, QLatin1Char('0'));
+        const QString nomePadrao =
+            QStringLiteral("GTIN-%1").arg(p.tamanho, 2, 10, QLatin1Char('0'));
         if (codigo.size() != p.tamanho) {
             ui::MessageDlg(tr("É necessario que o código de Barras tenha %1 caracteres para o "
                               "padrão %2!")
@@ -503,7 +504,8 @@ void TF_Material_Detalhe_Produto::B_Adiciona_PalletClick() {
                                      2, 1, kContendo);
     if (codigo.isNull()) return;
     GravaProdutoAntes(false);
-    Q_Insere_Pallet->ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetValue(sequencialProduto());
+    Q_Insere_Pallet->ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO"))
+        .SetValue(sequencialProduto());
     Q_Insere_Pallet->ParamByName(QStringLiteral("CODIGO_PRODUTO")).SetValue(codigo);
     Q_Insere_Pallet->Database()->InOwnTransaction([&] { Q_Insere_Pallet->ExecSQL(); });
     Reabre(Q_Similar_Pallet);
@@ -543,17 +545,17 @@ void TF_Material_Detalhe_Produto::qryTemplateBeforePost() {
         campoDe(q, "ID_FICHA_TECNICA")->Clear();
         return;
     }
-    const std::optional<QVariantList> lida =
-        linha("SELECT ID_FICHA_TECNICA, TIPO FROM KORVA_PCP.FICHA_TECNICA "
-              "WHERE CODIGO_FICHA_TECNICA = :CODIGO_FICHA_TECNICA",
-              {{QStringLiteral("CODIGO_FICHA_TECNICA"), ficha}});
+    const std::optional<QVariantList> lida = linha(
+        "SELECT ID_FICHA_TECNICA, TIPO FROM KORVA_PCP.FICHA_TECNICA "
+        "WHERE CODIGO_FICHA_TECNICA = :CODIGO_FICHA_TECNICA",
+        {{QStringLiteral("CODIGO_FICHA_TECNICA"), ficha}});
     if (!lida) {
         ui::MessageDlg(tr("Ficha técnica inexistente !"), ui::Icon::Error, ui::Button::Ok, this);
         ui::Abort();
     }
     if (lida->at(1).toString() != QLatin1String("P")) {
-        ui::MessageDlg(tr("A ficha técnica deve ser do tipo 'Produto Acabado' !"),
-                       ui::Icon::Error, ui::Button::Ok, this);
+        ui::MessageDlg(tr("A ficha técnica deve ser do tipo 'Produto Acabado' !"), ui::Icon::Error,
+                       ui::Button::Ok, this);
         ui::Abort();
     }
     campoDe(q, "ID_FICHA_TECNICA")->SetValue(lida->at(0));

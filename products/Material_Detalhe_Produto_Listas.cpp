@@ -43,10 +43,8 @@ void TF_Material_Detalhe_Produto::criaListas() {
          coluna("PERCENTUAL_PESO", TEXTO("% Peso"))},
         botao("B_Adiciona_Composicao", TEXTO("Adi&ciona"),
               [this] { B_Adiciona_ComposicaoClick(); }),
-        botao("B_Modifica_Composicao", TEXTO("Modifica"),
-              [this] { B_Modifica_ComposicaoClick(); }),
-        botao("B_Exclui_Composicao", TEXTO("E&xclui"),
-              [this] { B_Exclui_ComposicaoClick(); }));
+        botao("B_Modifica_Composicao", TEXTO("Modifica"), [this] { B_Modifica_ComposicaoClick(); }),
+        botao("B_Exclui_Composicao", TEXTO("E&xclui"), [this] { B_Exclui_ComposicaoClick(); }));
     GB_Rastreabilidade = NovoGrupo(ts_Composicao, QStringLiteral("GB_Rastreabilidade"),
                                    TEXTO("Composição Rastreabilidade"));
     delete GB_Rastreabilidade->layout();
@@ -55,27 +53,27 @@ void TF_Material_Detalhe_Produto::criaListas() {
         GB_Rastreabilidade, QStringLiteral("DBGrid_Rastreabilidade"), DS_ComposicaoRastreabilidade,
         {coluna("CODIGO_PRODUTO", TEXTO("Produto")), coluna("DESCRICAO", TEXTO("Descrição"))},
         botao("B_Adiciona_Rastreabilidade", TEXTO("Adi&ciona"),
-              [this] { B_Adiciona_RastreabilidadeClick(); }), {},
-        botao("B_Exclui_Rastreabilidade", TEXTO("E&xclui"),
-              [this] { B_Exclui_RastreabilidadeClick(); }));
-    Lista_Similares = GradeFilha(ts_Similares, QStringLiteral("DBGrid_Similares"), DS_Grupo_Produto,
-                                 {coluna("CODIGO_PRODUTO", TEXTO("Produto")),
-                                  coluna("DESCRICAO_PRODUTO", TEXTO("Descrição"))},
-                                 botao("B_Adiciona_Similar", TEXTO("Adiciona"),
-              [this] { B_Adiciona_SimilarClick(); }), {},
-                                 botao("B_Exclui_Similar", TEXTO("Exclui"),
-              [this] { B_Exclui_SimilarClick(); }));
+              [this] { B_Adiciona_RastreabilidadeClick(); }),
+        {}, botao("B_Exclui_Rastreabilidade", TEXTO("E&xclui"), [this] {
+            B_Exclui_RastreabilidadeClick();
+        }));
+    Lista_Similares = GradeFilha(
+        ts_Similares, QStringLiteral("DBGrid_Similares"), DS_Grupo_Produto,
+        {coluna("CODIGO_PRODUTO", TEXTO("Produto")),
+         coluna("DESCRICAO_PRODUTO", TEXTO("Descrição"))},
+        botao("B_Adiciona_Similar", TEXTO("Adiciona"), [this] { B_Adiciona_SimilarClick(); }), {},
+        botao("B_Exclui_Similar", TEXTO("Exclui"), [this] { B_Exclui_SimilarClick(); }));
     Lista_Descricao =
         GradeFilha(ts_Idiomas, QStringLiteral("DBGrid_Idiomas"), DS_Descricao,
                    {coluna("ID_IDIOMA", TEXTO("Código")), coluna("IDIOMA", TEXTO("Idioma")),
                     coluna("DESCRICAO", TEXTO("Descrição")),
                     coluna("DESCRICAO_MINISTERIO", TEXTO("Descrição Ministério"))},
                    botao("B_Adiciona_Descricao", TEXTO("Adiciona"),
-              [this] { AdicionaLinha(Detalhe_Descricao, Q_Descricao, true); }),
+                         [this] { AdicionaLinha(Detalhe_Descricao, Q_Descricao, true); }),
                    botao("B_Modifica_Descricao", TEXTO("Modifica"),
-              [this] { ModificaLinha(Detalhe_Descricao, Q_Descricao, true); }),
+                         [this] { ModificaLinha(Detalhe_Descricao, Q_Descricao, true); }),
                    botao("B_Exclui_Descricao", TEXTO("Exclui"),
-              [this] { ExcluiLinhaLista(Detalhe_Descricao, Q_Descricao); }));
+                         [this] { ExcluiLinhaLista(Detalhe_Descricao, Q_Descricao); }));
     Lista_Certificado = GradeFilha(
         ts_Certificado, QStringLiteral("DBGrid_Certificado"), DS_Composicao_Certificado,
         {coluna("DESCRICAO", TEXTO("Descrição")), coluna("QUANTIDADE", TEXTO("Quantidade")),
@@ -86,16 +84,16 @@ void TF_Material_Detalhe_Produto::criaListas() {
               [this] { ModificaLinha(Detalhe_Certificado, Q_Composicao_Certificado, false); }),
         botao("B_Exclui_Certificado", TEXTO("Exclui"),
               [this] { excluiComProduto(Detalhe_Certificado, Q_Composicao_Certificado, false); }));
-    Lista_Nutricional =
-        GradeFilha(ts_Tabela_Nutricional, QStringLiteral("DBGrid_Nutricional"), DS_Tabela_Nutricional,
-                   {coluna("CODIGO", TEXTO("Código")), coluna("DESCRICAO", TEXTO("Descrição")),
-                    coluna("QUANTIDADE", TEXTO("Quantidade")),
-                    coluna("PERCENTUAL_DIARIO", TEXTO("Percentual Diário "))},
-                   botao("B_Adiciona_Nutricional", TEXTO("Adiciona"),
+    Lista_Nutricional = GradeFilha(
+        ts_Tabela_Nutricional, QStringLiteral("DBGrid_Nutricional"), DS_Tabela_Nutricional,
+        {coluna("CODIGO", TEXTO("Código")), coluna("DESCRICAO", TEXTO("Descrição")),
+         coluna("QUANTIDADE", TEXTO("Quantidade")),
+         coluna("PERCENTUAL_DIARIO", TEXTO("Percentual Diário "))},
+        botao("B_Adiciona_Nutricional", TEXTO("Adiciona"),
               [this] { AdicionaLinha(Detalhe_Nutricional, Q_Tabela_Nutricional, false); }),
-                   botao("B_Modifica_Nutricional", TEXTO("Modifica"),
+        botao("B_Modifica_Nutricional", TEXTO("Modifica"),
               [this] { ModificaLinha(Detalhe_Nutricional, Q_Tabela_Nutricional, false); }),
-                   botao("B_Exclui_Nutricional", TEXTO("Exclui"),
+        botao("B_Exclui_Nutricional", TEXTO("Exclui"),
               [this] { excluiComProduto(Detalhe_Nutricional, Q_Tabela_Nutricional, false); }));
     // "Copia" stands under the list's own buttons.
     B_Copia_Nutricional = new TSpeedButton(ts_Tabela_Nutricional);
@@ -110,7 +108,8 @@ void TF_Material_Detalhe_Produto::criaListas() {
          coluna("CODIGO_EAN", TEXTO("Código Barras")), coluna("EMPRESA", TEXTO("Empresa")),
          coluna("DESCRICAO_PADRAO", TEXTO("Padrão"))},
         botao("B_Adiciona_EAN13", TEXTO("Adiciona"),
-              [this] { AdicionaLinha(Detalhe_EAN13, Q_EAN13, true); }), botao("B_Modifica_EAN13", TEXTO("Modifica"),
+              [this] { AdicionaLinha(Detalhe_EAN13, Q_EAN13, true); }),
+        botao("B_Modifica_EAN13", TEXTO("Modifica"),
               [this] { ModificaLinha(Detalhe_EAN13, Q_EAN13, true); }),
         botao("B_Exclui_EAN13", TEXTO("Exclui"),
               [this] { excluiComProduto(Detalhe_EAN13, Q_EAN13, true); }));
@@ -132,15 +131,12 @@ void TF_Material_Detalhe_Produto::criaListas() {
     Lista_Similar_Pallet = GradeFilha(
         ts_Similares_Pallet, QStringLiteral("DBGrid_Similar_Pallet"), DS_Similar_Pallet,
         {coluna("CODIGO_PRODUTO", TEXTO("Produto")), coluna("DESCRICAO", TEXTO("Descrição"))},
-        botao("B_Adiciona_Pallet", TEXTO("&Adiciona"),
-              [this] { B_Adiciona_PalletClick(); }), {},
-        botao("B_Exclui_Pallet", TEXTO("&Exclui"),
-              [this] { B_Exclui_PalletClick(); }));
+        botao("B_Adiciona_Pallet", TEXTO("&Adiciona"), [this] { B_Adiciona_PalletClick(); }), {},
+        botao("B_Exclui_Pallet", TEXTO("&Exclui"), [this] { B_Exclui_PalletClick(); }));
     Lista_Template = GradeFilha(
         ts_Template_Exportacao, QStringLiteral("DBGrid_Template"), dsTemplate,
         {coluna("CODIGO_PRODUTO", TEXTO("Produto")), coluna("DESC_PRODUTO", TEXTO("Descrição"))},
-        {}, botao("B_Modifica_Template", TEXTO("Modifica"),
-              [this] { B_Modifica_TemplateClick(); }),
+        {}, botao("B_Modifica_Template", TEXTO("Modifica"), [this] { B_Modifica_TemplateClick(); }),
         botao("B_Exclui_Template", TEXTO("&Exclui"),
               [this] { excluiComProduto(Detalhe_Template, qryTemplate, false); }));
 
