@@ -724,8 +724,8 @@ void Query::beginInsertOrAppend(bool append) {
         fire(OnNewRecord, *this);
     } catch (...) {
         inNewRecord_ = false;
-        takeRow(pos);
         state_ = DataSetState::Browse;
+        takeRow(pos);
         cur_ = previous;
         keepInvariant();
         notify(DataEvent::StateChange);
@@ -780,8 +780,9 @@ void Query::Cancel() {
     const bool inserting = state_ == DataSetState::Insert;
     if (inserting) fire(BeforeScroll, *this);
     if (inserting) {
-        takeRow(cur_);
+        // Browse first: a view whose current row moves as the row leaves must not post it.
         state_ = DataSetState::Browse;
+        takeRow(cur_);
         keepInvariant();
     } else {
         currentRow()->values = editBackup_;

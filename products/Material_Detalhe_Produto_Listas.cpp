@@ -149,7 +149,10 @@ void TF_Material_Detalhe_Produto::criaListas() {
     similares[1].ReadOnly = true;
     Lista_Similares.Grid->SetColumns(similares);
     connect(Lista_Similares.Grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { ui::Guarded(this, [this] { DBGrid_SimilaresColEnter(); }); });
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                if (current.column() == previous.column()) return;
+                ui::Guarded(this, [this] { DBGrid_SimilaresColEnter(); });
+            });
 
     // The traceability grid has no menu of its own.
     Lista_Rastreabilidade.Grid->setContextMenuPolicy(Qt::NoContextMenu);
