@@ -6,12 +6,16 @@
 #include <QLineEdit>
 
 #include "LateraisFixture.h"
+#include "db/Query.h"
+#include "framework/PesquisaBase.h"
 #include "products/Material_Receituario_Detalhe.h"
 #include "products/Produto_Detalhe_Composicao_Certificado.h"
 #include "products/Produto_Detalhe_Composicao_Produto.h"
 #include "products/Produto_Detalhe_Tabela_Nutricional.h"
+#include "session/Consultas.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
+#include "ui/Edicao.h"
 #include "ui/NumEdit.h"
 
 namespace {
@@ -256,4 +260,47 @@ TEST_F(LateraisTest, APrescriptionIsStoredWithItsDosage) {
                  .arg(sequencial))
             .toString(),
         QStringLiteral("SOJA|LAGC|TERR|1.500 KG/UN"));
+}
+
+// The warehouse lookup offers the composed product's own warehouse and those where its
+// material has stock, read by the composition's program; the one chosen is checked as if
+// typed.
+TEST_F(ComposicaoTest, TheWarehouseLookupOffersTheMaterialsOwnAndStockedWarehouses) {
+    db::Query q;
+    PreparaConsulta(q,
+                    QStringLiteral("SELECT M.CODIGO_ALMOXARIFADO FROM KORVA_MAT.MATERIAL M JOIN "
+                                   "KORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL "
+                                   "WHERE P.SEQUENCIAL_PRODUTO = %1 UNION SELECT "
+                                   "E.CODIGO_ALMOXARIFADO FROM KORVA_MAT.ESTOQUE E JOIN "
+                                   "KORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = E.CODIGO_MATERIAL "
+                                   "WHERE P.SEQUENCIAL_PRODUTO = %1")
+                        .arg(sequencial));
+    q.Open();
+    QStringList lista;
+    for (; !q.Eof(); q.Next()) lista << q.Fields().at(0)->AsString();
+    lista.sort();
+    const QString esperados = lista.join(QLatin1Char(','));
+    ui::ScriptedModals script;
+    Edita(false, script, [&](TF_Produto_Detalhe_Composicao_Produto& f) {
+        ui::ScriptedModals dialogo;
+        dialogo.OnForm([&](QWidget& w) {
+            auto& d = dynamic_cast<TPesquisaBase&>(w);
+            EXPECT_TRUE(d.Query->SQLText().contains(QStringLiteral("/*PRG# 1836*/")));
+            QStringList codigos;
+            for (d.Query->First(); !d.Query->Eof(); d.Query->Next())
+                codigos << d.Query->Fields().at(1)->AsString();
+            codigos.sort();
+            EXPECT_EQ(codigos.join(QLatin1Char(',')), esperados);
+            d.Query->Last();
+            d.B_OK->click();
+        });
+        FocaControle(f.L_Almoxarifado->Editor());
+        Press(Qt::Key_F3);
+        EXPECT_EQ(dialogo.Messages(), QStringList());
+        EXPECT_TRUE(lista.contains(
+            f.MainTable->FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"))->AsString()));
+        EXPECT_FALSE(DescricaoDe(f, "E_CODIGO_ALMOXARIFADO").isEmpty());
+        script.Answer(ui::mrNo);
+        f.Close();
+    });
 }
