@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "framework/DetailGrid2.h"
 
@@ -247,7 +248,7 @@ public:
     void AbreListas();
 
     // The side forms that edit one row of a list, through NovoRegistro, AlteraRegistro and
-    // ExcluiRegistro with the list's dataset; a list without its form opens nothing.
+    // ExcluiRegistro with the list's dataset; made with the form, which owns them.
     TDetailGridBase* Detalhe_Composicao = nullptr;
     TDetailGridBase* Detalhe_Descricao = nullptr;
     TDetailGridBase* Detalhe_Certificado = nullptr;
@@ -343,6 +344,7 @@ private:
     void criaNutricionalIndea();
     void criaListas();
     void criaDatasets();
+    void criaFormasLaterais();
     // Stores the product being inserted or changed and edits it again, so that a row added to
     // a list refers to a stored product. `semFilhas`: without asking for its language and
     // GTIN rows (the flag is back on afterwards, whatever the save did).
@@ -401,6 +403,7 @@ private:
     bool gravaDocumento(const QVariant& caminho);
 
     TRegistroMaterial& material_;
+    std::vector<std::unique_ptr<TDetailGridBase>> formasLaterais_;
 };
 
 extern TF_Material_Detalhe_Produto* F_Material_Detalhe_Produto;

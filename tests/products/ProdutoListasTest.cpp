@@ -766,3 +766,39 @@ TEST_F(ProdutoListasTest, ATemplatesImageAndTechnicalSheetAreCheckedBeforeItIsPo
                           .toLongLong());
     }
 }
+
+// Each list's buttons open its own side form on the list's row.
+TEST_F(ProdutoListasTest, EachListOpensItsOwnForm) {
+    struct Caso {
+        const char* botao;
+        const char* classe;
+        db::DataSetState estado;
+    };
+    const Caso casos[] = {
+        {"B_Adiciona_Composicao", "TF_Produto_Detalhe_Composicao_Produto",
+         db::DataSetState::Insert},
+        {"B_Modifica_Composicao", "TF_Produto_Detalhe_Composicao_Produto", db::DataSetState::Edit},
+        {"B_Adiciona_Descricao", "TF_Produto_Detalhe_Descricao", db::DataSetState::Insert},
+        {"B_Modifica_Certificado", "TF_Produto_Detalhe_Composicao_Certificado",
+         db::DataSetState::Edit},
+        {"B_Adiciona_Nutricional", "TF_Produto_Detalhe_Tabela_Nutricional",
+         db::DataSetState::Insert},
+        {"B_Modifica_EAN13", "TF_ProdutoDetalheGuiaEan13", db::DataSetState::Edit},
+        {"B_Adiciona_Receituario", "TF_Material_Receituario_Detalhe", db::DataSetState::Insert},
+        {"B_Modifica_Template", "TF_Material_Detalhe_Produto_Template", db::DataSetState::Edit},
+    };
+    Altera([&](TF_Material_Detalhe_Produto& f) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.botao);
+            ui::ScriptedModals script;
+            script.OnForm([&](QWidget& w) {
+                EXPECT_EQ(QString::fromLatin1(w.metaObject()->className()),
+                          QString::fromLatin1(c.classe));
+                EXPECT_EQ(static_cast<TDetailGridBase&>(w).MainTable->State(), c.estado);
+            });
+            Find<QAbstractButton>(f, c.botao)->click();
+            EXPECT_EQ(script.Unused(), 0);
+        }
+        Desiste(f);
+    });
+}
