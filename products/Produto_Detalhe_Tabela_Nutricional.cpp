@@ -4,6 +4,7 @@
 #include "products/Material_Detalhe_Produto.h"
 #include "ui/DBEdit.h"
 #include "ui/Edicao.h"
+#include "ui/NumEdit.h"
 
 TF_Produto_Detalhe_Tabela_Nutricional* F_Produto_Detalhe_Tabela_Nutricional = nullptr;
 
@@ -17,11 +18,12 @@ TF_Produto_Detalhe_Tabela_Nutricional::TF_Produto_Detalhe_Tabela_Nutricional(
     HabilitaEdicao(E_CODIGO, false);
     E_DESCRICAO = Campo<TDBEdit>(QStringLiteral("E_DESCRICAO"), TEXTO("Descrição"),
                                  QStringLiteral("DESCRICAO"));
-    E_QUANTIDADE = Campo<TDBEdit>(QStringLiteral("E_QUANTIDADE"), TEXTO("Quantidade"),
-                                  QStringLiteral("QUANTIDADE"));
-    E_PERCENTUAL_DIARIO =
-        Campo<TDBEdit>(QStringLiteral("E_PERCENTUAL_DIARIO"), TEXTO("Percentual Diário"),
-                       QStringLiteral("PERCENTUAL_DIARIO"));
+    N_QUANTIDADE = Campo<TDBNumEdit>(QStringLiteral("N_QUANTIDADE"), TEXTO("Quantidade"),
+                                     QStringLiteral("QUANTIDADE"));
+    N_PERCENTUAL_DIARIO =
+        Campo<TDBNumEdit>(QStringLiteral("N_PERCENTUAL_DIARIO"), TEXTO("Percentual Diário"),
+                          QStringLiteral("PERCENTUAL_DIARIO"));
+    for (TDBNumEdit* n : {N_QUANTIDADE, N_PERCENTUAL_DIARIO}) n->SetDecimals(2);
 }
 
 void TF_Produto_Detalhe_Tabela_Nutricional::FormShow() {

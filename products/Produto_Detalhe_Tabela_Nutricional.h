@@ -7,6 +7,7 @@
 #include "framework/DetailGrid2.h"
 
 class TDBEdit;
+class TDBNumEdit;
 
 class TF_Produto_Detalhe_Tabela_Nutricional : public TF_DetailGrid2 {
     Q_OBJECT
@@ -18,9 +19,8 @@ public:
 
     TDBEdit* E_CODIGO;  // shown only
     TDBEdit* E_DESCRICAO;
-    // Amounts as the label prints them ("21 g", "28%").
-    TDBEdit* E_QUANTIDADE;
-    TDBEdit* E_PERCENTUAL_DIARIO;
+    TDBNumEdit* N_QUANTIDADE;
+    TDBNumEdit* N_PERCENTUAL_DIARIO;
 
 protected:
     void FormShow() override;

@@ -178,26 +178,26 @@ TEST_F(LateraisTest, ANutritionLineShowsItsNumberAndIsStored) {
             EXPECT_TRUE(f.E_CODIGO->isReadOnly());
             EXPECT_EQ(QApplication::focusWidget(), f.E_DESCRICAO);
             Digita(f, "E_DESCRICAO", QStringLiteral("FERRO"));
-            Digita(f, "E_QUANTIDADE", QStringLiteral("2,1 mg"));
-            Digita(f, "E_PERCENTUAL_DIARIO", QStringLiteral("15%"));
+            Digita(f, "N_QUANTIDADE", QStringLiteral("2,1"));
+            Digita(f, "N_PERCENTUAL_DIARIO", QStringLiteral("15"));
             f.B_Grava->click();
         });
     ASSERT_TRUE(form->Q_Tabela_Nutricional->Locate(QStringLiteral("CODIGO"), 2));
     Edita<TF_Produto_Detalhe_Tabela_Nutricional>(
         nutricional, form->Q_Tabela_Nutricional, false, script,
         [&](TF_Produto_Detalhe_Tabela_Nutricional& f) {
-            Digita(f, "E_QUANTIDADE", QStringLiteral("22 g"));
+            Digita(f, "N_QUANTIDADE", QStringLiteral("22,5"));
             f.B_Grava->click();
         });
     EXPECT_EQ(script.Messages(), QStringList());
-    EXPECT_EQ(Linha(QStringLiteral("QUANTIDADE || ' ' || PERCENTUAL_DIARIO"),
-                    QStringLiteral("KORVA_VEN.TABELA_NUTRICIONAL"), QStringLiteral("CODIGO = 5"))
-                  .toString(),
-              QStringLiteral("2,1 mg 15%"));
-    EXPECT_EQ(Linha(QStringLiteral("QUANTIDADE"), QStringLiteral("KORVA_VEN.TABELA_NUTRICIONAL"),
-                    QStringLiteral("CODIGO = 2"))
-                  .toString(),
-              QStringLiteral("22 g"));
+    const QString tabela = QStringLiteral("KORVA_VEN.TABELA_NUTRICIONAL");
+    EXPECT_DOUBLE_EQ(
+        Linha(QStringLiteral("QUANTIDADE"), tabela, QStringLiteral("CODIGO = 5")).toDouble(), 2.1);
+    EXPECT_DOUBLE_EQ(
+        Linha(QStringLiteral("PERCENTUAL_DIARIO"), tabela, QStringLiteral("CODIGO = 5")).toDouble(),
+        15);
+    EXPECT_DOUBLE_EQ(
+        Linha(QStringLiteral("QUANTIDADE"), tabela, QStringLiteral("CODIGO = 2")).toDouble(), 22.5);
 }
 
 namespace {
