@@ -133,8 +133,7 @@ public:
     QStringList Documents() const { return texts(ShownModal::Kind::Document); }
     // Answers, inputs, files, refusals and drivers not used yet.
     int Unused() const {
-        return int(answers_.size() + inputs_.size() + files_.size() + refusals_ +
-                   drivers_.size());
+        return int(answers_.size() + inputs_.size() + files_.size() + refusals_ + drivers_.size());
     }
 
 private:
