@@ -17,6 +17,7 @@
 #include "db/FieldKind.h"
 #include "host/KorvaExports.h"
 #include "host/MainForm.h"
+#include "ui/Arquivos.h"
 #include "ui/Modal.h"
 #include "session/DataModule_Library.h"
 #include "framework/Erro.h"
@@ -77,6 +78,7 @@ void releaseModule() {
     release(F_PesquisaGlobal5, o.pesquisaGlobal5);
     release(F_Erro, o.erro);
     release(DataModule_Library, o.dataModule);
+    ui::EsvaziaPastaArquivos();
 }
 
 // The host creates its QApplication before loading the module; a host that loads it

@@ -5,12 +5,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "framework/Declaracoes.h"
 #include "framework/Disposicao.h"
+#include "products/Material_Detalhe_Produto_Template.h"
+#include "products/Material_Receituario_Detalhe.h"
+#include "products/ProdutoDetalheGuiaEan13.h"
+#include "products/Produto_Detalhe_Composicao_Certificado.h"
+#include "products/Produto_Detalhe_Composicao_Produto.h"
+#include "products/Produto_Detalhe_Descricao.h"
+#include "products/Produto_Detalhe_Tabela_Nutricional.h"
 #include "products/RegistroMaterial.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBComboBox.h"
@@ -130,6 +136,8 @@ TF_Material_Detalhe_Produto::TF_Material_Detalhe_Produto(TRegistroMaterial& mate
  WHERE CODIGO_FICHA_TECNICA = :CODIGO_FICHA_TECNICA)"),
                                      kPrograma);
 
+    criaDatasets();
+
     new QVBoxLayout(ClientArea);
     Panel_Cabecalho = NovaCaixa(ClientArea, QStringLiteral("Panel_Cabecalho"));
     criaCabecalho();
@@ -145,7 +153,28 @@ TF_Material_Detalhe_Produto::TF_Material_Detalhe_Produto(TRegistroMaterial& mate
     criaNutricionalIndea();
     criaListas();
     ligaEventos();
+    criaFormasLaterais();
     F_Material_Detalhe_Produto = this;
+}
+
+// The side forms live with the form, each on the list it edits; they are windows of their
+// own, not children of this form.
+void TF_Material_Detalhe_Produto::criaFormasLaterais() {
+    db::DataSource* produto = material_.ProdutoSource();
+    const auto guarda = [this](TDetailGridBase*& detalhe, std::unique_ptr<TDetailGridBase> forma) {
+        detalhe = forma.get();
+        formasLaterais_.push_back(std::move(forma));
+    };
+    guarda(Detalhe_Composicao,
+           std::make_unique<TF_Produto_Detalhe_Composicao_Produto>(DS_Composicao, produto));
+    guarda(Detalhe_Descricao, std::make_unique<TF_Produto_Detalhe_Descricao>(DS_Descricao));
+    guarda(Detalhe_Certificado,
+           std::make_unique<TF_Produto_Detalhe_Composicao_Certificado>(DS_Composicao_Certificado));
+    guarda(Detalhe_Nutricional,
+           std::make_unique<TF_Produto_Detalhe_Tabela_Nutricional>(DS_Tabela_Nutricional));
+    guarda(Detalhe_EAN13, std::make_unique<TF_ProdutoDetalheGuiaEan13>(DS_EAN13, produto));
+    guarda(Detalhe_Receituario, std::make_unique<TF_Material_Receituario_Detalhe>(DS_Receituario));
+    guarda(Detalhe_Template, std::make_unique<TF_Material_Detalhe_Produto_Template>(dsTemplate));
 }
 
 TF_Material_Detalhe_Produto::~TF_Material_Detalhe_Produto() {

@@ -8,11 +8,11 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "framework/DetailGrid2.h"
 
 class QGroupBox;
-class QTemporaryDir;
 class QToolButton;
 class TDBCheckBox;
 class TDBComboBox;
@@ -26,6 +26,9 @@ class TLinkLabel;
 class TPageControl;
 class TRegistroMaterial;
 class TTabSheet;
+namespace db {
+class UpdateSql;
+}  // namespace db
 
 class TF_Material_Detalhe_Produto : public TF_DetailGrid2 {
     Q_OBJECT
@@ -209,6 +212,54 @@ public:
     TGradeFilha Lista_Similar_Pallet;   // "Similares Pallet"
     TGradeFilha Lista_Template;         // "Template Exportação"
 
+    // The lists' datasets, read for the product shown (AbreListas), in this order.
+    db::Query* Q_Composicao;  // cached; its key SEQUENCIAL_COMPOSICAO
+    db::UpdateSql* Upd_Composicao;
+    db::DataSource* DS_Composicao;
+    db::Query* Q_Grupo_Produto;  // similar products: inserted and deleted only
+    db::UpdateSql* Upd_Grupo_Produto;
+    db::DataSource* DS_Grupo_Produto;
+    db::Query* Q_Descricao;  // per language; its texts are stored by the description form
+    db::UpdateSql* Upd_Descricao;
+    db::DataSource* DS_Descricao;
+    db::Query* Q_Composicao_Certificado;
+    db::UpdateSql* Upd_Composicao_Certificado;
+    db::DataSource* DS_Composicao_Certificado;
+    db::Query* Q_Tabela_Nutricional;
+    db::UpdateSql* Upd_Tabela_Nutricional;
+    db::DataSource* DS_Tabela_Nutricional;
+    db::Query* Q_EAN13;
+    db::UpdateSql* Upd_EAN13;
+    db::DataSource* DS_EAN13;
+    db::Query* Q_Receituario;  // parameter id_produto
+    db::UpdateSql* Upd_Receituario;
+    db::DataSource* DS_Receituario;
+    db::Query* Q_Similar_Pallet;  // read only, written by the two statements below
+    db::DataSource* DS_Similar_Pallet;
+    db::Query* Q_Insere_Pallet;  // :SEQUENCIAL_PRODUTO, :CODIGO_PRODUTO of the other product
+    db::Query* Q_Exclui_Pallet;  // :ID_PRODUTO_SIMILAR_PALLET
+    db::Query* Q_ComposicaoRastreabilidade;
+    db::UpdateSql* Upd_ComposicaoRastreabilidade;
+    db::DataSource* DS_ComposicaoRastreabilidade;
+    db::Query* qryTemplate;
+    db::UpdateSql* updTemplate;
+    db::DataSource* dsTemplate;
+    // Reads the ten lists for the product's SEQUENCIAL_PRODUTO.
+    void AbreListas();
+
+    // The side forms that edit one row of a list, through NovoRegistro, AlteraRegistro and
+    // ExcluiRegistro with the list's dataset; made with the form, which owns them.
+    TDetailGridBase* Detalhe_Composicao = nullptr;
+    TDetailGridBase* Detalhe_Descricao = nullptr;
+    TDetailGridBase* Detalhe_Certificado = nullptr;
+    TDetailGridBase* Detalhe_Nutricional = nullptr;
+    TDetailGridBase* Detalhe_EAN13 = nullptr;
+    TDetailGridBase* Detalhe_Receituario = nullptr;
+    TDetailGridBase* Detalhe_Template = nullptr;
+
+    // Shares added as decimals and rounded to hundredths, half to even.
+    static double SomaPercentuais(const QList<double>& valores);
+
     // The conservation types the drop-down list offers.
     db::Query* Q_Tipo_Conservacao;
     db::DataSource* DS_Tipo_Conservacao;
@@ -248,12 +299,37 @@ public:
     void B_Anexa_DocumentoClick();
     void B_Remove_DocumentoClick();
     void LB_DocumentoClick();
+    // The lists' buttons and rows.
+    void B_Adiciona_ComposicaoClick();
+    void B_Modifica_ComposicaoClick();
+    void B_Exclui_ComposicaoClick();
+    void Q_ComposicaoBeforePost();
+    void B_Adiciona_RastreabilidadeClick();
+    void B_Exclui_RastreabilidadeClick();
+    void B_Adiciona_SimilarClick();
+    void B_Exclui_SimilarClick();
+    // Entering any column of the similar products edits the row's code.
+    void DBGrid_SimilaresColEnter();
+    // F3 in the code of a similar product being edited; gives nothing for the cell to write.
+    QVariant DBGrid_SimilaresLookup();
+    void Q_Grupo_ProdutoBeforePost();
+    void Q_Grupo_ProdutoAfterPost();
+    void Q_DescricaoBeforePost();
+    void Q_Composicao_CertificadoBeforePost();
+    void B_Copia_NutricionalClick();
+    void Q_EAN13BeforePost();
+    void B_Adiciona_PalletClick();
+    void B_Exclui_PalletClick();
+    void B_Modifica_TemplateClick();
+    void qryTemplateBeforePost();
     // Saves and closes with the child tables checked; a product still being inserted
     // afterwards (the save failed) does not ask for them any more.
     void B_GravaClick() override;
 
 protected:
     void FormShow() override;
+    // A view-only product still shows its lists' rows: "Modifica" opens them view-only.
+    void FormActivate() override;
     bool FormCloseQuery() override;
 
 private:
@@ -269,6 +345,26 @@ private:
     void criaRendimentoRecepcao();
     void criaNutricionalIndea();
     void criaListas();
+    void criaDatasets();
+    void criaFormasLaterais();
+    // Stores the product being inserted or changed and edits it again, so that a row added to
+    // a list refers to a stored product. `semFilhas`: without asking for its language and
+    // GTIN rows (the flag is back on afterwards, whatever the save did).
+    void GravaProdutoAntes(bool semFilhas);
+    void AdicionaLinha(TDetailGridBase* detalhe, db::Query* lista, bool semFilhas);
+    void ModificaLinha(TDetailGridBase* detalhe, db::Query* lista, bool semFilhas);
+    // The base's delete of the list's current row (its side form's when it has one).
+    void ExcluiLinhaLista(TDetailGridBase* detalhe, db::Query* lista);
+    // The same after storing the product; nothing on an empty list.
+    void excluiComProduto(TDetailGridBase* detalhe, db::Query* lista, bool semFilhas);
+    // Stores a list's pending rows at once; on failure they are undone.
+    void ArmazenaLinha(db::Query* lista);
+    // Reads a list again for the product.
+    void Reabre(db::Query* lista);
+    qint64 chaveProduto() const;
+    QVariant sequencialProduto() const;
+    // The next line number of the product's nutrition table: the largest stored plus 1.
+    int proximoCodigoNutricional() const;
     void ligaEventos();
     // The product's field, its value while the form shows it.
     db::Field* campo(const char* name) const;
@@ -278,6 +374,8 @@ private:
     bool principal() const;
     bool administrador() const;
     QVariant codigoMaterial() const;
+    // The first row of the tagged statement `sql` with its parameters bound; none without.
+    std::optional<QVariantList> linha(const char* sql, const QVariantMap& parametros) const;
     // Whether the tagged statement `sql` finds a row, with its parameters bound.
     bool existe(const char* sql, const QVariantMap& parametros) const;
     // Whether the product has rows in `tabela` (by its SEQUENCIAL_PRODUTO).
@@ -305,11 +403,9 @@ private:
     QString fichaTecnica();
     // Stores the document's path in the sheet at once; false when no sheet took it.
     bool gravaDocumento(const QVariant& caminho);
-    // Opens a copy of the stored document from a folder of the form's own.
-    void abreDocumento(const QString& caminho);
 
     TRegistroMaterial& material_;
-    std::unique_ptr<QTemporaryDir> documentos_;
+    std::vector<std::unique_ptr<TDetailGridBase>> formasLaterais_;
 };
 
 extern TF_Material_Detalhe_Produto* F_Material_Detalhe_Produto;

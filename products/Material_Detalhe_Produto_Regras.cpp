@@ -2,21 +2,19 @@
 // code's exit with the bar code it brings, the exits of the code fields, the guards of
 // single settings.
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
 #include "db/Field.h"
 #include "framework/Declaracoes.h"
+#include "products/LinhaProduto.h"
 #include "products/Material_Detalhe_Produto.h"
 #include "products/RegistroMaterial.h"
 #include "session/Consultas.h"
 #include "session/Sessao.h"
 #include "ui/Abort.h"
+#include "ui/Arquivos.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBComboBox.h"
 #include "ui/DBEdit.h"
@@ -34,29 +32,15 @@ bool marcado(const db::Field* f) {
     return f->AsInteger() == 1;
 }
 
-// The name of a file in a path written on any system.
-QString nomeDoArquivo(const QString& caminho) {
-    return caminho.mid(
-        std::max(caminho.lastIndexOf(QLatin1Char('/')), caminho.lastIndexOf(QLatin1Char('\\'))) +
-        1);
-}
-
 // Writes a field only when the value changes: a rule run again leaves the row as it was.
 void escreve(db::Field* f, const QVariant& valor) {
     if (f->Value() != valor) f->SetValue(valor);
 }
 
-// The first row of a tagged statement with its parameters bound; none when it finds none.
+// The first row of a statement of this form, with its parameters bound.
 std::optional<QVariantList> primeiraLinha(const char* sql, const QVariantMap& parametros) {
-    db::Query q;
-    PreparaConsulta(q, ComPrograma(QString::fromUtf8(sql), TF_Material_Detalhe_Produto::kPrograma));
-    for (auto it = parametros.begin(); it != parametros.end(); ++it)
-        q.ParamByName(it.key()).SetValue(it.value());
-    q.Open();
-    if (q.IsEmpty()) return std::nullopt;
-    QVariantList row;
-    for (const db::Field* f : q.Fields()) row << f->Value();
-    return row;
+    return PrimeiraLinha(QString::fromUtf8(sql), parametros,
+                         TF_Material_Detalhe_Produto::kPrograma);
 }
 
 }  // namespace
@@ -89,6 +73,11 @@ QVariant TF_Material_Detalhe_Produto::codigoMaterial() const {
 
 bool TF_Material_Detalhe_Produto::administrador() const {
     return PossuiRole(QStringLiteral("KORVA_ADMIN"));
+}
+
+std::optional<QVariantList> TF_Material_Detalhe_Produto::linha(
+    const char* sql, const QVariantMap& parametros) const {
+    return primeiraLinha(sql, parametros);
 }
 
 bool TF_Material_Detalhe_Produto::existe(const char* sql, const QVariantMap& parametros) const {
@@ -127,6 +116,7 @@ void TF_Material_Detalhe_Produto::FormShow() {
     // 3.
     FirstTabField = E_CODIGO_PRODUTO;
     TF_DetailGrid2::FormShow();
+    AbreListas();
     Q_Tipo_Conservacao->Close();
     Q_Tipo_Conservacao->Open();
     // 4. Set once, when the product is made.
@@ -197,12 +187,8 @@ void TF_Material_Detalhe_Produto::RegrasPesoPadrao() {
 }
 
 void TF_Material_Detalhe_Produto::MostraDocumento() {
-    QString caminho = campo("CAMINHO_DOCUMENTO")->AsString();
-    // The name of a path written on any system.
-    caminho = caminho.mid(
-        std::max(caminho.lastIndexOf(QLatin1Char('/')), caminho.lastIndexOf(QLatin1Char('\\'))) +
-        1);
-    ui::Traduz(LB_Documento, caminho.isEmpty() ? TEXTO("Nenhum") : TTexto(caminho));
+    const QString nome = ui::NomeArquivo(campo("CAMINHO_DOCUMENTO")->AsString(), QString());
+    ui::Traduz(LB_Documento, nome.isEmpty() ? TEXTO("Nenhum") : TTexto(nome));
 }
 
 void TF_Material_Detalhe_Produto::RegrasPedidoManual() {
@@ -557,13 +543,9 @@ bool TF_Material_Detalhe_Produto::gravaDocumento(const QVariant& caminho) {
 
 void TF_Material_Detalhe_Produto::B_Anexa_DocumentoClick() {
     fichaTecnica();
-    const QString arquivo = ui::OpenFileName(tr("Documento"), QString(), this);
+    const QString arquivo = ui::EscolheArquivo(tr("Documento"), QString(), {}, QString(), this);
     if (arquivo.isEmpty()) return;
-    if (!QFileInfo(arquivo).isFile()) {
-        ui::MessageDlg(tr("O arquivo não foi encontrado!"), ui::Icon::Error, ui::Button::Ok, this);
-        ui::Abort();
-    }
-    ui::Traduz(LB_Documento, TTexto(nomeDoArquivo(arquivo)));
+    ui::Traduz(LB_Documento, TTexto(ui::NomeArquivo(arquivo, QString())));
     QString erro;
     try {
         // A sheet that took no path was not attached to.
@@ -591,28 +573,8 @@ void TF_Material_Detalhe_Produto::LB_DocumentoClick() {
     }
     const QString caminho = campo("CAMINHO_DOCUMENTO")->AsString();
     if (caminho.isEmpty()) return B_Anexa_DocumentoClick();
-    abreDocumento(caminho);
-}
-
-// The copy goes under the document's own name into a folder of ours, and nowhere else,
-// whatever the stored path says; a document no longer there is an error, not an empty file.
-void TF_Material_Detalhe_Produto::abreDocumento(const QString& caminho) {
-    const QString nome = nomeDoArquivo(caminho);
-    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..") ||
-        !QFileInfo(caminho).isFile()) {
-        ui::MessageDlg(tr("O arquivo não foi encontrado!"), ui::Icon::Error, ui::Button::Ok, this);
-        ui::Abort();
-    }
-    if (!documentos_ || !documentos_->isValid())
-        documentos_ = std::make_unique<QTemporaryDir>(QDir::tempPath() +
-                                                      QStringLiteral("/korva-documentos-XXXXXX"));
-    const QString copia = QDir(documentos_->path()).filePath(nome);
-    QFile::remove(copia);
-    if (!QFile::copy(caminho, copia)) {
-        ui::MessageDlg(tr("O arquivo não foi encontrado!"), ui::Icon::Error, ui::Button::Ok, this);
-        ui::Abort();
-    }
-    ui::OpenDocument(copia);
+    // A copy under the document's own name, from our folder whatever the stored path says.
+    ui::AbreCopia(caminho, this);
 }
 
 // --- saving and closing

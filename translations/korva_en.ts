@@ -2312,16 +2312,282 @@
         <translation>The product must have a technical sheet!</translation>
     </message>
     <message>
-        <source>O arquivo não foi encontrado!</source>
-        <translation>The file was not found!</translation>
-    </message>
-    <message>
         <source>Ficha técnica inexistente !</source>
         <translation>Technical sheet does not exist!</translation>
     </message>
     <message>
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error attaching the file. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! A Composição não pode ser excluída!</source>
+        <translation>Attention! The Composition cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>Existem Pedidos Expedidos com o Produto %1.</source>
+        <translation>There are Shipped Orders with the Product %1.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Almoxarifado inexistente ou não permitido ! É necessário informar o Almoxarifado Padrão ou algum pertencente aos Depósitos!</source>
+        <translation>ATTENTION: Warehouse does not exist or is not allowed! Enter the Default Warehouse or one belonging to the Depots!</translation>
+    </message>
+    <message>
+        <source>A soma dos Percentuais para este produto e almoxarifado %1 não pode ultrapassar 100%!</source>
+        <translation>The sum of the Percentages for this product and warehouse %1 cannot exceed 100%!</translation>
+    </message>
+    <message>
+        <source>Produto não encontrado!</source>
+        <translation>Product not found!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É Necessário informar o Percentual de Peso para a Composição</source>
+        <translation>ATTENTION: The Weight Percentage of the Composition is Required</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possivel cadastrar Produtos Similares para este produto pois o mesmo é um produto composto.</source>
+        <translation>Attention! Similar Products cannot be registered for this product because it is a composed product.</translation>
+    </message>
+    <message>
+        <source>Atneção! Ja existe composição cadastrada para este produto, não é possivel cadastrar produtos similares.</source>
+        <translation>Attention! This product already has a composition, similar products cannot be registered.</translation>
+    </message>
+    <message>
+        <source>Porcentagem não deve ultrapassar a 100% !</source>
+        <translation>The percentage must not exceed 100%!</translation>
+    </message>
+    <message>
+        <source>Uso Interno</source>
+        <translation>Internal Use</translation>
+    </message>
+    <message>
+        <source>É necessario que o código de Barras tenha %1 caracteres para o padrão %2!</source>
+        <translation>The Barcode must have %1 characters for the %2 standard!</translation>
+    </message>
+    <message>
+        <source>Para padrão %1 é permitido somente números!</source>
+        <translation>Only digits are allowed for the %1 standard!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o Registro? </source>
+        <translation>Delete the Record? </translation>
+    </message>
+    <message>
+        <source>Imagem não cadastrada ou não é do tipo produtos!</source>
+        <translation>Image not registered or not of the products type!</translation>
+    </message>
+    <message>
+        <source>A ficha técnica deve ser do tipo &apos;Produto Acabado&apos; !</source>
+        <translation>The technical sheet must be of the &apos;Finished Product&apos; type!</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Produto_Template</name>
+    <message>
+        <source>Template de Exportação</source>
+        <translation>Export Template</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Product Description</translation>
+    </message>
+    <message>
+        <source>Embalagem Primária</source>
+        <translation>Primary Packaging</translation>
+    </message>
+    <message>
+        <source>Embalagem Secundária</source>
+        <translation>Secondary Packaging</translation>
+    </message>
+    <message>
+        <source>Etiqueta Interna</source>
+        <translation>Inner Label</translation>
+    </message>
+    <message>
+        <source>Etiqueta Externa</source>
+        <translation>Outer Label</translation>
+    </message>
+    <message>
+        <source>Testeira</source>
+        <translation>Front Label</translation>
+    </message>
+    <message>
+        <source>Padrão Limpeza</source>
+        <translation>Cleaning Standard</translation>
+    </message>
+    <message>
+        <source>SIF/DIPOA</source>
+        <translation>SIF/DIPOA</translation>
+    </message>
+    <message>
+        <source>Quantidade Peças</source>
+        <translation>Pieces Quantity</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Peso Padrão</source>
+        <translation>Standard Weight</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Shelf Life</translation>
+    </message>
+    <message>
+        <source>Previsão Início Produção</source>
+        <translation>Expected Production Start</translation>
+    </message>
+    <message>
+        <source>Previsão Embarque</source>
+        <translation>Expected Shipment</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica</source>
+        <translation>Technical Sheet</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica inválida ou não cadastrada.</source>
+        <translation>Technical sheet invalid or not registered.</translation>
+    </message>
+    <message>
+        <source>Etiqueta Interna inválida ou não cadastrada.</source>
+        <translation>Inner label invalid or not registered.</translation>
+    </message>
+    <message>
+        <source>Etiqueta Testeira</source>
+        <translation>Front Label Layout</translation>
+    </message>
+    <message>
+        <source>Etiqueta Testeira inválida ou não cadastrada.</source>
+        <translation>Front label invalid or not registered.</translation>
+    </message>
+    <message>
+        <source>Arquivo Imagem (Impressão)</source>
+        <translation>Image File (Printing)</translation>
+    </message>
+    <message>
+        <source>Arquivo de Imagem inválido ou não cadastrado.</source>
+        <translation>Image file invalid or not registered.</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Arquivo Etiqueta</source>
+        <translation>Label File</translation>
+    </message>
+    <message>
+        <source>Carregar Arquivo</source>
+        <translation>Load File</translation>
+    </message>
+    <message>
+        <source>Visualizar Arquivo</source>
+        <translation>View File</translation>
+    </message>
+    <message>
+        <source>Excluir Arquivo</source>
+        <translation>Delete File</translation>
+    </message>
+    <message>
+        <source> Tipo de Arquivo inválido! </source>
+        <translation> Invalid file type! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Receituario_Detalhe</name>
+    <message>
+        <source>Detalhes do Receituário</source>
+        <translation>Prescription Details</translation>
+    </message>
+    <message>
+        <source>Código Cultura</source>
+        <translation>Crop Code</translation>
+    </message>
+    <message>
+        <source>Código Praga</source>
+        <translation>Pest Code</translation>
+    </message>
+    <message>
+        <source>Código Forma Aplicação</source>
+        <translation>Application Method Code</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnosis</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Unidade Medida Área</source>
+        <translation>Area Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Dose</source>
+        <translation>Dose</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Dosagem de Aplicação</source>
+        <translation>Application Dosage</translation>
+    </message>
+    <message>
+        <source>Formulação</source>
+        <translation>Formulation</translation>
+    </message>
+    <message>
+        <source>Concentração</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>Modalidade Aplicação</source>
+        <translation>Application Mode</translation>
+    </message>
+    <message>
+        <source>Intervalo Segurança</source>
+        <translation>Safety Interval</translation>
+    </message>
+    <message>
+        <source>Manejo</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>Recomendação</source>
+        <translation>Recommendation</translation>
+    </message>
+    <message>
+        <source>Epoca Aplicação</source>
+        <translation>Application Season</translation>
+    </message>
+    <message>
+        <source>Número Aplicações</source>
+        <translation>Number of Applications</translation>
     </message>
 </context>
 <context>
@@ -2609,6 +2875,125 @@
     </message>
 </context>
 <context>
+    <name>TF_ProdutoDetalheGuiaEan13</name>
+    <message>
+        <source>Detalhes GTIN</source>
+        <translation>GTIN Details</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Company Code</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Produto_Detalhe_Composicao_Certificado</name>
+    <message>
+        <source>Detalhes da Composição do Certificado e Guia de Trânsito</source>
+        <translation>Certificate and Transit Guide Composition Details</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Percentage</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Produto_Detalhe_Composicao_Produto</name>
+    <message>
+        <source>Detalhes Composição Produto</source>
+        <translation>Product Composition Details</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Participação Financeira</source>
+        <translation>Financial Share</translation>
+    </message>
+    <message>
+        <source>Percentual Peso</source>
+        <translation>Weight Percentage</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Bonificado</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Baixa Estoque</source>
+        <translation>Write Off Stock</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Produto_Detalhe_Descricao</name>
+    <message>
+        <source>Detalhe Descrição Produto</source>
+        <translation>Product Description Detail</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Descrição Ministério</source>
+        <translation>Ministry Description</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Produto_Detalhe_Tabela_Nutricional</name>
+    <message>
+        <source>Detalhes da Tabela Nutricional</source>
+        <translation>Nutrition Table Details</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Percentual Diário</source>
+        <translation>Daily Percentage</translation>
+    </message>
+</context>
+<context>
     <name>TF_Relatorio_Default</name>
     <message>
         <source>Emissão:</source>
@@ -2850,6 +3235,21 @@
     <message>
         <source>Página %1 de %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Arquivos</name>
+    <message>
+        <source>O arquivo não foi encontrado!</source>
+        <translation>The file was not found!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1.</source>
+        <translation>The file %1 could not be opened.</translation>
     </message>
 </context>
 <context>

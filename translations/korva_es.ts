@@ -2312,16 +2312,282 @@
         <translation>¡Es necesario que exista una ficha técnica relacionada con el producto!</translation>
     </message>
     <message>
-        <source>O arquivo não foi encontrado!</source>
-        <translation>¡No se encontró el archivo!</translation>
-    </message>
-    <message>
         <source>Ficha técnica inexistente !</source>
         <translation>¡Ficha técnica inexistente!</translation>
     </message>
     <message>
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error al adjuntar el archivo. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! A Composição não pode ser excluída!</source>
+        <translation>¡Atención! ¡La Composición no puede ser borrada!</translation>
+    </message>
+    <message>
+        <source>Existem Pedidos Expedidos com o Produto %1.</source>
+        <translation>Existen Pedidos Despachados con el Producto %1.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Almoxarifado inexistente ou não permitido ! É necessário informar o Almoxarifado Padrão ou algum pertencente aos Depósitos!</source>
+        <translation>ATENCIÓN: ¡Almacén inexistente o no permitido! ¡Es necesario informar el Almacén Estándar o alguno perteneciente a los Depósitos!</translation>
+    </message>
+    <message>
+        <source>A soma dos Percentuais para este produto e almoxarifado %1 não pode ultrapassar 100%!</source>
+        <translation>¡La suma de los Porcentajes para este producto y almacén %1 no puede superar el 100%!</translation>
+    </message>
+    <message>
+        <source>Produto não encontrado!</source>
+        <translation>¡Producto no encontrado!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É Necessário informar o Percentual de Peso para a Composição</source>
+        <translation>ATENCIÓN: Es Necesario informar el Porcentaje de Peso para la Composición</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea borrar el registro?</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possivel cadastrar Produtos Similares para este produto pois o mesmo é um produto composto.</source>
+        <translation>¡Atención! No es posible registrar Productos Similares para este producto pues es un producto compuesto.</translation>
+    </message>
+    <message>
+        <source>Atneção! Ja existe composição cadastrada para este produto, não é possivel cadastrar produtos similares.</source>
+        <translation>¡Atención! Ya existe composición registrada para este producto, no es posible registrar productos similares.</translation>
+    </message>
+    <message>
+        <source>Porcentagem não deve ultrapassar a 100% !</source>
+        <translation>¡El porcentaje no debe superar el 100%!</translation>
+    </message>
+    <message>
+        <source>Uso Interno</source>
+        <translation>Uso Interno</translation>
+    </message>
+    <message>
+        <source>É necessario que o código de Barras tenha %1 caracteres para o padrão %2!</source>
+        <translation>¡Es necesario que el código de Barras tenga %1 caracteres para el estándar %2!</translation>
+    </message>
+    <message>
+        <source>Para padrão %1 é permitido somente números!</source>
+        <translation>¡Para el estándar %1 solo se permiten números!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o Registro? </source>
+        <translation>¿Desea borrar el Registro? </translation>
+    </message>
+    <message>
+        <source>Imagem não cadastrada ou não é do tipo produtos!</source>
+        <translation>¡Imagen no registrada o no es del tipo productos!</translation>
+    </message>
+    <message>
+        <source>A ficha técnica deve ser do tipo &apos;Produto Acabado&apos; !</source>
+        <translation>¡La ficha técnica debe ser del tipo &apos;Producto Terminado&apos;!</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Produto_Template</name>
+    <message>
+        <source>Template de Exportação</source>
+        <translation>Plantilla de Exportación</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Descripción Producto</translation>
+    </message>
+    <message>
+        <source>Embalagem Primária</source>
+        <translation>Embalaje Primario</translation>
+    </message>
+    <message>
+        <source>Embalagem Secundária</source>
+        <translation>Embalaje Secundario</translation>
+    </message>
+    <message>
+        <source>Etiqueta Interna</source>
+        <translation>Etiqueta Interna</translation>
+    </message>
+    <message>
+        <source>Etiqueta Externa</source>
+        <translation>Etiqueta Externa</translation>
+    </message>
+    <message>
+        <source>Testeira</source>
+        <translation>Testera</translation>
+    </message>
+    <message>
+        <source>Padrão Limpeza</source>
+        <translation>Estándar de Limpieza</translation>
+    </message>
+    <message>
+        <source>SIF/DIPOA</source>
+        <translation>SIF/DIPOA</translation>
+    </message>
+    <message>
+        <source>Quantidade Peças</source>
+        <translation>Cantidad Piezas</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Peso Padrão</source>
+        <translation>Peso Estándar</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Previsão Início Produção</source>
+        <translation>Previsión Inicio Producción</translation>
+    </message>
+    <message>
+        <source>Previsão Embarque</source>
+        <translation>Previsión Embarque</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica</source>
+        <translation>Ficha Técnica</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica inválida ou não cadastrada.</source>
+        <translation>Ficha técnica inválida o no registrada.</translation>
+    </message>
+    <message>
+        <source>Etiqueta Interna inválida ou não cadastrada.</source>
+        <translation>Etiqueta interna inválida o no registrada.</translation>
+    </message>
+    <message>
+        <source>Etiqueta Testeira</source>
+        <translation>Etiqueta Testera</translation>
+    </message>
+    <message>
+        <source>Etiqueta Testeira inválida ou não cadastrada.</source>
+        <translation>Etiqueta testera inválida o no registrada.</translation>
+    </message>
+    <message>
+        <source>Arquivo Imagem (Impressão)</source>
+        <translation>Archivo Imagen (Impresión)</translation>
+    </message>
+    <message>
+        <source>Arquivo de Imagem inválido ou não cadastrado.</source>
+        <translation>Archivo de imagen inválido o no registrado.</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>Arquivo Etiqueta</source>
+        <translation>Archivo Etiqueta</translation>
+    </message>
+    <message>
+        <source>Carregar Arquivo</source>
+        <translation>Cargar Archivo</translation>
+    </message>
+    <message>
+        <source>Visualizar Arquivo</source>
+        <translation>Visualizar Archivo</translation>
+    </message>
+    <message>
+        <source>Excluir Arquivo</source>
+        <translation>Borrar Archivo</translation>
+    </message>
+    <message>
+        <source> Tipo de Arquivo inválido! </source>
+        <translation> ¡Tipo de archivo inválido! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Receituario_Detalhe</name>
+    <message>
+        <source>Detalhes do Receituário</source>
+        <translation>Detalles del Recetario</translation>
+    </message>
+    <message>
+        <source>Código Cultura</source>
+        <translation>Código Cultivo</translation>
+    </message>
+    <message>
+        <source>Código Praga</source>
+        <translation>Código Plaga</translation>
+    </message>
+    <message>
+        <source>Código Forma Aplicação</source>
+        <translation>Código Forma Aplicación</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Unidade Medida Área</source>
+        <translation>Unidad Medida Área</translation>
+    </message>
+    <message>
+        <source>Dose</source>
+        <translation>Dosis</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad Medida</translation>
+    </message>
+    <message>
+        <source>Dosagem de Aplicação</source>
+        <translation>Dosificación de Aplicación</translation>
+    </message>
+    <message>
+        <source>Formulação</source>
+        <translation>Formulación</translation>
+    </message>
+    <message>
+        <source>Concentração</source>
+        <translation>Concentración</translation>
+    </message>
+    <message>
+        <source>Modalidade Aplicação</source>
+        <translation>Modalidad Aplicación</translation>
+    </message>
+    <message>
+        <source>Intervalo Segurança</source>
+        <translation>Intervalo Seguridad</translation>
+    </message>
+    <message>
+        <source>Manejo</source>
+        <translation>Manejo</translation>
+    </message>
+    <message>
+        <source>Recomendação</source>
+        <translation>Recomendación</translation>
+    </message>
+    <message>
+        <source>Epoca Aplicação</source>
+        <translation>Época Aplicación</translation>
+    </message>
+    <message>
+        <source>Número Aplicações</source>
+        <translation>Número Aplicaciones</translation>
     </message>
 </context>
 <context>
@@ -2609,6 +2875,125 @@
     </message>
 </context>
 <context>
+    <name>TF_ProdutoDetalheGuiaEan13</name>
+    <message>
+        <source>Detalhes GTIN</source>
+        <translation>Detalles GTIN</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Código Empresa</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Estándar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Produto_Detalhe_Composicao_Certificado</name>
+    <message>
+        <source>Detalhes da Composição do Certificado e Guia de Trânsito</source>
+        <translation>Detalles de la Composición del Certificado y Guía de Tránsito</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Porcentaje</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Produto_Detalhe_Composicao_Produto</name>
+    <message>
+        <source>Detalhes Composição Produto</source>
+        <translation>Detalles Composición Producto</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Participação Financeira</source>
+        <translation>Participación Financiera</translation>
+    </message>
+    <message>
+        <source>Percentual Peso</source>
+        <translation>Porcentaje Peso</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Bonificado</source>
+        <translation>Bonificado</translation>
+    </message>
+    <message>
+        <source>Baixa Estoque</source>
+        <translation>Baja Stock</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Produto_Detalhe_Descricao</name>
+    <message>
+        <source>Detalhe Descrição Produto</source>
+        <translation>Detalle Descripción Producto</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Descrição Ministério</source>
+        <translation>Descripción Ministerio</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Produto_Detalhe_Tabela_Nutricional</name>
+    <message>
+        <source>Detalhes da Tabela Nutricional</source>
+        <translation>Detalles de la Tabla Nutricional</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Percentual Diário</source>
+        <translation>Porcentaje Diario</translation>
+    </message>
+</context>
+<context>
     <name>TF_Relatorio_Default</name>
     <message>
         <source>Emissão:</source>
@@ -2850,6 +3235,21 @@
     <message>
         <source>Página %1 de %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Arquivos</name>
+    <message>
+        <source>O arquivo não foi encontrado!</source>
+        <translation>¡No se encontró el archivo!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>No fue posible grabar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1.</source>
+        <translation>No fue posible abrir el archivo %1.</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,11 @@ struct ScriptAccess {
         s.inputs_.pop_front();
         return true;
     }
+    static bool refuse(ScriptedModals& s) {
+        if (s.refusals_ == 0) return false;
+        --s.refusals_;
+        return true;
+    }
     static bool file(ScriptedModals& s, std::optional<QString>& value) {
         if (s.files_.empty()) return false;
         value = std::move(s.files_.front());
@@ -341,15 +346,17 @@ QString OpenFileName(const QString& title, const QString& filter, QWidget* paren
     return QFileDialog::getOpenFileName(parentOr(parent), title, QString(), filter);
 }
 
-void OpenDocument(const QString& path) {
+bool OpenDocument(const QString& path) {
     if (ScriptedModals* script = ScriptAccess::active()) {
         ShownModal s;
         s.kind = ShownModal::Kind::Document;
         s.text = path;
+        const bool opened = !ScriptAccess::refuse(*script);
+        s.result = opened ? mrOk : mrAbort;
         ScriptAccess::shown(*script).append(s);
-        return;
+        return opened;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 int ShowModal(QWidget* form) {
@@ -400,6 +407,11 @@ ScriptedModals& ScriptedModals::File(const QString& path) {
 
 ScriptedModals& ScriptedModals::CancelFile() {
     files_.emplace_back(std::nullopt);
+    return *this;
+}
+
+ScriptedModals& ScriptedModals::RefuseDocument() {
+    ++refusals_;
     return *this;
 }
 

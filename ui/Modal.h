@@ -74,9 +74,10 @@ QString InputBox(const QString& title, const QString& prompt, const QString& val
 // The open-file dialog: the full path of the file chosen, empty when the user gave up.
 // `filter` as Qt writes it ("Documentos (*.pdf *.doc)"); empty: any file.
 QString OpenFileName(const QString& title, const QString& filter = {}, QWidget* parent = nullptr);
-// Opens a document with the application the system associates with it. Under a script it
-// is only recorded, never launched.
-void OpenDocument(const QString& path);
+// Opens a document with the application the system associates with it (the desktop's
+// handler gets the path as one argument, never through a shell); false when it could not.
+// Under a script it is only recorded, never launched.
+bool OpenDocument(const QString& path);
 
 // Shows a form modally and returns when it is closed, giving its modal result: a QDialog's
 // result, or for any other widget the one given with SetModalResult (mrNone when closed
@@ -118,6 +119,8 @@ public:
     // The next open-file dialog chooses `path`, or is cancelled.
     ScriptedModals& File(const QString& path);
     ScriptedModals& CancelFile();
+    // The next document opened is refused, as a desktop without a handler for it refuses.
+    ScriptedModals& RefuseDocument();
     // The next modal form is shown (without blocking) and handed to `drive`, which may fill
     // it and close it; when it is still open afterwards it is hidden without a result.
     // Without a driver a form is shown and hidden at once.
@@ -128,9 +131,9 @@ public:
     QStringList Messages() const { return texts(ShownModal::Kind::Message); }
     // The documents opened, in order.
     QStringList Documents() const { return texts(ShownModal::Kind::Document); }
-    // Answers, inputs, files and drivers not used yet.
+    // Answers, inputs, files, refusals and drivers not used yet.
     int Unused() const {
-        return int(answers_.size() + inputs_.size() + files_.size() + drivers_.size());
+        return int(answers_.size() + inputs_.size() + files_.size() + refusals_ + drivers_.size());
     }
 
 private:
@@ -140,6 +143,7 @@ private:
     std::deque<std::optional<QString>> inputs_;
     std::deque<std::optional<QString>> files_;
     std::deque<FormDriver> drivers_;
+    int refusals_ = 0;
     QList<ShownModal> shown_;
     ScriptedModals* previous_ = nullptr;
 };

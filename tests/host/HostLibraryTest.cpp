@@ -315,7 +315,7 @@ TEST_F(HostLibraryTest, LibExitThenUnloadLeavesNothingBehind) {
     libExit();
     libExit = nullptr;
     // The report lookup dialog and the modeless window, with the record form it owns and the
-    // forms of the record's side rows and the product record, stay until the library goes.
+    // forms of the record's side rows and the product record with its own, stay until the library goes.
     EXPECT_EQ(topLevelNames(QStringLiteral("F_")),
               QStringList({QStringLiteral("F_Detalhe_Material_Enderecamento"),
                            QStringLiteral("F_Material"), QStringLiteral("F_Material_Detalhe"),
@@ -323,8 +323,15 @@ TEST_F(HostLibraryTest, LibExitThenUnloadLeavesNothingBehind) {
                            QStringLiteral("F_Material_Detalhe_Fornecimento"),
                            QStringLiteral("F_Material_Detalhe_Observacao"),
                            QStringLiteral("F_Material_Detalhe_Produto"),
+                           QStringLiteral("F_Material_Detalhe_Produto_Template"),
                            QStringLiteral("F_Material_Detalhe_Unidade_Equivalente"),
-                           QStringLiteral("F_PesquisaGlobal5Report")}));
+                           QStringLiteral("F_Material_Receituario_Detalhe"),
+                           QStringLiteral("F_PesquisaGlobal5Report"),
+                           QStringLiteral("F_ProdutoDetalheGuiaEan13"),
+                           QStringLiteral("F_Produto_Detalhe_Composicao_Certificado"),
+                           QStringLiteral("F_Produto_Detalhe_Composicao_Produto"),
+                           QStringLiteral("F_Produto_Detalhe_Descricao"),
+                           QStringLiteral("F_Produto_Detalhe_Tabela_Nutricional")}));
     close(session);
     session = nullptr;
     ASSERT_EQ(dlclose(lib), 0);

@@ -10,6 +10,7 @@
 #include <QtTest/QTest>
 
 #include "ProdutoFixture.h"
+#include "ui/Arquivos.h"
 #include "ui/DBEdit.h"
 #include "ui/Edicao.h"
 
@@ -146,7 +147,7 @@ TEST_F(ProdutoDocumentoTest, TheNameOpensACopyFromAFolderOfOurOwn) {
     const QFileInfo copia(script.Documents().first());
     EXPECT_EQ(copia.fileName(), QStringLiteral("ficha técnica 'A' 1.pdf"));
     EXPECT_NE(copia.absolutePath(), QFileInfo(arquivo).absolutePath());
-    EXPECT_TRUE(copia.absolutePath().startsWith(QDir::tempPath()));
+    EXPECT_EQ(copia.absolutePath(), ui::PastaArquivos());
     QFile lido(copia.filePath());
     ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
     EXPECT_EQ(lido.readAll(), QByteArray("%PDF ficha"));

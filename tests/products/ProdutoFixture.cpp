@@ -319,9 +319,10 @@ void ProdutoTest::Ramo(const QString& ramo) {
 }
 
 void ProdutoTest::Administrador(bool sim) {
-    Exec(QStringLiteral("INSERT INTO SYS.USER$ (USER#, NAME, TYPE#) SELECT 90, 'KORVA_ADMIN', 0 "
-                        "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM SYS.USER$ WHERE NAME = "
-                        "'KORVA_ADMIN')"));
+    Exec(
+        QStringLiteral("INSERT INTO SYS.USER$ (USER#, NAME, TYPE#) SELECT 90, 'KORVA_ADMIN', 0 "
+                       "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM SYS.USER$ WHERE NAME = "
+                       "'KORVA_ADMIN')"));
     Exec(QStringLiteral("DELETE FROM SYS.SYSAUTH$ WHERE GRANTEE# = 0 AND PRIVILEGE# = 90"));
     if (sim) Exec(QStringLiteral("INSERT INTO SYS.SYSAUTH$ (GRANTEE#, PRIVILEGE#) VALUES (0, 90)"));
 }

@@ -279,7 +279,8 @@ TEST_F(ProdutoTest, ChoicesStoreTheirValues) {
     // that may be standard.
     Exec(QStringLiteral(
         "INSERT INTO KORVA_VEN.COMPOSICAO (ID_COMPOSICAO, SEQUENCIAL_PRODUTO, "
-        "SEQUENCIAL_PRODUTO_FILHO) SELECT 1, P.SEQUENCIAL_PRODUTO, F.SEQUENCIAL_PRODUTO "
+        "SEQUENCIAL_PRODUTO_FILHO) SELECT KORVA_VEN.SQ_COMPOSICAO.NEXTVAL, P.SEQUENCIAL_PRODUTO, "
+        "F.SEQUENCIAL_PRODUTO "
         "FROM KORVA_VEN.PRODUTO P, KORVA_VEN.PRODUTO F WHERE P.CODIGO_PRODUTO = "
         "'2001' AND F.CODIGO_PRODUTO = '1002'"));
     Vai(QStringLiteral("1001"));
@@ -315,8 +316,7 @@ TEST_F(ProdutoTest, ChoicesStoreTheirValues) {
     q->Cancel();
 }
 
-// The product's lists are on their pages with their grids and buttons; until their own
-// forms come, a button opens nothing and changes nothing.
+// The product's lists are on their pages with their grids and buttons.
 TEST_F(ProdutoTest, ListPagesHaveTheirGridsAndButtons) {
     struct Lista {
         const char* pagina;
@@ -397,11 +397,8 @@ TEST_F(ProdutoTest, ListPagesHaveTheirGridsAndButtons) {
                 if (!botao) continue;
                 EXPECT_TRUE(pagina->isAncestorOf(botao)) << nome;
                 EXPECT_EQ(botao->text(), QString::fromUtf8(legenda));
-                botao->click();
             }
         }
-        EXPECT_EQ(f.MainTable->State(), db::DataSetState::Edit);
-        EXPECT_FALSE(RegistroModificado(f.MainTable));
         Desiste(f);
     });
 }
