@@ -281,6 +281,8 @@ void throwServerError(const pg_result* r, const pg_conn* conn, const QByteArray&
         throw db::DatabaseError(QStringLiteral("ORA-00942: table or view does not exist (%1)").arg(message), 942);
     if (state == QLatin1String("42703"))
         throw db::DatabaseError(QStringLiteral("ORA-00904: invalid identifier (%1)").arg(message), 904);
+    if (state == QLatin1String("42501"))
+        throw db::DatabaseError(QStringLiteral("ORA-01031: insufficient privileges (%1)").arg(message), 1031);
     if (state == QLatin1String("40P01"))
         throw db::DatabaseError(QStringLiteral("ORA-00060: deadlock detected while waiting for resource"), 60);
     if (state == QLatin1String("55P03"))

@@ -63,6 +63,7 @@ void ServerSchema::create(const QString& target, bool demo) {
             }
             applying = latest;
             c->executeNative(Schema::readResource(QStringLiteral(":/server/routines.sql")));
+            c->executeNative(Schema::readResource(QStringLiteral(":/server/grants.sql")));
         });
     } catch (const db::DatabaseError& e) {
         throw db::DatabaseError(QStringLiteral("Falha ao atualizar o banco de dados para a versão %1: %2")

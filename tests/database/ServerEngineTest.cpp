@@ -149,3 +149,31 @@ TEST(ServerEngine, TheSessionIsTheLoginInUpperCase) {
 }
 
 }  // namespace
+
+namespace {
+
+// The integration service's password: a user with the module's rights reads the service's
+// other columns but never that one; the publishing role reads it.
+TEST(ServerEngine, OnlyPublishingReadsTheIntegrationPassword) {
+    const korva::test::EngineDatabase database(korva::test::Engine::Server);
+    const QString secret = QStringLiteral("s3gr3do-da-api");
+    database.open()->execute(
+        QStringLiteral("INSERT INTO KORVA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA) "
+                       "VALUES (7, 'Api', 'http://127.0.0.1:1', 'u', :S)"),
+        {{QStringLiteral("S"), secret, db::FieldKind::Text}});
+
+    auto leitor = database.open(QStringLiteral("LEITOR"));
+    EXPECT_EQ(scalar(*leitor, QStringLiteral("SELECT USUARIO FROM KORVA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = 7")), "u");
+    for (const char* sql : {"SELECT SENHA FROM KORVA_MAT.INTEGRACAO_API", "SELECT * FROM KORVA_MAT.INTEGRACAO_API"}) {
+        const QString err = errorOf([&] { scalar(*leitor, QString::fromLatin1(sql)); });
+        EXPECT_TRUE(err.startsWith(QLatin1String("ORA-01031"))) << sql << ": " << err.toStdString();
+        EXPECT_FALSE(err.contains(secret)) << sql;
+    }
+
+    auto publicador = database.open(QStringLiteral("PUBLICADOR"));
+    publicador->execute(QStringLiteral("SET ROLE KORVA_PUBLICACAO"));
+    EXPECT_EQ(scalar(*publicador, QStringLiteral("SELECT SENHA FROM KORVA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = 7")), secret);
+    EXPECT_EQ(scalar(*publicador, QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.INTEGRACAO_LOG")).toInt(), 0);
+}
+
+}  // namespace
