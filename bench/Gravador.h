@@ -62,15 +62,22 @@ inline std::vector<Gravador::Passo> Grava(Gravador& gravador, const std::functio
     return std::move(gravador.passos);
 }
 
-// The engine running the kept statements on `c`, every row read.
-inline void Repete(db::Connection& c, const std::vector<Gravador::Passo>& passos) {
+// The engine running the kept statements on `c`, every row read (each value as text when
+// `comoTexto`, as a screen shows it).
+inline void Repete(db::Connection& c, const std::vector<Gravador::Passo>& passos,
+                   bool comoTexto = false) {
     QVector<QVariant> row;
     for (const Gravador::Passo& p : passos) {
         switch (p.tipo) {
             case Gravador::Passo::Tipo::Executa: {
                 auto cursor = c.execute(p.sql, p.binds);
                 while (cursor->next(row))
-                    for (const QVariant& v : row) benchmark::DoNotOptimize(v);
+                    for (const QVariant& v : row) {
+                        if (comoTexto)
+                            benchmark::DoNotOptimize(v.toString());
+                        else
+                            benchmark::DoNotOptimize(v);
+                    }
                 break;
             }
             case Gravador::Passo::Tipo::Inicia:

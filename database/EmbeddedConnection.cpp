@@ -23,7 +23,9 @@ using Kind = db::TranslatedStatement::Kind;
 namespace {
 
 // Readers kept open for the next reads; more are opened while many lists are open at once.
-constexpr size_t kIdleReaders = 4;
+// A record reads its lists together (the product record ten, with lookups besides): fewer
+// would open each again, schema and all, every time the record is shown.
+constexpr size_t kIdleReaders = 16;
 
 // Taking a file's write lock without writing: the statement waits its turn for another
 // writer, as the transaction's first step, before it has read anything that could go stale.
