@@ -6,9 +6,11 @@
 
 #include <QString>
 #include <QVariant>
+#include <map>
 #include <memory>
 #include <optional>
 
+#include "db/Query.h"
 #include "framework/DetailGrid2.h"
 
 class QGroupBox;
@@ -278,6 +280,10 @@ private:
     bool principal() const;
     bool administrador() const;
     QVariant codigoMaterial() const;
+    // The first row of the tagged statement `sql` with its parameters bound; none when it
+    // finds none.
+    std::optional<QVariantList> primeiraLinha(const QString& sql,
+                                              const QVariantMap& parametros) const;
     // Whether the tagged statement `sql` finds a row, with its parameters bound.
     bool existe(const char* sql, const QVariantMap& parametros) const;
     // Whether the product has rows in `tabela` (by its SEQUENCIAL_PRODUTO).
@@ -310,6 +316,8 @@ private:
 
     TRegistroMaterial& material_;
     std::unique_ptr<QTemporaryDir> documentos_;
+    // The statements of the checks above, kept prepared under their text.
+    mutable std::map<QString, std::unique_ptr<db::Query>> consultas_;
 };
 
 extern TF_Material_Detalhe_Produto* F_Material_Detalhe_Produto;
