@@ -1738,8 +1738,14 @@ void TF_Material_Detalhe::estoquePadrao() {
 
 // A material without suppliers takes those of its group.
 void TF_Material_Detalhe::vinculaFornecedores() {
-    db::Query q;
-    PreparaConsulta(q, ComPrograma(QString::fromUtf8(kVinculaFornecedoresSql), owner_->Programa()));
+    // Every save runs it: its statement is read once.
+    if (!vinculaFornecedores_) {
+        vinculaFornecedores_ = std::make_unique<db::Query>();
+        PreparaConsulta(
+            *vinculaFornecedores_,
+            ComPrograma(QString::fromUtf8(kVinculaFornecedoresSql), owner_->Programa()));
+    }
+    db::Query& q = *vinculaFornecedores_;
     q.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsInteger(codigo());
     q.ParamByName(QStringLiteral("CODIGO_FAMILIA"))
         .SetValue(campo(QStringLiteral("CODIGO_FAMILIA"))->Value());

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "framework/DetailGrid2.h"
 #include "products/RegistroMaterial.h"
@@ -347,6 +348,7 @@ private:
     void habilitaCombustivel();
     void estoquePadrao();
     void vinculaFornecedores();
+    std::unique_ptr<db::Query> vinculaFornecedores_;
     void publica();
     void criaProduto(const QString& tipo);
     void gravaProduto();

@@ -6,10 +6,12 @@
 
 #include <QString>
 #include <QVariant>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "db/Query.h"
 #include "framework/DetailGrid2.h"
 
 class QGroupBox;
@@ -376,6 +378,10 @@ private:
     QVariant codigoMaterial() const;
     // The first row of the tagged statement `sql` with its parameters bound; none without.
     std::optional<QVariantList> linha(const char* sql, const QVariantMap& parametros) const;
+    // The first row of the tagged statement `sql` with its parameters bound; none when it
+    // finds none.
+    std::optional<QVariantList> primeiraLinha(const QString& sql,
+                                              const QVariantMap& parametros) const;
     // Whether the tagged statement `sql` finds a row, with its parameters bound.
     bool existe(const char* sql, const QVariantMap& parametros) const;
     // Whether the product has rows in `tabela` (by its SEQUENCIAL_PRODUTO).
@@ -406,6 +412,8 @@ private:
 
     TRegistroMaterial& material_;
     std::vector<std::unique_ptr<TDetailGridBase>> formasLaterais_;
+    // The statements of the checks above, kept prepared under their text.
+    mutable std::map<QString, std::unique_ptr<db::Query>> consultas_;
 };
 
 extern TF_Material_Detalhe_Produto* F_Material_Detalhe_Produto;

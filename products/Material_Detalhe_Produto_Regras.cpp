@@ -37,12 +37,6 @@ void escreve(db::Field* f, const QVariant& valor) {
     if (f->Value() != valor) f->SetValue(valor);
 }
 
-// The first row of a statement of this form, with its parameters bound.
-std::optional<QVariantList> primeiraLinha(const char* sql, const QVariantMap& parametros) {
-    return PrimeiraLinha(QString::fromUtf8(sql), parametros,
-                         TF_Material_Detalhe_Produto::kPrograma);
-}
-
 }  // namespace
 
 // --- what the rules read
@@ -77,19 +71,40 @@ bool TF_Material_Detalhe_Produto::administrador() const {
 
 std::optional<QVariantList> TF_Material_Detalhe_Produto::linha(
     const char* sql, const QVariantMap& parametros) const {
-    return primeiraLinha(sql, parametros);
+    return primeiraLinha(QString::fromUtf8(sql), parametros);
+}
+
+// Each statement keeps its query while the form lives: every show asks the same ones again.
+std::optional<QVariantList> TF_Material_Detalhe_Produto::primeiraLinha(
+    const QString& sql, const QVariantMap& parametros) const {
+    std::unique_ptr<db::Query>& q = consultas_[sql];
+    if (!q) {
+        q = std::make_unique<db::Query>();
+        PreparaConsulta(*q, ComPrograma(sql, kPrograma));
+    }
+    q->Close();
+    for (auto it = parametros.begin(); it != parametros.end(); ++it)
+        q->ParamByName(it.key()).SetValue(it.value());
+    q->Open();
+    std::optional<QVariantList> row;
+    if (!q->IsEmpty()) {
+        row.emplace();
+        for (const db::Field* f : q->Fields()) *row << f->Value();
+    }
+    q->Close();
+    return row;
 }
 
 bool TF_Material_Detalhe_Produto::existe(const char* sql, const QVariantMap& parametros) const {
-    return primeiraLinha(sql, parametros).has_value();
+    return primeiraLinha(QString::fromUtf8(sql), parametros).has_value();
 }
 
 bool TF_Material_Detalhe_Produto::possui(const char* tabela) const {
-    return existe(QStringLiteral("SELECT 1 FROM %1 WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO")
-                      .arg(QLatin1String(tabela))
-                      .toUtf8()
-                      .constData(),
-                  {{QStringLiteral("SEQUENCIAL_PRODUTO"), campo("SEQUENCIAL_PRODUTO")->Value()}});
+    return primeiraLinha(
+               QStringLiteral("SELECT 1 FROM %1 WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO")
+                   .arg(QLatin1String(tabela)),
+               {{QStringLiteral("SEQUENCIAL_PRODUTO"), campo("SEQUENCIAL_PRODUTO")->Value()}})
+        .has_value();
 }
 
 void TF_Material_Detalhe_Produto::habilita(TLookupField* lookup, bool editavel) {
