@@ -55,6 +55,7 @@ struct CasoPrefixo {
     bool prefixado;  // the product's code replaces what was typed
     const char* nome;
 };
+void PrintTo(const CasoPrefixo& c, std::ostream* os) { *os << "empresa " << c.empresa; }
 
 class GuiaEan13PrefixoTest : public GuiaEan13Test,
                              public ::testing::WithParamInterface<CasoPrefixo> {};
@@ -120,6 +121,7 @@ struct CasoFiltro {
     const char* digitado;
     const char* fica;
 };
+void PrintTo(const CasoFiltro& c, std::ostream* os) { *os << c.padrao << " '" << c.digitado << "'"; }
 
 class GuiaEan13FiltroTest : public GuiaEan13Test,
                             public ::testing::WithParamInterface<CasoFiltro> {};
