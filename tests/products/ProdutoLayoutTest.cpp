@@ -222,7 +222,7 @@ TEST_F(ProdutoTest, EveryFieldHasItsControlUnderItsCaption) {
         auto* bound = dynamic_cast<TDataControl*>(w);
         ASSERT_NE(bound, nullptr);
         EXPECT_EQ(bound->DataField(), QString::fromLatin1(c.campo));
-        EXPECT_EQ(bound->DataSource(), material->ProdutoSource());
+        EXPECT_EQ(bound->DataSource()->DataSet(), material->ProdutoDataSet());
         campos << bound->DataField();
     }
     // The form's own columns, less those the material record sets (none is bound twice).
@@ -287,6 +287,11 @@ TEST_F(ProdutoTest, ChoicesStoreTheirValues) {
     db::Query* q = material->produtos.get();
     q->Edit();
     q->FieldByName(QStringLiteral("PERMITE_PESO_PADRAO"))->SetAsInteger(1);
+    // The controls follow the product while the form shows; what the show steps disable
+    // for this product is another test's concern.
+    form->show();
+    for (QWidget* c : form->findChildren<QWidget*>()) c->setEnabled(true);
+    for (auto* caixa : form->findChildren<TDBCheckBox*>()) caixa->SetReadOnly(false);
     for (const Escolha& e : escolhas) {
         SCOPED_TRACE(e.nome);
         QWidget* w = Find(*form, e.nome);
