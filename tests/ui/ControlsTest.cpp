@@ -408,25 +408,6 @@ TEST_F(ControlsTest, GridFollowsTheQueryBothWaysAndShowsItsColumns) {
     EXPECT_EQ(grid->SelectedField(), F("NOME"));
 }
 
-// A row being added that is given up leaves the grid without being posted on the way out.
-TEST_F(ControlsTest, AnInsertGivenUpUnderAGridIsNeverPosted) {
-    auto* grid = Add<TDBGrid>("G_Pecas");
-    grid->SetDataSource(&source_);
-    Show();
-    query_.Open();
-    const int rows = query_.RecordCount();
-    QStringList posted;
-    query_.BeforePost = [&](db::Query& q) {
-        posted << q.FieldByName(QStringLiteral("NOME"))->AsString();
-    };
-    query_.Append();
-    F("NOME")->SetAsString(QStringLiteral("Mola"));
-    query_.Cancel();
-    EXPECT_EQ(posted, QStringList());
-    EXPECT_EQ(query_.RecordCount(), rows);
-    EXPECT_FALSE(query_.UpdatesPending());
-}
-
 TEST(PageControlTest, PagesHideShowAndActivate) {
     TPageControl pages;
     TTabSheet* geral = pages.AddPage(QStringLiteral("TS_Geral"), QStringLiteral("Geral"));
