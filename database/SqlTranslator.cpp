@@ -545,6 +545,18 @@ void Rewriter::emitPrimary(QString& out, int i, int pe, Lead lead) {
         emitDecode(out, i, lead);
         return;
     }
+    // orafce's NVL wants both arguments of one type (a VARCHAR2 column and a text bind
+    // fail); COALESCE takes their common type, as Oracle converts the second to the first
+    if (server_ && ne == i + 1 && ne < pe && op(ne, "(") && word(i, "NVL")) {
+        emitLead(out, i, lead);
+        out += QLatin1String("COALESCE");
+        const int close = match_[size_t(ne)];
+        emitToken(out, ne, Lead::Full);
+        emitRange(out, ne + 1, close);
+        emitToken(out, close, Lead::Full);
+        for (int j = close + 1; j < pe; ++j) emitToken(out, j, Lead::Full);
+        return;
+    }
     // the server's text functions give '' where Oracle gives NULL
     const bool emptyIsNull = server_ && ne == i + 1 && ne < pe && op(ne, "(") && wordIn(i, kTextResults);
     if (emptyIsNull) {

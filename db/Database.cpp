@@ -1,6 +1,7 @@
 #include "db/Database.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include "db/Errors.h"
@@ -95,6 +96,21 @@ db::Connection& Database::CheckedConnection() const {
     if (!connection_)
         throw DatabaseError(QStringLiteral("Database '%1' is not connected").arg(aliasName_));
     return *connection_;
+}
+
+void Database::HabilitaRole(const QString& nome, const QString& senha) {
+    static const QRegularExpression nomeSimples(QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]*$"));
+    const QString papel = nome.trimmed();
+    if (!nomeSimples.match(papel).hasMatch())
+        throw DatabaseError(QStringLiteral("Nome de papel inválido na configuração da instalação."));
+    if (senha.contains(QLatin1Char('"')) || senha.contains(QLatin1Char('\n')) ||
+        senha.contains(QLatin1Char('\r')))
+        throw DatabaseError(
+            QStringLiteral("A senha do papel %1 na configuração da instalação contém aspas ou quebra de linha.")
+                .arg(papel));
+    QString comando = QStringLiteral("SET ROLE ") + papel;
+    if (!senha.isEmpty()) comando += QStringLiteral(" IDENTIFIED BY \"") + senha + QLatin1Char('"');
+    CheckedConnection().execute(comando);
 }
 
 bool Database::InTransaction() const {

@@ -55,6 +55,11 @@ public:
     void Close();
     db::Connection* Connection() const { return connection_; }
     db::Connection& CheckedConnection() const;  // throws when not connected
+    // Enables a database role on the session (SET ROLE, with IDENTIFIED BY when a password
+    // is given). Name and password come from the installation's settings and go into the
+    // statement's text: a name that is not a plain name, or a password that could end its
+    // quotes, is refused without being shown; the statement is never kept.
+    void HabilitaRole(const QString& nome, const QString& senha);
 
     bool InTransaction() const;
     void StartTransaction();

@@ -27,6 +27,15 @@ QString InstallationSettings::rolePassword() {
     return value("KORVA_ROLE_PASSWORD", QStringLiteral("database/role_password"));
 }
 
+QString InstallationSettings::publishingRoleName() {
+    return value("KORVA_PUBLISHING_ROLE_NAME", QStringLiteral("database/publishing_role_name"),
+                 QStringLiteral("KORVA_PUBLICACAO"));
+}
+
+QString InstallationSettings::publishingRolePassword() {
+    return value("KORVA_PUBLISHING_ROLE_PASSWORD", QStringLiteral("database/publishing_role_password"));
+}
+
 }  // namespace db
 
 namespace db {

@@ -1,6 +1,5 @@
 #include "integration/Conexao.h"
 
-#include <QRegularExpression>
 #include <memory>
 
 #include "db/Errors.h"
@@ -43,23 +42,6 @@ void AbreTudo(db::Query& consulta) {
     consulta.Open();
     consulta.RecordCount();
     consulta.First();
-}
-
-// Names in statement text that cannot be bound: a role name and its password.
-QString NomeDoPapel(const QString& nome) {
-    static const QRegularExpression simples(QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]*$"));
-    if (simples.match(nome).hasMatch()) return nome;
-    if (nome.isEmpty() || nome.contains(QLatin1Char('"')))
-        throw ErroIntegracao(
-            QStringLiteral("Nome do papel do banco de dados inválido na configuração."));
-    return QLatin1Char('"') + nome + QLatin1Char('"');
-}
-
-QString SenhaDoPapel(const QString& senha) {
-    if (senha.contains(QLatin1Char('"')) || senha.contains(QLatin1Char('\n')))
-        throw ErroIntegracao(
-            QStringLiteral("Senha do papel do banco de dados inválida na configuração."));
-    return QLatin1Char('"') + senha + QLatin1Char('"');
 }
 
 db::Database* SessaoDoModulo(db::Database* sessao) {
@@ -159,7 +141,11 @@ SessaoLog& TConexao::SessaoDeLog(db::Database& sessao) {
     nova->setObjectName(QStringLiteral("Conexao"));
     nova->SetParams(parametros);
     nova->SetLoginPrompt(false);
-    nova->AfterConnect = [conexao = nova.get()] { HabilitaRole(*conexao); };
+    // publishing's own role: it alone reads the service's password
+    nova->AfterConnect = [conexao = nova.get()] {
+        conexao->HabilitaRole(db::InstallationSettings::publishingRoleName(),
+                              db::InstallationSettings::publishingRolePassword());
+    };
     nova->Open();
     nova->setParent(&sessao);
     return *nova.release();
@@ -169,15 +155,6 @@ TConexao::TConexao(db::Database* sessao)
     : sessao_(SessaoDoModulo(sessao)), log_(SessaoDeLog(*sessao_)), Conexao(log_) {}
 
 TConexao::~TConexao() = default;
-
-// The log session works with the same rights as the module session.
-void TConexao::HabilitaRole(db::Database& conexao) {
-    QString comando =
-        QStringLiteral("SET ROLE ") + NomeDoPapel(db::InstallationSettings::roleName().trimmed());
-    const QString senha = db::InstallationSettings::rolePassword();
-    if (!senha.isEmpty()) comando += QStringLiteral(" IDENTIFIED BY ") + SenhaDoPapel(senha);
-    conexao.CheckedConnection().execute(comando);
-}
 
 bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso) {
     return ServicoConfigurado(ANomeApi, ANomeRecurso).has_value();

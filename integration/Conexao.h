@@ -22,7 +22,7 @@ class SessaoLog;
 class TConexao {
 public:
     // `sessao` is the module session (the Database of alias "Data_Base" when null). Opens
-    // the log session, enabling the module's database role on it, unless it is open already.
+    // the log session, enabling publishing's database role on it, unless it is open already.
     explicit TConexao(db::Database* sessao = nullptr);
     ~TConexao();
     TConexao(const TConexao&) = delete;
@@ -60,7 +60,6 @@ private:
     static QString Identificador(const QString& metodoLog);
 
     static SessaoLog& SessaoDeLog(db::Database& sessao);
-    static void HabilitaRole(db::Database& conexao);
     qint64 ProximoLog();
     void GravaLog(const QString& servico, const QString& metodoLog, const QString& mensagem,
                   const QString& nomeApi, const QString& retorno, const QString& envio,

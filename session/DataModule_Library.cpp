@@ -4,9 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 
-#include "db/Errors.h"
 #include "db/InstallationSettings.h"
 #include "db/Query.h"
 
@@ -72,22 +70,8 @@ void TDataModule_Library::DataModuleCreate() {
 }
 
 void TDataModule_Library::Database1AfterConnect() {
-    // The role and its password are installation settings; the statement carries the
-    // password, so it is built here and never kept or shown.
-    const QString role = db::InstallationSettings::roleName().trimmed();
-    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]*$"));
-    if (!plainName.match(role).hasMatch())
-        throw db::DatabaseError(
-            QStringLiteral("Nome de papel inválido na configuração da instalação."));
-    const QString password = db::InstallationSettings::rolePassword();
-    if (password.contains(QLatin1Char('"')))
-        throw db::DatabaseError(
-            QStringLiteral("A senha do papel %1 na configuração da instalação contém aspas.")
-                .arg(role));
-    QString setRole = QStringLiteral("SET ROLE ") + role;
-    if (!password.isEmpty())
-        setRole += QStringLiteral(" IDENTIFIED BY \"") + password + QLatin1Char('"');
-    run(Database1, setRole);
+    Database1->HabilitaRole(db::InstallationSettings::roleName(),
+                            db::InstallationSettings::rolePassword());
     run(Database1, QStringLiteral("BEGIN KORVA.SET_NLS_PARAMETERS; END;"));
     run(Database1, QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;"),
         {{QStringLiteral("empresa"),

@@ -297,6 +297,35 @@ TEST(Engine, SetRoleChecksTheGrantAndThePassword) {
     EXPECT_TRUE(errorOf([&] { c->execute(QStringLiteral("SET ROLE DBA")); }).startsWith("ORA-01924"));
 }
 
+// Publishing has a role of its own; a database of the earlier version gives it to whoever
+// held the module's role, so they publish as before, and to nobody else.
+TEST(Engine, UsersOfTheModulesRoleGetPublishingsRoleOnUpgrade) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("anterior.db"));
+    EmbeddedConnection::create(path, true, 10);
+    {
+        // a user of that version without the module's role, written as that version left it
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &h), SQLITE_OK);
+        const int rc = sqlite3_exec(h,
+                                    "INSERT INTO \"SYS__USER$\" (\"USER#\", NAME, \"TYPE#\", CTIME) "
+                                    "VALUES (40, 'VISITANTE', 1, '2024-01-01 00:00:00')",
+                                    nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+        ASSERT_EQ(rc, SQLITE_OK);
+    }
+    for (const char* user : {"KORVA", "DEMO", "COMPRAS", "FISCAL"}) {
+        auto c = EmbeddedConnection::open(path, QString::fromLatin1(user));
+        c->execute(QStringLiteral("SET ROLE KORVA_PUBLICACAO"));
+    }
+    auto visitante = EmbeddedConnection::open(path, QStringLiteral("VISITANTE"));
+    EXPECT_TRUE(errorOf([&] { visitante->execute(QStringLiteral("SET ROLE KORVA_PUBLICACAO")); })
+                    .startsWith("ORA-01924"));
+    // a new demo database gives it to its users too
+    TempDatabase novo(true);
+    novo.open(QStringLiteral("COMPRAS"))->execute(QStringLiteral("SET ROLE KORVA_PUBLICACAO"));
+}
+
 // A database the user may not write is refused before anything is made beside it, so no
 // journal of another user is left there to keep it unwritable later.
 TEST(Engine, AReadOnlyDatabaseIsRefusedWithoutLeavingFiles) {

@@ -28,6 +28,8 @@ const OracleCase kOracleCases[] = {
     {"DECODE matches NULL", "SELECT DECODE(DATA, NULL, 'igual', 'outro') FROM KORVA_MAT.TESTE_ORACLE", "igual"},
     {"DECODE falls to its default", "SELECT DECODE(3, 1, 'um', 2, 'dois', 'outro') FROM DUAL", "outro"},
     {"NVL", "SELECT NVL(DATA, TO_DATE('01/02/2003', 'dd/mm/yyyy')) FROM KORVA_MAT.TESTE_ORACLE", "01/02/2003"},
+    {"NVL of a text column and a text", "SELECT NVL(NOME, UPPER(:V)) || NVL(NULL, :V) FROM KORVA_MAT.TESTE_ORACLE", "ax", "x"},
+    {"NVL of a number column and a text", "SELECT NVL(ID, '7') + 1 FROM KORVA_MAT.TESTE_ORACLE", "2"},
     {"NVL2", "SELECT NVL2(DATA, 'a', 'b') || NVL2(ID, 'a', 'b') FROM KORVA_MAT.TESTE_ORACLE", "ba"},
     {"SYSDATE is a date", "SELECT CASE WHEN SYSDATE > TO_DATE('01/01/2020', 'dd/mm/yyyy') THEN 'sim' END FROM DUAL", "sim"},
     {"USER in upper case", "SELECT USER FROM DUAL", "KORVA"},

@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "database/EmbeddedConnection.h"
 
 namespace korva::test {
 
@@ -42,14 +41,15 @@ PortaMuda::PortaMuda() {
     if (::listen(socket_, 4) != 0) ADD_FAILURE() << "listen falhou";
 }
 
-IntegracaoTest::IntegracaoTest()
-    : semConfig_("KORVA_CONFIG", config_.filePath(QStringLiteral("nenhum.conf")).toUtf8()),
+IntegracaoTest::IntegracaoTest(Engine motor, const QString& usuario)
+    : banco_(motor, true),
+      semConfig_("KORVA_CONFIG", config_.filePath(QStringLiteral("nenhum.conf")).toUtf8()),
       semProxy_("no_proxy", "127.0.0.1,localhost"),
       limite_("KORVA_HTTP_TIMEOUT", "10") {
-    conexao_ = banco_.open();
+    conexao_ = banco_.open(usuario);
     sessao_.Attach(conexao_.get());
-    sessao_.SetParams({QStringLiteral("SERVER NAME=") + banco_.path(),
-                       QStringLiteral("USER NAME=KORVA"), QStringLiteral("PASSWORD="),
+    sessao_.SetParams({QStringLiteral("SERVER NAME=") + banco_.name(),
+                       QStringLiteral("USER NAME=") + usuario, QStringLiteral("PASSWORD="),
                        QStringLiteral("DEFAULT COMPANY=1")});
     porta_ = echo_.inicia();
     defineUrl(urlEcho());

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "db/Database.h"
+#include "EngineDatabase.h"
 #include "integration/echo/EchoServer.h"
 #include "TestDatabase.h"
 
@@ -53,10 +54,12 @@ struct LinhaLog {
 };
 
 // A demo database with a module session ("Data_Base") attached, and the echo service on a
-// free loopback port, the API "BriventoWebhooks" pointing at it.
+// free loopback port, the API "BriventoWebhooks" pointing at it. The database is an embedded
+// one unless another engine is asked for; the session is `usuario`'s.
 class IntegracaoTest : public ::testing::Test {
 protected:
-    IntegracaoTest();
+    explicit IntegracaoTest(Engine motor = Engine::Embedded,
+                            const QString& usuario = QStringLiteral("KORVA"));
     ~IntegracaoTest() override;
 
     QString urlEcho() const;
@@ -69,8 +72,8 @@ protected:
     // at once only after it is closed.
     void fechaSessaoDeLog();
 
-    TempDatabase banco_{true};
-    std::unique_ptr<database::EmbeddedConnection> conexao_;
+    EngineDatabase banco_;
+    std::unique_ptr<db::Connection> conexao_;
     db::Database sessao_;
     integration::echo::EchoServer echo_;
     int porta_ = 0;

@@ -226,22 +226,48 @@ TEST_F(PublicadoresTest, CallersContractWrapsEveryFailure) {
               prefixo + "ORA-00001: unique constraint");
 }
 
+// The log session enables publishing's role, with its own password; the module's role and
+// its password are not its business.
 TEST_F(PublicadoresTest, LogSessionEnablesTheRoleWithTheConfiguredPassword) {
-    executa(QStringLiteral("update sys.user$ set password = :p where name = 'KORVA_USER'"),
-            {{QStringLiteral("p"), database::EmbeddedConnection::hashRolePassword(
-                                       QStringLiteral("papel-secreto"), QStringLiteral("sal"))}});
+    const auto senhaDoPapel = [&](const char* papel, const char* senha) {
+        executa(QStringLiteral("update sys.user$ set password = :p where name = :n"),
+                {{QStringLiteral("p"), database::EmbeddedConnection::hashRolePassword(
+                                           QString::fromUtf8(senha), QStringLiteral("sal"))},
+                 {QStringLiteral("n"), QString::fromUtf8(papel)}});
+    };
+    senhaDoPapel("KORVA_USER", "do-modulo");
+    senhaDoPapel("KORVA_PUBLICACAO", "papel-secreto");
+    korva::test::Ambiente doModulo("KORVA_ROLE_PASSWORD", "do-modulo");
     {
-        korva::test::Ambiente errada("KORVA_ROLE_PASSWORD", "outra");
+        korva::test::Ambiente errada("KORVA_PUBLISHING_ROLE_PASSWORD", "outra");
         const QString resultado = TFamilia(&sessao_).Post_Familia(
             QStringLiteral("4"), QStringLiteral("I"), QStringLiteral("N"));
         EXPECT_TRUE(resultado.startsWith(QStringLiteral("ORA-01979"))) << resultado.toStdString();
+        EXPECT_TRUE(resultado.contains(QStringLiteral("KORVA_PUBLICACAO"))) << resultado.toStdString();
         EXPECT_FALSE(resultado.contains(QStringLiteral("outra")));
         EXPECT_TRUE(echo_.requisicoes().empty());
     }
-    korva::test::Ambiente senha("KORVA_ROLE_PASSWORD", "papel-secreto");
+    korva::test::Ambiente senha("KORVA_PUBLISHING_ROLE_PASSWORD", "papel-secreto");
     EXPECT_EQ(TFamilia(&sessao_).Post_Familia(QStringLiteral("4"), QStringLiteral("I"),
                                               QStringLiteral("N")),
               "OK");
+    fechaSessaoDeLog();
+    {
+        // another role named by the installation
+        korva::test::Ambiente outroPapel("KORVA_PUBLISHING_ROLE_NAME", "KORVA_USER");
+        korva::test::Ambiente suaSenha("KORVA_PUBLISHING_ROLE_PASSWORD", "do-modulo");
+        EXPECT_EQ(TFamilia(&sessao_).Post_Familia(QStringLiteral("4"), QStringLiteral("U"),
+                                                  QStringLiteral("N")),
+                  "OK");
+    }
+    fechaSessaoDeLog();
+    // a user not granted the role publishes nothing
+    executa(QStringLiteral("delete from sys.sysauth$ where privilege# = "
+                           "(select user# from sys.user$ where name = 'KORVA_PUBLICACAO')"));
+    const QString recusa = TFamilia(&sessao_).Post_Familia(QStringLiteral("4"), QStringLiteral("U"),
+                                                          QStringLiteral("N"));
+    EXPECT_TRUE(recusa.startsWith(QStringLiteral("ORA-01924"))) << recusa.toStdString();
+    EXPECT_EQ(echo_.requisicoes().size(), 2u);
 }
 
 TEST_F(PublicadoresTest, LogSessionStaysOpenAndFollowsTheModuleSession) {
