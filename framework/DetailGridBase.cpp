@@ -1,5 +1,6 @@
 #include "framework/DetailGridBase.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
 #include <QFormLayout>
@@ -396,6 +397,43 @@ TDetailGridBase::TGradeFilha TDetailGridBase::GradeFilha(
     return lista;
 }
 
+void TDetailGridBase::MenuDaLista(TGradeFilha& lista, const QString& name,
+                                  const QList<TItemMenu>& itens) {
+    TDBGrid* grid = lista.Grid;
+    disconnect(grid, &QWidget::customContextMenuRequested, this, nullptr);
+    for (QAction* a : PopupMenu2->actions()) grid->removeAction(a);
+    for (TGradeFilha& l : listas_)
+        if (l.Grid == grid) l.Menu = nullptr;
+    lista.Menu = nullptr;
+    if (itens.isEmpty()) {
+        grid->setContextMenuPolicy(Qt::NoContextMenu);
+        return;
+    }
+    QMenu* menu = NewPopupMenu(name);
+    for (const TItemMenu& item : itens) {
+        QAction* a = menu->addAction(QString());
+        a->setObjectName(item.name);
+        ui::Traduz(a, item.caption);
+        a->setShortcut(item.tecla);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        grid->addAction(a);
+        QPointer<QAbstractButton> botao = item.botao;
+        a->setEnabled(botao && botao->isEnabled());
+        if (!botao) continue;
+        seguidores_.insert(botao, a);
+        botao->installEventFilter(this);
+        ui::Connect(a, &QAction::triggered, this, [botao] {
+            if (botao && botao->isEnabled()) botao->click();
+        });
+    }
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [menu, grid](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    lista.Menu = menu;
+    for (TGradeFilha& l : listas_)
+        if (l.Grid == grid) l.Menu = menu;
+}
+
 void TDetailGridBase::itemDaLista(TSpeedButton* TGradeFilha::*botao) {
     for (const TGradeFilha& lista : std::as_const(listas_)) {
         if (lista.Grid != ultimaGrade_) continue;
@@ -406,6 +444,11 @@ void TDetailGridBase::itemDaLista(TSpeedButton* TGradeFilha::*botao) {
 }
 
 bool TDetailGridBase::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && seguidores_.contains(watched)) {
+        const bool enabled = static_cast<QWidget*>(watched)->isEnabled();
+        for (const QPointer<QAction>& item : seguidores_.values(watched))
+            if (item) item->setEnabled(enabled);
+    }
     if (event->type() == QEvent::FocusIn)
         if (auto* grid = qobject_cast<TDBGrid*>(watched); grid && childGrids_.contains(grid))
             ultimaGrade_ = grid;
@@ -417,7 +460,7 @@ bool TDetailGridBase::eventFilter(QObject* watched, QEvent* event) {
             if (action) action->setShortcut(key);
         yielded_.clear();
         if (event->type() == QEvent::FocusIn) {
-            for (QAction* mine : PopupMenu2->actions()) {
+            for (QAction* mine : static_cast<QWidget*>(watched)->actions()) {
                 for (QAction* formItem : actions()) {
                     if (mine->shortcut().isEmpty() || formItem->shortcut() != mine->shortcut())
                         continue;

@@ -2395,6 +2395,10 @@
         <source>Copiar</source>
         <translation>Copy</translation>
     </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>TF_Material_Detalhe_Produto_Template</name>

@@ -2395,6 +2395,10 @@
         <source>Copiar</source>
         <translation>Copiar</translation>
     </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Borrar</translation>
+    </message>
 </context>
 <context>
     <name>TF_Material_Detalhe_Produto_Template</name>
