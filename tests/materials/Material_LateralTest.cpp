@@ -512,6 +512,25 @@ TEST_F(MaterialLateralTest, ObservationNewAndChanged) {
               QStringLiteral("Qualquer fornecedor"));
 }
 
+// An observation stops at its column's 200 characters, so the database never refuses it.
+TEST_F(MaterialLateralTest, AnObservationStopsAtItsColumnsSize) {
+    Altera(abc, [&](TF_Material_Detalhe& f) {
+        f.PageControl1->SetActivePage(f.ts_Observacao);
+        Lateral<TF_Material_Detalhe_Observacao>(
+            f.G_Observacao.Adiciona, [&](TF_Material_Detalhe_Observacao& o) {
+                Keys(o.M_OBSERVACAO, QString(199, QLatin1Char('a')) + QStringLiteral("bcd"));
+                EXPECT_EQ(o.M_OBSERVACAO->Text().size(), 200);
+                QTest::mouseClick(o.B_Grava, Qt::LeftButton);
+            });
+        f.Cancela();
+    });
+    EXPECT_EQ(erros, QStringList());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT OBSERVACAO FROM KORVA_MAT.OBSERVACAO_MATERIAL WHERE "
+                                   "CODIGO_MATERIAL = %1")
+                        .arg(abc)),
+              QString(199, QLatin1Char('a')) + QLatin1Char('b'));
+}
+
 // An address another workstation deactivates after it was typed is refused when the row is
 // saved, and the user is sent back to it.
 TEST_F(MaterialLateralTest, AnAddressDeactivatedElsewhereIsRefusedOnSave) {
