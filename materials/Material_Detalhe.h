@@ -252,6 +252,8 @@ public:
     void B_GerarProdutoClick();
     void b_adiciona_cotaClick();
     void b_exclui_cotaClick();
+    // An observation is not a reason to save the material: one never saved gets none yet.
+    void b_AdicionaObservacaoClick();
     void b_Exclui1Click();
     void Btn_IncluiOrigemCombustivelClick();
     void Btn_ExcluiOrigemCombustivelClick();

@@ -531,6 +531,23 @@ TEST_F(MaterialLateralTest, AnObservationStopsAtItsColumnsSize) {
               QString(199, QLatin1Char('a')) + QLatin1Char('b'));
 }
 
+// A material never saved gets no observation: its form would store a row the database refuses
+// without the material; the user is told to save it first.
+TEST_F(MaterialLateralTest, AMaterialNeverSavedGetsNoObservation) {
+    const QString contagem = QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.OBSERVACAO_MATERIAL");
+    const qint64 antes = Exec(contagem).toLongLong();
+    Novo([&](TF_Material_Detalhe& f) {
+        Digita(f.E_NOME, QStringLiteral("PARAFUSO NOVO"));
+        f.PageControl1->SetActivePage(f.ts_Observacao);
+        QTest::mouseClick(f.G_Observacao.Adiciona, Qt::LeftButton);
+        EXPECT_EQ(script.Messages(),
+                  QStringList{QStringLiteral("Grave o material antes de incluir uma observação.")});
+        EXPECT_EQ(f.Q_Observacao->RecordCount(), 0);
+    });
+    EXPECT_EQ(erros, QStringList());
+    EXPECT_EQ(Exec(contagem).toLongLong(), antes);
+}
+
 // An address another workstation deactivates after it was typed is refused when the row is
 // saved, and the user is sent back to it.
 TEST_F(MaterialLateralTest, AnAddressDeactivatedElsewhereIsRefusedOnSave) {
