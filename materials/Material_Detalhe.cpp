@@ -2039,6 +2039,10 @@ bool TF_Material_Detalhe::FormCloseQuery() {
 
 // --- the lists of the pages
 
+QString TF_Material_Detalhe::ProdutoSql() {
+    return QString::fromUtf8(kProdutoSql);
+}
+
 void TF_Material_Detalhe::criaDatasets() {
     const auto lista = [this](const char* entidade, const char* sql, int programa,
                               const char* tabela = nullptr, QStringList chave = {},

@@ -42,6 +42,9 @@ public:
     explicit TF_Material_Detalhe(TF_Material* owner);
     ~TF_Material_Detalhe() override;
 
+    // The statement of the material's products (Q_Produto), with :CODIGO_MATERIAL.
+    static QString ProdutoSql();
+
     // What the next save reports to the integration publisher: 'I' insert, 'U' update,
     // 'N' nothing.
     QString Tipo_Operacao = QStringLiteral("N");
