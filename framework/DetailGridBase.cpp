@@ -32,6 +32,24 @@ bool isMenuItem(const QAction* a) {
                        [](QObject* o) { return qobject_cast<QMenu*>(o) != nullptr; });
 }
 
+// Keeps a menu item enabled exactly while its button is; it goes with the item.
+class SegueBotao : public QObject {
+public:
+    SegueBotao(QAbstractButton* botao, QAction* item) : QObject(item), item_(item) {
+        botao->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange)
+            item_->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
+        return false;
+    }
+
+private:
+    QAction* item_;
+};
+
 bool isEditing(const db::Query* q) {
     return q && (q->State() == db::DataSetState::Edit || q->State() == db::DataSetState::Insert);
 }
@@ -420,8 +438,7 @@ void TDetailGridBase::MenuDaLista(TGradeFilha& lista, const QString& name,
         QPointer<QAbstractButton> botao = item.botao;
         a->setEnabled(botao && botao->isEnabled());
         if (!botao) continue;
-        seguidores_.insert(botao, a);
-        botao->installEventFilter(this);
+        new SegueBotao(botao, a);
         ui::Connect(a, &QAction::triggered, this, [botao] {
             if (botao && botao->isEnabled()) botao->click();
         });
@@ -444,11 +461,6 @@ void TDetailGridBase::itemDaLista(TSpeedButton* TGradeFilha::*botao) {
 }
 
 bool TDetailGridBase::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::EnabledChange && seguidores_.contains(watched)) {
-        const bool enabled = static_cast<QWidget*>(watched)->isEnabled();
-        for (const QPointer<QAction>& item : seguidores_.values(watched))
-            if (item) item->setEnabled(enabled);
-    }
     if (event->type() == QEvent::FocusIn)
         if (auto* grid = qobject_cast<TDBGrid*>(watched); grid && childGrids_.contains(grid))
             ultimaGrade_ = grid;

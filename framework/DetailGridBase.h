@@ -11,7 +11,6 @@
 // fields (Campo: a labelled control bound to a field in one call) and their rules
 // (Regras), which are checked as the user leaves a control and again before every save.
 
-#include <QMultiHash>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -227,8 +226,6 @@ private:
     // The child list whose grid had the focus last.
     QPointer<TDBGrid> ultimaGrade_;
     void itemDaLista(TSpeedButton* TGradeFilha::*botao);
-    // The items of the lists' own menus that follow the enabling of a button.
-    QMultiHash<QObject*, QPointer<QAction>> seguidores_;
     QList<QPair<QPointer<QAction>, QKeySequence>> yielded_;
 };
 
