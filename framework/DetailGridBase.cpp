@@ -1,5 +1,6 @@
 #include "framework/DetailGridBase.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
 #include <QFormLayout>
@@ -30,6 +31,24 @@ bool isMenuItem(const QAction* a) {
     return std::any_of(owners.begin(), owners.end(),
                        [](QObject* o) { return qobject_cast<QMenu*>(o) != nullptr; });
 }
+
+// Keeps a menu item enabled exactly while its button is; it goes with the item.
+class SegueBotao : public QObject {
+public:
+    SegueBotao(QAbstractButton* botao, QAction* item) : QObject(item), item_(item) {
+        botao->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange)
+            item_->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
+        return false;
+    }
+
+private:
+    QAction* item_;
+};
 
 bool isEditing(const db::Query* q) {
     return q && (q->State() == db::DataSetState::Edit || q->State() == db::DataSetState::Insert);
@@ -396,6 +415,42 @@ TDetailGridBase::TGradeFilha TDetailGridBase::GradeFilha(
     return lista;
 }
 
+void TDetailGridBase::MenuDaLista(TGradeFilha& lista, const QString& name,
+                                  const QList<TItemMenu>& itens) {
+    TDBGrid* grid = lista.Grid;
+    disconnect(grid, &QWidget::customContextMenuRequested, this, nullptr);
+    for (QAction* a : PopupMenu2->actions()) grid->removeAction(a);
+    for (TGradeFilha& l : listas_)
+        if (l.Grid == grid) l.Menu = nullptr;
+    lista.Menu = nullptr;
+    if (itens.isEmpty()) {
+        grid->setContextMenuPolicy(Qt::NoContextMenu);
+        return;
+    }
+    QMenu* menu = NewPopupMenu(name);
+    for (const TItemMenu& item : itens) {
+        QAction* a = menu->addAction(QString());
+        a->setObjectName(item.name);
+        ui::Traduz(a, item.caption);
+        a->setShortcut(item.tecla);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        grid->addAction(a);
+        QPointer<QAbstractButton> botao = item.botao;
+        a->setEnabled(botao && botao->isEnabled());
+        if (!botao) continue;
+        new SegueBotao(botao, a);
+        ui::Connect(a, &QAction::triggered, this, [botao] {
+            if (botao && botao->isEnabled()) botao->click();
+        });
+    }
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [menu, grid](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    lista.Menu = menu;
+    for (TGradeFilha& l : listas_)
+        if (l.Grid == grid) l.Menu = menu;
+}
+
 void TDetailGridBase::itemDaLista(TSpeedButton* TGradeFilha::*botao) {
     for (const TGradeFilha& lista : std::as_const(listas_)) {
         if (lista.Grid != ultimaGrade_) continue;
@@ -417,7 +472,7 @@ bool TDetailGridBase::eventFilter(QObject* watched, QEvent* event) {
             if (action) action->setShortcut(key);
         yielded_.clear();
         if (event->type() == QEvent::FocusIn) {
-            for (QAction* mine : PopupMenu2->actions()) {
+            for (QAction* mine : static_cast<QWidget*>(watched)->actions()) {
                 for (QAction* formItem : actions()) {
                     if (mine->shortcut().isEmpty() || formItem->shortcut() != mine->shortcut())
                         continue;

@@ -25,6 +25,7 @@
 #include "ui/FieldRules.h"
 #include "ui/Form.h"
 
+class QAbstractButton;
 class QAction;
 class QMenu;
 class TDBCheckBox;
@@ -148,6 +149,8 @@ public:
         TSpeedButton* Adiciona = nullptr;
         TSpeedButton* Modifica = nullptr;
         TSpeedButton* Exclui = nullptr;
+        // The grid's own menu (MenuDaLista); null: the form's PopupMenu2, or none.
+        QMenu* Menu = nullptr;
     };
     struct TBotao {
         QString name;  // empty: no such command
@@ -160,6 +163,19 @@ public:
     TGradeFilha GradeFilha(QWidget* area, const QString& name, db::DataSource* source,
                            const QList<TColumn>& columns, const TBotao& adiciona,
                            const TBotao& modifica = {}, const TBotao& exclui = {});
+
+    // An item of a list's own menu: it clicks `botao` and is enabled exactly while that
+    // button is; without a button it stands in the menu disabled and does nothing.
+    struct TItemMenu {
+        QString name;
+        TTexto caption;
+        QKeySequence tecla;
+        QAbstractButton* botao = nullptr;
+    };
+    // Gives the list's grid a menu of its own, named `name`, in place of PopupMenu2; with no
+    // items the grid has no menu at all. Its keys win over the form's while the grid has the
+    // focus, as PopupMenu2's do.
+    void MenuDaLista(TGradeFilha& lista, const QString& name, const QList<TItemMenu>& itens);
 
     // Buttons, menu items and grids a view-only opening switched off, waiting for the next
     // NovoRegistro to switch them back.

@@ -1087,9 +1087,8 @@ void TF_Material_Detalhe::criaObservacao() {
                               {{QStringLiteral("DATA"), TEXTO("Data"), 80},
                                {QStringLiteral("USUARIO"), TEXTO("Usuário"), 100},
                                {QStringLiteral("OBSERVACAO"), TEXTO("Observação"), 400}},
-                              // An observation does not need the material saved first.
                               {QStringLiteral("b_AdicionaObservacao"), TEXTO("&Adiciona"),
-                               [this] { F_Material_Detalhe_Observacao->NovoRegistro(Q_Observacao); }},
+                               [this] { b_AdicionaObservacaoClick(); }},
                               {QStringLiteral("b_ModificaObservacao"), TEXTO("&Modifica"),
                                [this] { modifica(F_Material_Detalhe_Observacao, Q_Observacao); }},
                               {QStringLiteral("b_ExcluiObservacao"), TEXTO("&Exclui"),
@@ -1352,6 +1351,16 @@ void TF_Material_Detalhe::adiciona(db::Query* lista, const char* parametro, int 
     lista->Close();
     lista->ParamByName(QString::fromLatin1(parametro)).SetAsInteger(codigo());
     lista->Open();
+}
+
+// The observation's form stores its row at once, and its key needs the material stored.
+void TF_Material_Detalhe::b_AdicionaObservacaoClick() {
+    if (inserindo() || owner_->Q_Material->UpdateStatus() == db::UpdateStatus::Inserted) {
+        ui::MessageDlg(tr("Grave o material antes de incluir uma observação."),
+                       ui::Icon::Information, ui::Button::Ok, this);
+        return;
+    }
+    F_Material_Detalhe_Observacao->NovoRegistro(Q_Observacao);
 }
 
 void TF_Material_Detalhe::modifica(TDetailGridBase* form, db::Query* lista) {
@@ -2029,6 +2038,10 @@ bool TF_Material_Detalhe::FormCloseQuery() {
 }
 
 // --- the lists of the pages
+
+QString TF_Material_Detalhe::ProdutoSql() {
+    return QString::fromUtf8(kProdutoSql);
+}
 
 void TF_Material_Detalhe::criaDatasets() {
     const auto lista = [this](const char* entidade, const char* sql, int programa,

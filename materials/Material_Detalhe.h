@@ -42,6 +42,9 @@ public:
     explicit TF_Material_Detalhe(TF_Material* owner);
     ~TF_Material_Detalhe() override;
 
+    // The statement of the material's products (Q_Produto), with :CODIGO_MATERIAL.
+    static QString ProdutoSql();
+
     // What the next save reports to the integration publisher: 'I' insert, 'U' update,
     // 'N' nothing.
     QString Tipo_Operacao = QStringLiteral("N");
@@ -252,6 +255,8 @@ public:
     void B_GerarProdutoClick();
     void b_adiciona_cotaClick();
     void b_exclui_cotaClick();
+    // An observation is not a reason to save the material: one never saved gets none yet.
+    void b_AdicionaObservacaoClick();
     void b_Exclui1Click();
     void Btn_IncluiOrigemCombustivelClick();
     void Btn_ExcluiOrigemCombustivelClick();

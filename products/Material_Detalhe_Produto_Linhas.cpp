@@ -108,7 +108,6 @@ void TF_Material_Detalhe_Produto::FormActivate() {
          {&Lista_Composicao, &Lista_Descricao, &Lista_Certificado, &Lista_Nutricional, &Lista_EAN13,
           &Lista_Receituario, &Lista_Template})
         lista->Modifica->setEnabled(true);
-    Modifica1->setEnabled(true);
 }
 
 void TF_Material_Detalhe_Produto::ExcluiLinhaLista(TDetailGridBase* detalhe, db::Query* lista) {

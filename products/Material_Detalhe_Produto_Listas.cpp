@@ -1,7 +1,6 @@
 // The product's lists, one per page: their grids and buttons. What they list and what their
 // buttons open belong to the lists' own forms; until then the buttons do nothing.
 
-#include <QAction>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QToolButton>
@@ -154,29 +153,39 @@ void TF_Material_Detalhe_Produto::criaListas() {
                 ui::Guarded(this, [this] { DBGrid_SimilaresColEnter(); });
             });
 
-    // The traceability grid has no menu of its own.
-    Lista_Rastreabilidade.Grid->setContextMenuPolicy(Qt::NoContextMenu);
-    for (QAction* a : Lista_Rastreabilidade.Grid->actions())
-        Lista_Rastreabilidade.Grid->removeAction(a);
-    // Keys of single lists besides the menu's own.
-    const auto tecla = [this](TDBGrid* grid, const char* name, const TTexto& caption,
-                              QKeySequence key, TSpeedButton* button) {
-        auto* a = new QAction(grid);
-        a->setObjectName(QString::fromLatin1(name));
-        ui::Traduz(a, caption);
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        grid->addAction(a);
-        ui::Connect(a, &QAction::triggered, this, [button] {
-            if (button->isEnabled()) button->click();
-        });
+    // Each list's menu: the page's actions with their keys, acting through its buttons.
+    const QKeySequence insere(Qt::Key_Insert), muda(Qt::Key_Return),
+        apaga(Qt::CTRL | Qt::Key_Delete), ctrlD(Qt::CTRL | Qt::Key_D);
+    const auto menu = [this](TGradeFilha& lista, const QString& nome, QList<TItemMenu> itens) {
+        for (TItemMenu& item : itens) item.name += nome + QLatin1Char('1');
+        MenuDaLista(lista, QStringLiteral("PopupMenu_") + nome, itens);
     };
-    tecla(Lista_Nutricional.Grid, "Copiar1", TEXTO("Copiar"), QKeySequence(Qt::CTRL | Qt::Key_C),
-          B_Copia_Nutricional);
-    tecla(Lista_EAN13.Grid, "Exclui_EAN13", TEXTO("Exclui"), QKeySequence(Qt::CTRL | Qt::Key_D),
-          Lista_EAN13.Exclui);
-    tecla(Lista_Similar_Pallet.Grid, "Exclui_Pallet", TEXTO("&Exclui"),
-          QKeySequence(Qt::CTRL | Qt::Key_D), Lista_Similar_Pallet.Exclui);
-    tecla(Lista_Template.Grid, "Exclui_Template", TEXTO("&Exclui"),
-          QKeySequence(Qt::CTRL | Qt::Key_D), Lista_Template.Exclui);
+    const auto item = [](const char* prefixo, const TTexto& caption, QKeySequence tecla,
+                         TSpeedButton* botao) {
+        return TItemMenu{QString::fromLatin1(prefixo), caption, tecla, botao};
+    };
+    const auto padrao = [&](TGradeFilha& lista, const char* nome, QKeySequence exclui) {
+        menu(lista, QString::fromLatin1(nome),
+             {item("Adiciona_", TEXTO("Adiciona"), insere, lista.Adiciona),
+              item("Modifica_", TEXTO("Modifica"), muda, lista.Modifica),
+              item("Exclui_", TEXTO("Exclui"), exclui, lista.Exclui)});
+    };
+    padrao(Lista_Composicao, "Composicao", apaga);
+    menu(Lista_Rastreabilidade, QString(), {});
+    menu(Lista_Similares, QStringLiteral("Similares"),
+         {item("Adiciona_", TEXTO("Adiciona"), insere, Lista_Similares.Adiciona),
+          item("Exclui_", TEXTO("Exclui"), apaga, Lista_Similares.Exclui)});
+    padrao(Lista_Descricao, "Descricao", apaga);
+    padrao(Lista_Certificado, "Certificado", apaga);
+    menu(Lista_Nutricional, QStringLiteral("Nutricional"),
+         {item("Adiciona_", TEXTO("Adiciona"), insere, Lista_Nutricional.Adiciona),
+          item("Modifica_", TEXTO("Modifica"), muda, Lista_Nutricional.Modifica),
+          item("Excluir_", TEXTO("Excluir"), apaga, Lista_Nutricional.Exclui),
+          item("Copiar_", TEXTO("Copiar"), QKeySequence(Qt::CTRL | Qt::Key_C),
+               B_Copia_Nutricional)});
+    padrao(Lista_EAN13, "EAN13", ctrlD);
+    padrao(Lista_Receituario, "Receituario", apaga);
+    // The pallet list is not changed, nor a template added, from their pages.
+    padrao(Lista_Similar_Pallet, "Pallet", ctrlD);
+    padrao(Lista_Template, "Template", ctrlD);
 }

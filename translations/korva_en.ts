@@ -1418,6 +1418,10 @@
         <source>É obrigatório informar ao menos registro GTIN</source>
         <translation>At least one GTIN record is required</translation>
     </message>
+    <message>
+        <source>Grave o material antes de incluir uma observação.</source>
+        <translation>Save the material before adding an observation.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Material_Detalhe_Conversao_Unidade</name>
@@ -2394,6 +2398,10 @@
     <message>
         <source>Copiar</source>
         <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>

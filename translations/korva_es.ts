@@ -1418,6 +1418,10 @@
         <source>É obrigatório informar ao menos registro GTIN</source>
         <translation>Es obligatorio informar al menos un registro GTIN</translation>
     </message>
+    <message>
+        <source>Grave o material antes de incluir uma observação.</source>
+        <translation>Grabe el material antes de incluir una observación.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Material_Detalhe_Conversao_Unidade</name>
@@ -2394,6 +2398,10 @@
     <message>
         <source>Copiar</source>
         <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,7 @@ QString texto(const char* fonte) {
     return QCoreApplication::translate("ui::Arquivos", fonte);
 }
 
-std::unique_ptr<QTemporaryDir>& temporaria() {
+std::unique_ptr<QTemporaryDir>& propria() {
     static std::unique_ptr<QTemporaryDir> pasta;
     return pasta;
 }
@@ -38,6 +38,12 @@ QString pastaDeExecucao() {
     info.refresh();
     if (info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid()) return {};
     return QFile::setPermissions(pasta, kSoNosso) ? pasta : QString();
+}
+
+bool utilizavel(const std::unique_ptr<QTemporaryDir>& pasta) {
+    if (!pasta || !pasta->isValid()) return false;
+    const QFileInfo info(pasta->path());
+    return !info.isSymLink() && info.isDir();
 }
 
 void naoEncontrado(QWidget* parent) {
@@ -83,12 +89,18 @@ bool LeArquivo(const QString& caminho, QByteArray& dados, QWidget* parent) {
 }
 
 QString PastaArquivos() {
-    const QString pasta = pastaDeExecucao();
-    if (!pasta.isEmpty()) return pasta;
-    auto& tmp = temporaria();
-    if (!tmp || !tmp->isValid() || !QFileInfo(tmp->path()).isDir())
-        tmp = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/korva-XXXXXX"));
-    return tmp->isValid() ? tmp->path() : QString();
+    auto& pasta = propria();
+    if (utilizavel(pasta)) return pasta->path();
+    // Every copy of the module on the machine has a folder of its own (made for us alone, under
+    // a new name): one leaving empties only its own, never the files another still shows.
+    const QString execucao = pastaDeExecucao();
+    const QString modelo =
+        execucao.isEmpty()
+            ? QDir::tempPath() + QStringLiteral("/korva-XXXXXX")
+            : QDir(execucao).filePath(
+                  QStringLiteral("%1-XXXXXX").arg(QCoreApplication::applicationPid()));
+    pasta = std::make_unique<QTemporaryDir>(modelo);
+    return utilizavel(pasta) ? pasta->path() : QString();
 }
 
 QString NomeArquivo(const QString& nome, const QString& reserva, const QStringList& extensoes,
@@ -151,9 +163,7 @@ bool AbreCopia(const QString& caminho, QWidget* parent) {
 }
 
 void EsvaziaPastaArquivos() {
-    temporaria().reset();
-    const QString pasta = pastaDeExecucao();
-    if (!pasta.isEmpty()) QDir(pasta).removeRecursively();
+    propria().reset();
 }
 
 }  // namespace ui

@@ -24,9 +24,9 @@ QString EscolheArquivo(const QString& titulo, const QString& filtro, const QStri
 // cannot be read.
 bool LeArquivo(const QString& caminho, QByteArray& dados, QWidget* parent = nullptr);
 
-// The folder the files we open are written to: "korva" in the user's runtime folder when
-// there is one (ours, not a link, only we may enter it), else a temporary folder of this
-// process. Empty when neither can be made.
+// The folder the files we open are written to: a folder of this process inside "korva" in
+// the user's runtime folder when there is one (ours, not a link, only we may enter it), else
+// a temporary folder of this process; only we may enter it. Empty when neither can be made.
 QString PastaArquivos();
 
 // `nome` (a stored name, or a path written on any system) as a file name inside that
@@ -44,7 +44,8 @@ bool AbreArquivo(const QString& nome, const QByteArray& dados, QWidget* parent =
 // longer there is reported as LeArquivo reports it, never opened empty.
 bool AbreCopia(const QString& caminho, QWidget* parent = nullptr);
 
-// Empties the folder: nothing we wrote outlives the module.
+// Removes this process's folder: nothing we wrote outlives the module, and what other copies
+// of it wrote stays theirs.
 void EsvaziaPastaArquivos();
 
 }  // namespace ui

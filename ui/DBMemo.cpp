@@ -1,15 +1,45 @@
 #include "ui/DBMemo.h"
 
 #include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
 
+#include "db/Field.h"
 #include "ui/Abort.h"
 #include "ui/Modal.h"
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), TExitControl(this) {
     setTabChangesFocus(true);
+    connect(document(), &QTextDocument::contentsChange, this, [this](int at, int, int added) {
+        inicio_ = at;
+        inseridos_ = added;
+    });
+    // First, so that whoever hears of a change sees the text within the limit.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { cortaExcesso(); });
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (OnChange) ui::Guarded(this, [&] { OnChange(this); });
     });
+}
+
+void TMemo::SetMaxLength(int length) {
+    maxLength_ = std::max(length, 0);
+}
+
+void TMemo::cortaExcesso() {
+    if (maxLength_ <= 0) return;
+    const int tamanho = int(toPlainText().size());
+    const int excesso = tamanho - maxLength_;
+    if (excesso <= 0) return;
+    QTextCursor c(document());
+    const int fim = std::min(inicio_ + inseridos_, tamanho);
+    if (fim - excesso >= inicio_) {
+        c.setPosition(fim - excesso);
+        c.setPosition(fim, QTextCursor::KeepAnchor);
+    } else {
+        c.setPosition(maxLength_);
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    }
+    c.removeSelectedText();
 }
 
 void TMemo::focusInEvent(QFocusEvent* event) {
@@ -25,6 +55,7 @@ void TMemo::focusOutEvent(QFocusEvent* event) {
 TDBMemo::TDBMemo(QWidget* parent) : TMemo(parent), TDataControl(this) {
     link_.OnDataChange = [this] {
         const db::Field* f = link_.Field();
+        SetMaxLength(f && f->Kind() == db::FieldKind::Text && f->Size() > 0 ? f->Size() : 0);
         const QString text = f ? f->AsString() : QString();
         // Laying the text out again is most of a reload, which mostly finds it unchanged.
         if (text != toPlainText()) setPlainText(text);

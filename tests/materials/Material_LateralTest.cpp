@@ -512,6 +512,42 @@ TEST_F(MaterialLateralTest, ObservationNewAndChanged) {
               QStringLiteral("Qualquer fornecedor"));
 }
 
+// An observation stops at its column's 200 characters, so the database never refuses it.
+TEST_F(MaterialLateralTest, AnObservationStopsAtItsColumnsSize) {
+    Altera(abc, [&](TF_Material_Detalhe& f) {
+        f.PageControl1->SetActivePage(f.ts_Observacao);
+        Lateral<TF_Material_Detalhe_Observacao>(
+            f.G_Observacao.Adiciona, [&](TF_Material_Detalhe_Observacao& o) {
+                Keys(o.M_OBSERVACAO, QString(199, QLatin1Char('a')) + QStringLiteral("bcd"));
+                EXPECT_EQ(o.M_OBSERVACAO->Text().size(), 200);
+                QTest::mouseClick(o.B_Grava, Qt::LeftButton);
+            });
+        f.Cancela();
+    });
+    EXPECT_EQ(erros, QStringList());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT OBSERVACAO FROM KORVA_MAT.OBSERVACAO_MATERIAL WHERE "
+                                   "CODIGO_MATERIAL = %1")
+                        .arg(abc)),
+              QString(199, QLatin1Char('a')) + QLatin1Char('b'));
+}
+
+// A material never saved gets no observation: its form would store a row the database refuses
+// without the material; the user is told to save it first.
+TEST_F(MaterialLateralTest, AMaterialNeverSavedGetsNoObservation) {
+    const QString contagem = QStringLiteral("SELECT COUNT(*) FROM KORVA_MAT.OBSERVACAO_MATERIAL");
+    const qint64 antes = Exec(contagem).toLongLong();
+    Novo([&](TF_Material_Detalhe& f) {
+        Digita(f.E_NOME, QStringLiteral("PARAFUSO NOVO"));
+        f.PageControl1->SetActivePage(f.ts_Observacao);
+        QTest::mouseClick(f.G_Observacao.Adiciona, Qt::LeftButton);
+        EXPECT_EQ(script.Messages(),
+                  QStringList{QStringLiteral("Grave o material antes de incluir uma observação.")});
+        EXPECT_EQ(f.Q_Observacao->RecordCount(), 0);
+    });
+    EXPECT_EQ(erros, QStringList());
+    EXPECT_EQ(Exec(contagem).toLongLong(), antes);
+}
+
 // An address another workstation deactivates after it was typed is refused when the row is
 // saved, and the user is sent back to it.
 TEST_F(MaterialLateralTest, AnAddressDeactivatedElsewhereIsRefusedOnSave) {

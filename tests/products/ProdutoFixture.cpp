@@ -2,34 +2,11 @@
 
 #include <QApplication>
 
+#include "materials/Material_Detalhe.h"
 #include "session/Consultas.h"
 #include "ui/Abort.h"
 
 namespace {
-
-// The product dataset as the material record reads it: the view with the codes and
-// descriptions the view leaves to its reader.
-const char* const kProdutos = R"(SELECT P.*,
-       CF.CODIGO_CLASSIFICACAO CODIGO_CLASSIFICACAO_FISCAL,
-       UPPER(SUBSTR(CF.DESCRICAO, 1, 255)) DESCRICAO_CLASSIFICACAO,
-       CF.CODIGO_NCM,
-       INF.CODIGO_INSPECAO,
-       INF.DESCRICAO DESCRICAO_CERTIFICADO_INSPECAO,
-       LE.DESCRICAO DESCRICAO_LAYOUT_ETQ_INTERNA,
-       CS.DESCRICAO DESC_CATEGORIA_SIF,
-       CA.CODIGO_CAMARA,
-       CA.DESCRICAO DESCRICAO_CAMARA,
-       EA.BUSCA CODIGO_ENDERECO,
-       EA.DESCRICAO DESCRICAO_ENDERECO
-  FROM KORVA_VEN.V_PRODUTO P
-  LEFT JOIN KORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL
-  LEFT JOIN KORVA_PEC.INSPECAO_FEDERAL INF ON INF.ID_INSPECAO_FEDERAL = P.ID_INSPECAO_FEDERAL
-  LEFT JOIN KORVA_VEN.LAYOUT_EXP LE ON LE.ID_LAYOUT_EXP = P.ID_LAYOUT_ETQ_INTERNA
-  LEFT JOIN KORVA_VEN.V_CATEGORIA_SIF CS ON CS.ID_CATEGORIA_SIF = P.ID_CATEGORIA_SIF
-  LEFT JOIN KORVA_MAT.CAMARA CA ON CA.ID_CAMARA = P.ID_CAMARA
-  LEFT JOIN KORVA_MAT.ENDERECO_ALMOXARIFADO EA ON EA.ID_ENDERECO_ALMOXARIFADO = P.ID_ENDERECO_ALMOXARIFADO
- WHERE P.CODIGO_MATERIAL = :CODIGO_MATERIAL
- ORDER BY P.CODIGO_PRODUTO)";
 
 const char* const kMaterial = R"(SELECT M.*,
        (SELECT MIN(P.CODIGO_PRODUTO) FROM KORVA_VEN.PRODUTO P
@@ -187,7 +164,7 @@ MaterialFalso::MaterialFalso()
       fonte(std::make_unique<db::DataSource>()) {
     PreparaConsulta(*material, QString::fromUtf8(kMaterial));
     material->SetCachedUpdates(true);
-    PreparaConsulta(*produtos, QString::fromUtf8(kProdutos));
+    PreparaConsulta(*produtos, TF_Material_Detalhe::ProdutoSql());
     produtos->SetCachedUpdates(true);
     const QStringList sql = statements();
     update->SetInsertSQL({sql[0]});

@@ -3,7 +3,9 @@
 // and saves, as the user would.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -15,6 +17,7 @@
 #include "framework/PesquisaBase.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBGrid.h"
+#include "ui/PageControl.h"
 
 namespace {
 
@@ -840,4 +843,116 @@ TEST_F(ProdutoListasTest, AViewOnlyProductWritesNoRow) {
     });
     EXPECT_EQ(gravou, QList<bool>());
     EXPECT_EQ(Linhas("KORVA_VEN.PRODUTO_SIMILAR_PALLET", "1014"), 2);
+}
+
+// --- menus
+
+// Each list's own menu, opened on its grid: its items with their captions, keys and enabling,
+// each key pressed in the grid clicking the item's button (a disabled item, nothing). CUPIM's
+// product has compositions, so its similar products cannot be added or deleted.
+TEST_F(ProdutoListasTest, EachListHasItsOwnMenu) {
+    struct Item {
+        const char* nome;
+        const char* texto;
+        bool habilitado;
+        QKeySequence tecla;
+        const char* botao;  // none: the item has no button to click
+    };
+    struct Caso {
+        const char* grade;
+        const char* menu;  // the traceability grid has none: the form's own opens
+        QList<Item> itens;
+    };
+    const QKeySequence insere(Qt::Key_Insert), muda(Qt::Key_Return),
+        apaga(Qt::CTRL | Qt::Key_Delete), ctrlD(Qt::CTRL | Qt::Key_D);
+    const Caso casos[] = {
+        {"DBGrid_Composicao",
+         "PopupMenu_Composicao",
+         {{"Adiciona_Composicao1", "Adiciona", true, insere, "B_Adiciona_Composicao"},
+          {"Modifica_Composicao1", "Modifica", true, muda, "B_Modifica_Composicao"},
+          {"Exclui_Composicao1", "Exclui", true, apaga, "B_Exclui_Composicao"}}},
+        {"DBGrid_Rastreabilidade", "PopupMenu1", {}},
+        {"DBGrid_Similares",
+         "PopupMenu_Similares",
+         {{"Adiciona_Similares1", "Adiciona", false, insere, "B_Adiciona_Similar"},
+          {"Exclui_Similares1", "Exclui", false, apaga, "B_Exclui_Similar"}}},
+        {"DBGrid_Idiomas",
+         "PopupMenu_Descricao",
+         {{"Adiciona_Descricao1", "Adiciona", true, insere, "B_Adiciona_Descricao"},
+          {"Modifica_Descricao1", "Modifica", true, muda, "B_Modifica_Descricao"},
+          {"Exclui_Descricao1", "Exclui", true, apaga, "B_Exclui_Descricao"}}},
+        {"DBGrid_Certificado",
+         "PopupMenu_Certificado",
+         {{"Adiciona_Certificado1", "Adiciona", true, insere, "B_Adiciona_Certificado"},
+          {"Modifica_Certificado1", "Modifica", true, muda, "B_Modifica_Certificado"},
+          {"Exclui_Certificado1", "Exclui", true, apaga, "B_Exclui_Certificado"}}},
+        {"DBGrid_Nutricional",
+         "PopupMenu_Nutricional",
+         {{"Adiciona_Nutricional1", "Adiciona", true, insere, "B_Adiciona_Nutricional"},
+          {"Modifica_Nutricional1", "Modifica", true, muda, "B_Modifica_Nutricional"},
+          {"Excluir_Nutricional1", "Excluir", true, apaga, "B_Exclui_Nutricional"},
+          {"Copiar_Nutricional1", "Copiar", true, QKeySequence(Qt::CTRL | Qt::Key_C),
+           "B_Copia_Nutricional"}}},
+        {"DBGrid_EAN13",
+         "PopupMenu_EAN13",
+         {{"Adiciona_EAN131", "Adiciona", true, insere, "B_Adiciona_EAN13"},
+          {"Modifica_EAN131", "Modifica", true, muda, "B_Modifica_EAN13"},
+          {"Exclui_EAN131", "Exclui", true, ctrlD, "B_Exclui_EAN13"}}},
+        {"DBGrid_Receituario",
+         "PopupMenu_Receituario",
+         {{"Adiciona_Receituario1", "Adiciona", true, insere, "B_Adiciona_Receituario"},
+          {"Modifica_Receituario1", "Modifica", true, muda, "B_Modifica_Receituario"},
+          {"Exclui_Receituario1", "Exclui", true, apaga, "B_Exclui_Receituario"}}},
+        {"DBGrid_Similar_Pallet",
+         "PopupMenu_Pallet",
+         {{"Adiciona_Pallet1", "Adiciona", true, insere, "B_Adiciona_Pallet"},
+          {"Modifica_Pallet1", "Modifica", false, muda, nullptr},
+          {"Exclui_Pallet1", "Exclui", true, ctrlD, "B_Exclui_Pallet"}}},
+        {"DBGrid_Template",
+         "PopupMenu_Template",
+         {{"Adiciona_Template1", "Adiciona", false, insere, nullptr},
+          {"Modifica_Template1", "Modifica", true, muda, "B_Modifica_Template"},
+          {"Exclui_Template1", "Exclui", true, ctrlD, "B_Exclui_Template"}}},
+    };
+    Altera([&](TF_Material_Detalhe_Produto& f) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.grade);
+            auto* grade = Find<TDBGrid>(f, c.grade);
+            for (QWidget* w = grade; w; w = w->parentWidget())
+                if (auto* pagina = qobject_cast<TTabSheet*>(w))
+                    pagina->PageControl()->SetActivePage(pagina);
+            // A right click opens the grid's menu.
+            const QPoint ponto = grade->viewport()->rect().center();
+            QContextMenuEvent clique(QContextMenuEvent::Mouse, ponto,
+                                     grade->viewport()->mapToGlobal(ponto));
+            QApplication::sendEvent(grade->viewport(), &clique);
+            QWidget* aberto = QApplication::activePopupWidget();
+            EXPECT_EQ(aberto ? aberto->objectName() : QString(), QString::fromLatin1(c.menu));
+            if (aberto) aberto->close();
+            const QList<QAction*> acoes = grade->actions();
+            ASSERT_EQ(acoes.size(), c.itens.size());
+            for (qsizetype i = 0; i < acoes.size(); ++i) {
+                const Item& item = c.itens[i];
+                SCOPED_TRACE(item.nome);
+                QAction* acao = acoes[i];
+                EXPECT_EQ(acao->objectName(), QString::fromLatin1(item.nome));
+                EXPECT_EQ(acao->text(), QString::fromUtf8(item.texto));
+                EXPECT_EQ(acao->isEnabled(), item.habilitado);
+                EXPECT_EQ(acao->shortcut(), item.tecla);
+                // Its key in the grid clicks its button; questions are answered No, forms
+                // closed as they open.
+                QAbstractButton* botao = item.botao ? Find<QAbstractButton>(f, item.botao) : nullptr;
+                int cliques = 0;
+                if (botao)
+                    QObject::connect(botao, &QAbstractButton::clicked, grade, [&] { ++cliques; });
+                ui::ScriptedModals script;
+                for (int n = 0; n < 3; ++n) script.Answer(ui::mrNo);
+                grade->setFocus();
+                QTest::keySequence(QApplication::focusWidget(), item.tecla);
+                EXPECT_EQ(cliques, item.habilitado ? 1 : 0);
+                if (botao) QObject::disconnect(botao, &QAbstractButton::clicked, grade, nullptr);
+            }
+        }
+        Desiste(f);
+    });
 }

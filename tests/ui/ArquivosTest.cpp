@@ -67,12 +67,15 @@ protected:
     void TearDown() override { ui::EsvaziaPastaArquivos(); }
 };
 
-// Our folder is the runtime folder's, entered by the user alone; the file is written under
-// its own name, for the user alone, and opened from there.
+// Our folder is this process's own inside the runtime folder's "korva", both entered by the
+// user alone; the file is written under its own name, for the user alone, and opened from
+// there.
 TEST_F(ArquivosTest, AStoredFileIsWrittenInOurFolderAndOpened) {
+    const QString korva =
+        QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("korva"));
     const QString pasta = ui::PastaArquivos();
-    EXPECT_EQ(pasta,
-              QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("korva")));
+    EXPECT_EQ(QFileInfo(pasta).absolutePath(), korva);
+    EXPECT_EQ(QFileInfo(korva).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
     EXPECT_EQ(QFileInfo(pasta).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
 
     ASSERT_TRUE(ui::AbreArquivo(QStringLiteral("../../etiqueta.bmp"), QByteArray("BM\0\1", 4)));
@@ -89,6 +92,29 @@ TEST_F(ArquivosTest, AStoredFileIsWrittenInOurFolderAndOpened) {
 
     ui::EsvaziaPastaArquivos();
     EXPECT_FALSE(QFileInfo::exists(escrito));
+    EXPECT_FALSE(QFileInfo::exists(pasta));
+}
+
+// Two copies of the module on one machine: the one that leaves removes its own folder, and
+// the file the other still shows stays.
+TEST_F(ArquivosTest, ACopyLeavingKeepsTheFilesOfAnotherCopy) {
+    const QString korva =
+        QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("korva"));
+    const QString pasta = ui::PastaArquivos();
+    ASSERT_EQ(QFileInfo(pasta).absolutePath(), korva);
+    QTemporaryDir outra(QDir(korva).filePath(QStringLiteral("outra-XXXXXX")));
+    ASSERT_TRUE(outra.isValid());
+    const QString deOutra = QDir(outra.path()).filePath(QStringLiteral("etiqueta.bmp"));
+    escreve(deOutra, "BM-outra");
+    ASSERT_TRUE(ui::AbreArquivo(QStringLiteral("etiqueta.bmp"), QByteArray("BM-nossa")));
+    EXPECT_EQ(script.Documents(), QStringList{QDir(pasta).filePath(QStringLiteral("etiqueta.bmp"))});
+    ui::EsvaziaPastaArquivos();
+    EXPECT_FALSE(QFileInfo::exists(pasta));
+    EXPECT_EQ(conteudo(deOutra), QByteArray("BM-outra"));
+    // Opening again afterwards makes a new folder of our own.
+    const QString nova = ui::PastaArquivos();
+    EXPECT_EQ(QFileInfo(nova).absolutePath(), korva);
+    EXPECT_NE(nova, outra.path());
 }
 
 // A runtime folder whose "korva" is a link to somewhere else is not used.
@@ -99,6 +125,7 @@ TEST_F(ArquivosTest, ALinkInPlaceOfOurFolderIsNotFollowed) {
     ASSERT_TRUE(QFile::link(origem.path(), korva));
     const QString pasta = ui::PastaArquivos();
     EXPECT_NE(pasta, korva);
+    EXPECT_NE(QFileInfo(pasta).absolutePath(), korva);
     ASSERT_TRUE(ui::AbreArquivo(QStringLiteral("x.jpg"), QByteArray("JPG")));
     EXPECT_FALSE(QFileInfo::exists(QDir(origem.path()).filePath(QStringLiteral("x.jpg"))));
     EXPECT_EQ(script.Documents(), QStringList{QDir(pasta).filePath(QStringLiteral("x.jpg"))});

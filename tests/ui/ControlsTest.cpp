@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <stdexcept>
 
 #include "ui/Abort.h"
@@ -99,6 +100,32 @@ TEST_F(ControlsTest, AnEditWritesItsFieldWhenLeftOrWhenTheRowIsPosted) {
     query_.Post();  // what is being typed goes with the row
     EXPECT_EQ(F("PRECO")->AsFloat(), 99.0);
     EXPECT_EQ(QApplication::focusWidget(), preco);
+}
+
+// A memo keeps to its text field's size: what is typed or pasted beyond it is dropped where it
+// went in, before the field hears of it; a CLOB has no limit.
+TEST_F(ControlsTest, AMemoKeepsToItsFieldsSize) {
+    auto* nome = Add<TDBMemo>("M_Nome", "NOME");  // VARCHAR2(20)
+    auto* nota = Add<TDBMemo>("M_Nota", "NOTA");  // CLOB
+    Show();
+    query_.Open();
+    EXPECT_EQ(nome->MaxLength(), 20);
+    EXPECT_EQ(nota->MaxLength(), 0);
+    nome->setFocus();
+    nome->moveCursor(QTextCursor::End);
+    QTest::keyClicks(nome, QStringLiteral("-0123456789ABCDEFGH"));
+    EXPECT_EQ(nome->Text(), QStringLiteral("Eixo-0123456789ABCDE"));
+    nome->moveCursor(QTextCursor::Start);
+    nome->insertPlainText(QStringLiteral("xyz"));  // a paste at the start: nothing fits
+    EXPECT_EQ(nome->Text(), QStringLiteral("Eixo-0123456789ABCDE"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(F("NOME")->AsString(), QStringLiteral("Eixo-0123456789ABCDE"));
+    nome->selectAll();
+    nome->insertPlainText(QStringLiteral("linha 1\nlinha 2\nlinha 3 longa"));
+    EXPECT_EQ(nome->Text(), QStringLiteral("linha 1\nlinha 2\nlinh"));
+    const QString longa(300, QLatin1Char('x'));
+    nota->setPlainText(longa);
+    EXPECT_EQ(nota->Text(), longa);
 }
 
 // Codes typed in upper case reach the field so, whatever the user types.
