@@ -457,7 +457,7 @@ void Rewriter::emitRange(QString& out, int b, int e) {
     const auto leave = qScopeGuard([this] { --depth_; });
     int i = b;
     // the product or quotient being written: where it began in `out`, and the token after
-    // its last operand (a quotient on the server is wrapped whole)
+    // its last operand (a quotient is wrapped whole)
     qsizetype term = -1;
     int termEnd = -1;
     while (i < e) {
@@ -483,15 +483,15 @@ void Rewriter::emitRange(QString& out, int b, int e) {
         if (op(i, "/")) {
             const int de = operandEnd(i + 1, e);
             if (de > i + 1 && !(de < e && op(de, "||"))) {
-                const bool whole = server_ && termEnd == i;
-                if (whole) {
+                const bool wrap = termEnd == i;
+                if (wrap) {
                     qsizetype at = term;
                     while (at < out.size() && out.at(at).isSpace()) ++at;
                     out.insert(at, QLatin1String("korva_quotient("));
                 }
                 emitToken(out, i, Lead::Full);
                 emitDivisor(out, i + 1, de);
-                if (whole) out += QLatin1Char(')');
+                if (wrap) out += QLatin1Char(')');
                 i = de;
                 termEnd = de;
                 continue;
@@ -504,9 +504,10 @@ void Rewriter::emitRange(QString& out, int b, int e) {
 
 // Oracle divides exactly; both engines truncate when both operands are whole (a NUMBER
 // column holding whole numbers is an integer on the embedded engine), so the divisor is
-// made a real number there and a numeric one on the server, where korva_quotient drops
-// the places numeric division adds ("2.0000000000000000" is 2 as Oracle writes it).
-// Division by zero stays each engine's: NULL on the embedded engine, an error on the server.
+// made a real number there and a numeric one on the server. korva_quotient, around the
+// whole quotient, gives it as Oracle writes it: 4/2 is 2, not the embedded "2.0" nor the
+// server's "2.0000000000000000". Division by zero stays each engine's: NULL on the
+// embedded engine, an error on the server.
 void Rewriter::emitDivisor(QString& out, int b, int de) {
     emitLead(out, b, Lead::Full);
     out += QLatin1String("CAST(");
