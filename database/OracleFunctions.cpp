@@ -147,6 +147,7 @@ void registerOracleFunctions(sqlite3* db, SessionState* state) {
     using namespace oracle;
     static constexpr Registration kFunctions[] = {
         {"korva_concat", -1, true, &guarded<fnConcat>},
+        {"korva_quotient", 1, true, &guarded<fnQuotient>},
         {"like", 2, true, &guarded<fnLike>},
         {"like", 3, true, &guarded<fnLike>},
         {"nvl", 2, true, &guarded<fnNvl>},

@@ -291,6 +291,7 @@ void fnReplace(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void fnRound(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void fnTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void fnQuotient(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 
 // OracleNumberFormat.cpp (of dates too)
 void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv);

@@ -351,6 +351,18 @@ void fnTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     roundOrTrunc(ctx, argc, argv, true);
 }
 
+// The translator divides by a real, so a quotient is real even when whole; Oracle's 4/2 is
+// 2, which a text column keeps as "2" and not as the engine's "2.0".
+void fnQuotient(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_FLOAT) {
+        const double d = sqlite3_value_double(argv[0]);
+        constexpr double kExact = 9007199254740992.0;  // 2^53: past it a double is whole, not exact
+        if (d == std::trunc(d) && std::fabs(d) < kExact)
+            return sqlite3_result_int64(ctx, sqlite3_int64(d));
+    }
+    sqlite3_result_value(ctx, argv[0]);
+}
+
 void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_value* v = argv[0];
     if (isNull(v) || (argc > 1 && isNull(argv[1]))) {

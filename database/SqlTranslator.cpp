@@ -264,6 +264,7 @@ private:
     int operandEnd(int i, int e) const;
     int primaryEnd(int i, int e) const;
     void emitOperand(QString& out, int b, int oe, Lead lead);
+    void emitDivisor(QString& out, int b, int de);
     void emitPrimary(QString& out, int i, int pe, Lead lead);
     void emitName(QString& out, int b, int ne, Lead lead, bool call) const;
     void emitDecode(QString& out, int name, Lead lead);
@@ -455,6 +456,10 @@ void Rewriter::emitRange(QString& out, int b, int e) {
         fail(QStringLiteral("statement nested too deeply (more than %1 levels)").arg(kMaxNesting));
     const auto leave = qScopeGuard([this] { --depth_; });
     int i = b;
+    // the product or quotient being written: where it began in `out`, and the token after
+    // its last operand (a quotient is wrapped whole)
+    qsizetype term = -1;
+    int termEnd = -1;
     while (i < e) {
         if (edits_[size_t(i)].removed) {
             emitToken(out, i, Lead::Full);
@@ -465,16 +470,49 @@ void Rewriter::emitRange(QString& out, int b, int e) {
         if (oe > i) {
             if (oe < e && op(oe, "||")) {
                 i = emitConcat(out, i, e);
+                termEnd = -1;
             } else {
+                if (!(op(i - 1, "*") && termEnd == i - 1)) term = out.size();
                 emitOperand(out, i, oe, Lead::Full);
                 i = oe;
+                termEnd = oe;
             }
             continue;
         }
         if (op(i, "||")) fail(QStringLiteral("\"||\" without an operand before it"));
+        if (op(i, "/")) {
+            const int de = operandEnd(i + 1, e);
+            if (de > i + 1 && !(de < e && op(de, "||"))) {
+                const bool wrap = termEnd == i;
+                if (wrap) {
+                    qsizetype at = term;
+                    while (at < out.size() && out.at(at).isSpace()) ++at;
+                    out.insert(at, QLatin1String("korva_quotient("));
+                }
+                emitToken(out, i, Lead::Full);
+                emitDivisor(out, i + 1, de);
+                if (wrap) out += QLatin1Char(')');
+                i = de;
+                termEnd = de;
+                continue;
+            }
+        }
         emitToken(out, i, Lead::Full);
         ++i;
     }
+}
+
+// Oracle divides exactly; both engines truncate when both operands are whole (a NUMBER
+// column holding whole numbers is an integer on the embedded engine), so the divisor is
+// made a real number there and a numeric one on the server. korva_quotient, around the
+// whole quotient, gives it as Oracle writes it: 4/2 is 2, not the embedded "2.0" nor the
+// server's "2.0000000000000000". Division by zero stays each engine's: NULL on the
+// embedded engine, an error on the server.
+void Rewriter::emitDivisor(QString& out, int b, int de) {
+    emitLead(out, b, Lead::Full);
+    out += QLatin1String("CAST(");
+    emitOperand(out, b, de, Lead::None);
+    out += server_ ? QLatin1String(" AS numeric)") : QLatin1String(" AS REAL)");
 }
 
 int Rewriter::operandEnd(int i, int e) const {

@@ -23,6 +23,16 @@ CREATE OR REPLACE FUNCTION public.korva_sysdate() RETURNS oracle.date
 CREATE OR REPLACE FUNCTION public.korva_user() RETURNS text
     LANGUAGE sql STABLE AS $$ SELECT upper(session_user::text) $$;
 
+-- A quotient as Oracle gives it: the translator divides by a numeric, whose division keeps
+-- sixteen places or more ("2.0000000000000000" where Oracle writes 2). A quotient of another
+-- type (a date difference is an interval here) passes as it is.
+CREATE OR REPLACE FUNCTION public.korva_quotient(numeric) RETURNS numeric
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT trim_scale($1) $$;
+CREATE OR REPLACE FUNCTION public.korva_quotient(double precision) RETURNS double precision
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT $1 $$;
+CREATE OR REPLACE FUNCTION public.korva_quotient(interval) RETURNS interval
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT $1 $$;
+
 CREATE TABLE IF NOT EXISTS korva.versao_schema (
     versao numeric(9) PRIMARY KEY,
     aplicada_em oracle.date

@@ -47,6 +47,28 @@ const OracleCase kOracleCases[] = {
     {"RPAD", "SELECT RPAD('ab', 4, '*') FROM DUAL", "ab**"},
     {"LIKE is case-sensitive", "SELECT CASE WHEN 'Carne' LIKE 'c%' THEN 'sim' ELSE 'nao' END FROM DUAL", "nao"},
     {"UPPER of accented letters", "SELECT UPPER('ação') FROM DUAL", "AÇÃO"},
+    // Oracle divides exactly, whole numbers too; a whole quotient is still a whole number
+    {"1/4", "SELECT 1/4 FROM DUAL", "0.25"},
+    {"7/2", "SELECT 7/2 FROM DUAL", "3.5"},
+    {"4/2", "SELECT 4/2 FROM DUAL", "2"},
+    {"a / b * c", "SELECT 7 / 2 * 3 FROM DUAL", "10.5"},
+    {"a / b / c", "SELECT 7 / 2 / 2 FROM DUAL", "1.75"},
+    {"a + b / c - d", "SELECT 1 + 7 / 2 - 1 FROM DUAL", "3.5"},
+    {"a / -b", "SELECT 7 / -2 FROM DUAL", "-3.5"},
+    {"a / (b + c)", "SELECT 7 / (1 + 3) FROM DUAL", "1.75"},
+    {"a / NVL(x, 1)", "SELECT 7 / NVL(NULL, 4) FROM DUAL", "1.75"},
+    {"a / :bind", "SELECT 7 / :V FROM DUAL", "3.5", "2"},
+    {"t.col / 100", "SELECT T.ID / 100 FROM KORVA_MAT.TESTE_ORACLE T", "0.01"},
+    {"column by column", "SELECT ID / (ID + ID) FROM KORVA_MAT.TESTE_ORACLE", "0.5"},
+    {"an aggregate by a count", "SELECT SUM(ID) / COUNT(*) / 2 FROM KORVA_MAT.TESTE_ORACLE", "0.5"},
+    {"a quotient in a condition", "SELECT COUNT(*) FROM KORVA_MAT.TESTE_ORACLE WHERE ID / 2 = 0.5", "1"},
+    {"ROUND of a quotient", "SELECT ROUND(2 / 3, 2) FROM DUAL", "0.67"},
+    {"TRUNC of a quotient", "SELECT TRUNC(7 / 2) FROM DUAL", "3"},
+    {"a whole quotient as text", "SELECT 'n' || (4 / 2) || TO_CHAR(9 / 3) FROM DUAL", "n23"},
+    {"a whole quotient into a text column", "INSERT INTO KORVA_MAT.TESTE_ORACLE (ID, NOME) VALUES (4 / 2, 9 / 3)", "1"},
+    {"is written as a whole number", "SELECT ID || '/' || NOME FROM KORVA_MAT.TESTE_ORACLE WHERE NOME = '3'", "2/3"},
+    {"and gone again", "DELETE KORVA_MAT.TESTE_ORACLE WHERE ID = 2", "1"},
+    {"/ in a text and a comment", "SELECT '7/2' /* 7/2 */ FROM DUAL", "7/2"},
     {"sequence NEXTVAL", "SELECT KORVA_MAT.SQ_TESTE_ORACLE.NEXTVAL FROM DUAL", "1"},
     {"sequence per row of INSERT ... SELECT",
      "INSERT INTO KORVA_MAT.TESTE_ORACLE (ID, NOME, DATA) SELECT KORVA_MAT.SQ_TESTE_ORACLE.NEXTVAL, NOME, "
@@ -94,6 +116,21 @@ TEST_P(OracleBehaviour, EachCaseAsOracleGivesIt) {
             ADD_FAILURE() << k.sql << ": " << e.message().toStdString();
         }
     }
+}
+
+// Oracle refuses a division by zero (ORA-01476); the server does too, while the embedded
+// engine gives NULL, as it always has.
+TEST_P(OracleBehaviour, DivisionByZeroAsEachEngineHasIt) {
+    auto c = database.open();
+    const QString sql = QStringLiteral("SELECT 7 / (2 - 2) FROM DUAL");
+    QVector<QVariant> row;
+    const auto run = [&] { return c->execute(sql)->next(row); };
+    if (database.engine() == korva::test::Engine::Server) {
+        EXPECT_THROW(run(), db::DatabaseError);
+        return;
+    }
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(row.value(0).isNull());
 }
 
 KORVA_ON_BOTH_ENGINES(OracleBehaviour);

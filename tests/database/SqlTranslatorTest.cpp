@@ -175,6 +175,24 @@ const Case kCases[] = {
     {"rownum_over_ordered_subquery", "SELECT * FROM (SELECT a FROM t ORDER BY a) WHERE ROWNUM <= 3",
      "SELECT * FROM (SELECT a FROM t ORDER BY a) LIMIT 3", Kind::Query},
 
+    // division: the divisor is made real, whatever it is written as, and the quotient is
+    // the product or quotient before it
+    {"divisor_of_each_form",
+     "SELECT a / b * c, a / -b, a / (b + c), a / NVL(x, 1), a / :Q, t.col / 100 FROM t",
+     "SELECT korva_quotient(a / CAST(b AS REAL)) * c, korva_quotient(a / CAST(-b AS REAL)), "
+     "korva_quotient(a / CAST((b + c) AS REAL)), korva_quotient(a / CAST(NVL(x, 1) AS REAL)), "
+     "korva_quotient(a / CAST(:Q AS REAL)), korva_quotient(t.col / CAST(100 AS REAL)) FROM t",
+     Kind::Query},
+    {"dividend_is_the_term_before", "SELECT x + a * b / c - 1, - a / b / c FROM t",
+     "SELECT x + korva_quotient(a * b / CAST(c AS REAL)) - 1, "
+     "korva_quotient(korva_quotient(- a / CAST(b AS REAL)) / CAST(c AS REAL)) FROM t",
+     Kind::Query},
+    {"divisor_after_a_comment", "SELECT a / /* n */ b FROM t",
+     "SELECT korva_quotient(a / /* n */ CAST(b AS REAL)) FROM t", Kind::Query},
+    {"slash_in_text_comment_and_tag_stays",
+     "/*PRG# 1731*/ SELECT '1/4', \"a/b\" -- 1/4\n FROM t /* a / b */\n/",
+     "/*PRG# 1731*/ SELECT '1/4', \"a/b\" -- 1/4\n FROM t /* a / b */", Kind::Query},
+
     // everything else
     {"with_is_a_query", "WITH q AS (SELECT a FROM korva.t) SELECT * FROM q",
      "WITH q AS (SELECT a FROM KORVA__T) SELECT * FROM q", Kind::Query},
@@ -191,6 +209,16 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(SqlTranslator, Translates, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The server divides by a numeric.
+TEST(SqlTranslator, ServerDividesByANumeric) {
+    const SqlTranslator server({}, db::Dialect::Server);
+    const Translation tr =
+        server.translate(QStringLiteral("SELECT NVL(a / 2, 0) * 3 FROM t WHERE (a + b) / :Q > 1"));
+    EXPECT_EQ(tr.statements.value(0).sql.toStdString(),
+              "SELECT COALESCE(korva_quotient(a / CAST(2 AS numeric)), 0) * 3 FROM t WHERE "
+              "korva_quotient((a + b) / CAST(:Q AS numeric)) > 1");
+}
 
 TEST(SqlTranslator, RealisticQueryKeepsItsLayout) {
     const QString oracle = QStringLiteral(
