@@ -21,6 +21,7 @@
 #include "materials/Material_Detalhe.h"
 #include "products/Material_Detalhe_Produto.h"
 #include "session/DataModule_Library.h"
+#include "ui/DBGrid.h"
 
 namespace bench {
 
@@ -76,6 +77,15 @@ struct Produto : TF_Material_Detalhe_Produto {
     explicit Produto(TRegistroMaterial& material) : TF_Material_Detalhe_Produto(material) {}
 };
 
+// What a grid shows of its first screen: the shown columns of its first `linhas` rows.
+inline void PrimeiraTela(TDBGrid* grid, int linhas) {
+    QAbstractItemModel* m = grid->model();
+    while (m->rowCount() < linhas && m->canFetchMore({})) m->fetchMore({});
+    for (int r = 0; r < linhas && r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (!grid->isColumnHidden(c)) benchmark::DoNotOptimize(m->data(m->index(r, c)));
+}
+
 // The session the module works on, passing every statement on and keeping them while asked.
 class Gravador : public db::Connection {
 public:
@@ -123,16 +133,16 @@ inline std::vector<Gravador::Passo> Grava(Gravador& gravador, const std::functio
     return std::move(gravador.passos);
 }
 
-// The engine running the kept statements on `c`, every row read (each value as text when
-// `comoTexto`, as a screen shows it).
+// The engine running the kept statements on `c`, every row read, or the first `linhas` of
+// each (each value as text when `comoTexto`, as a screen shows it).
 inline void Repete(db::Connection& c, const std::vector<Gravador::Passo>& passos,
-                   bool comoTexto = false) {
+                   bool comoTexto = false, int linhas = -1) {
     QVector<QVariant> row;
     for (const Gravador::Passo& p : passos) {
         switch (p.tipo) {
             case Gravador::Passo::Tipo::Executa: {
                 auto cursor = c.execute(p.sql, p.binds);
-                while (cursor->next(row))
+                for (int n = 0; n != linhas && cursor->next(row); ++n)
                     for (const QVariant& v : row) {
                         if (comoTexto)
                             benchmark::DoNotOptimize(v.toString());

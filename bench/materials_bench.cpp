@@ -53,11 +53,7 @@ Fixture* fixture = nullptr;
 
 // What the grid shows of its first screen: the shown columns of the rows it buffers.
 void firstScreen(TDBGrid* grid) {
-    QAbstractItemModel* m = grid->model();
-    while (m->rowCount() < kScreen && m->canFetchMore({})) m->fetchMore({});
-    for (int r = 0; r < kScreen && r < m->rowCount(); ++r)
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (!grid->isColumnHidden(c)) benchmark::DoNotOptimize(m->data(m->index(r, c)));
+    bench::PrimeiraTela(grid, kScreen);
 }
 
 // The engine running `sql` and reading its first screen, every column as text.

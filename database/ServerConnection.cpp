@@ -99,6 +99,15 @@ void ServerConnection::executeScript(const QString& script) {
     for (const QString& statement : Schema::splitScript(script)) execute(statement);
 }
 
+std::vector<std::pair<ServerStatement, ServerParams>> ServerConnection::serverStatements(
+    const QString& sql, const db::BindList& binds) {
+    const Prepared& p = prepare(sql);
+    std::vector<std::pair<ServerStatement, ServerParams>> out;
+    for (const ServerStatement& st : p.statements)
+        if (!st.sql.isEmpty()) out.emplace_back(st, ServerParams::of(st.binds, binds, p.typedBinds));
+    return out;
+}
+
 ServerConnection::~ServerConnection() {
     try {
         if (transaction_) main_->command("ROLLBACK");

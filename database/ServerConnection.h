@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "database/ServerLink.h"
@@ -47,6 +48,11 @@ public:
     void executeNative(const QString& script);
     // Runs a script of Oracle-dialect statements separated by lines holding only "/".
     void executeScript(const QString& script);
+
+    // What the server is sent for `sql` with `binds`: its statements in the server's dialect
+    // with their positional values, as libpq takes them (a benchmark runs them on libpq alone).
+    std::vector<std::pair<ServerStatement, ServerParams>> serverStatements(const QString& sql,
+                                                                           const db::BindList& binds);
 
 private:
     struct Prepared {
