@@ -64,6 +64,7 @@ private:
     ServerConnection() = default;
     Prepared& prepare(const QString& sql);
     std::unique_ptr<db::Cursor> read(Prepared& p, const db::BindList& binds);
+    void learnTypes(ServerStatement& st, const db::BindList& binds);
     qint64 run(Prepared& p, const db::BindList& binds);
     ServerLink* leaseReader();
     void handBack(ServerLink* link);
