@@ -161,8 +161,17 @@ std::unique_ptr<db::Cursor> ServerConnection::read(Prepared& p, const db::BindLi
 
 qint64 ServerConnection::run(Prepared& p, const db::BindList& binds) {
     const bool block = p.translation.block;
-    // a block runs whole or not at all: in a transaction of its own, or a savepoint
-    bool own = block && !transaction_;
+    // a block runs whole or not at all: in a transaction of its own, or a savepoint; one of
+    // a single statement (a routine's call) is whole by itself outside a transaction
+    const auto single = [&] {
+        int statements = 0;
+        for (const auto& tr : p.translation.statements) {
+            if (tr.kind == Kind::Commit || tr.kind == Kind::Rollback) return false;
+            if (!tr.sql.isEmpty()) ++statements;
+        }
+        return statements == 1;
+    };
+    bool own = block && !transaction_ && !single();
     bool savepoint = block && transaction_;
     if (own) main_->command("BEGIN");
     if (savepoint) main_->command("SAVEPOINT korva_bloco");
