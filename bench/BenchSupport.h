@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "db/Database.h"
 #include "database/EmbeddedConnection.h"
+#include "db/Database.h"
 
 namespace bench {
 
@@ -47,7 +47,10 @@ inline QString numbers(int rows) {
 class TimesCollector : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const auto& r : runs) {
+            times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+            cpuTimes_[r.benchmark_name()] = r.GetAdjustedCPUTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     double time(const std::string& name) const {
@@ -58,9 +61,17 @@ public:
     double ratio(const std::string& over, const std::string& under) const {
         return time(under) > 0 ? time(over) / time(under) : 0.0;
     }
+    // The same by this process's CPU time (a server's own work is not in it).
+    double cpuRatio(const std::string& over, const std::string& under) const {
+        const auto o = cpuTimes_.find(over), u = cpuTimes_.find(under);
+        return o == cpuTimes_.end() || u == cpuTimes_.end() || u->second <= 0
+                   ? 0.0
+                   : o->second / u->second;
+    }
 
 private:
     std::map<std::string, double> times_;
+    std::map<std::string, double> cpuTimes_;
 };
 
 inline long residentKiB() {

@@ -5,7 +5,6 @@
 // the memory the open window takes while only its first screen was read.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,12 +13,12 @@
 #include <memory>
 
 #include "BenchSupport.h"
-#include "framework/FiltroGlobal.h"
-#include "ui/DBGrid.h"
-#include "db/Database.h"
+#include "Gravador.h"
 #include "database/EmbeddedConnection.h"
-#include "session/DataModule_Library.h"
+#include "db/Database.h"
+#include "framework/FiltroGlobal.h"
 #include "materials/Material.h"
+#include "ui/DBGrid.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ constexpr int kScreen = 100;
 struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<database::EmbeddedConnection> session;
-    std::unique_ptr<TDataModule_Library> module;
+    std::unique_ptr<bench::Modulo> module;
     Fixture() {
         session = database::EmbeddedConnection::open(
             dir.filePath("bench.db"), "KORVA", database::EmbeddedConnection::Mode::CreateOrUpgrade);
@@ -46,13 +45,7 @@ struct Fixture {
             "INSERT INTO KORVA_MAT__MATERIAL (CODIGO_MATERIAL, TIPO_MATERIAL, NOME, "
             "CODIGO_FAMILIA, CODIGO_GRUPO, SITUACAO) SELECT n, 'M', 'MATERIAL ' || "
             "((n * 7919) % 100003), 1, 1 + n % 20, 'D' FROM r;");
-        module = std::make_unique<TDataModule_Library>();
-        DataModule_Library = module.get();
-        module->Database1->Attach(session.get());
-    }
-    ~Fixture() {
-        module->Database1->Detach();
-        DataModule_Library = nullptr;
+        module = std::make_unique<bench::Modulo>(*session);
     }
 };
 
@@ -60,11 +53,7 @@ Fixture* fixture = nullptr;
 
 // What the grid shows of its first screen: the shown columns of the rows it buffers.
 void firstScreen(TDBGrid* grid) {
-    QAbstractItemModel* m = grid->model();
-    while (m->rowCount() < kScreen && m->canFetchMore({})) m->fetchMore({});
-    for (int r = 0; r < kScreen && r < m->rowCount(); ++r)
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (!grid->isColumnHidden(c)) benchmark::DoNotOptimize(m->data(m->index(r, c)));
+    bench::PrimeiraTela(grid, kScreen);
 }
 
 // The engine running `sql` and reading its first screen, every column as text.
@@ -104,12 +93,8 @@ void BM_EngineOpen(benchmark::State& state) {
 
 // What showing reads and prepares, without drawing the window: the statements through the
 // data layer and the grid's model.
-struct Probe : TF_Material {
-    using TF_Material::FormShow;
-};
-
 void BM_WindowData(benchmark::State& state) {
-    Probe form;
+    bench::Lista form;
     for (auto _ : state) {
         form.FormShow();
         firstScreen(form.DBGrid1);
@@ -176,15 +161,13 @@ BENCHMARK(BM_EngineSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowSearch)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    database::installConnectionFactory();
-    benchmark::Initialize(&argc, argv);
+    bench::Programa programa(argc, argv);
     Fixture f;
     fixture = &f;
     // Another workstation saving all along.
     QProcess writer;
-    writer.start(QStringLiteral(KORVA_TEST_SESSION), {f.dir.filePath("bench.db"), QStringLiteral("KORVA")});
+    writer.start(QStringLiteral(KORVA_TEST_SESSION),
+                 {f.dir.filePath("bench.db"), QStringLiteral("KORVA")});
     writer.write(QByteArrayLiteral(
         "every 5 UPDATE KORVA_MAT.MATERIAL SET NOME = NOME WHERE CODIGO_MATERIAL = 1\n"));
     if (!writer.waitForReadyRead(60000) || !writer.readLine().startsWith("ready"))

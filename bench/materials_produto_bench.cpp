@@ -6,7 +6,6 @@
 // ratios (goal <= 1.5).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -21,11 +20,13 @@
 #include "materials/Material.h"
 #include "materials/Material_Detalhe.h"
 #include "products/Material_Detalhe_Produto.h"
-#include "session/DataModule_Library.h"
 
 namespace {
 
 using bench::Gravador;
+using bench::Lista;
+using bench::Produto;
+using bench::Registro;
 
 constexpr int kProdutos = 100000;
 constexpr int kEtiquetas = 2 * kProdutos;
@@ -39,7 +40,7 @@ struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<database::EmbeddedConnection> session;
     std::unique_ptr<Gravador> gravador;
-    std::unique_ptr<TDataModule_Library> module;
+    std::unique_ptr<bench::Modulo> module;
     Fixture() {
         session = database::EmbeddedConnection::open(
             dir.filePath("bench.db"), "KORVA", database::EmbeddedConnection::Mode::CreateOrUpgrade);
@@ -101,33 +102,11 @@ struct Fixture {
                 "SELECT n, 1 + n % 100000, 1, CASE WHEN n % 3 = 0 THEN 'G' ELSE 'E' END, "
                 "CASE WHEN n % 100000 = 0 THEN 1 ELSE n % 2 END, 0, 1 FROM r;"));
         gravador = std::make_unique<Gravador>(*session);
-        module = std::make_unique<TDataModule_Library>();
-        DataModule_Library = module.get();
-        module->Database1->Attach(gravador.get());
-        session->execute(QStringLiteral("BEGIN korva.pkg_korva.set_empresa(1); END;"));
-    }
-    ~Fixture() {
-        module->Database1->Detach();
-        DataModule_Library = nullptr;
+        module = std::make_unique<bench::Modulo>(*gravador, 1);
     }
 };
 
 Fixture* fixture = nullptr;
-
-struct Lista : TF_Material {
-    using TF_Material::FormShow;
-};
-
-struct Registro : TF_Material_Detalhe {
-    using TF_Material_Detalhe::FormShow;
-    explicit Registro(TF_Material* lista) : TF_Material_Detalhe(lista) {}
-};
-
-// The product record as the material record shows it, without drawing.
-struct Produto : TF_Material_Detalhe_Produto {
-    using TF_Material_Detalhe_Produto::FormShow;
-    explicit Produto(TRegistroMaterial& material) : TF_Material_Detalhe_Produto(material) {}
-};
 
 // The first material's record with its principal product in the product record.
 struct Tela {
@@ -195,10 +174,7 @@ BENCHMARK(BM_EngineSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordSave)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    database::installConnectionFactory();
-    benchmark::Initialize(&argc, argv);
+    bench::Programa programa(argc, argv);
     Fixture f;
     fixture = &f;
     Tela t;

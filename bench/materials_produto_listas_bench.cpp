@@ -6,7 +6,6 @@
 // ratios (goal <= 1.5).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -24,7 +23,6 @@
 #include "materials/Material_Detalhe.h"
 #include "products/Material_Detalhe_Produto.h"
 #include "products/Material_Detalhe_Produto_Template.h"
-#include "session/DataModule_Library.h"
 #include "ui/Arquivos.h"
 #include "ui/DBGrid.h"
 #include "ui/Modal.h"
@@ -32,6 +30,9 @@
 namespace {
 
 using bench::Gravador;
+using bench::Lista;
+using bench::Produto;
+using bench::Registro;
 
 constexpr int kProdutos = 100000;
 constexpr int kMateriais = 2000;
@@ -44,7 +45,7 @@ struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<database::EmbeddedConnection> session;
     std::unique_ptr<Gravador> gravador;
-    std::unique_ptr<TDataModule_Library> module;
+    std::unique_ptr<bench::Modulo> module;
     Fixture() {
         session = database::EmbeddedConnection::open(
             dir.filePath("bench.db"), "KORVA", database::EmbeddedConnection::Mode::CreateOrUpgrade);
@@ -133,31 +134,11 @@ struct Fixture {
                 "QUANTIDADE_PECAS, TARA, PESO_PADRAO) "
                 "SELECT n, 1, 'CORTE ' || n, 10, 0.5, 20 FROM r;"));
         gravador = std::make_unique<Gravador>(*session);
-        module = std::make_unique<TDataModule_Library>();
-        DataModule_Library = module.get();
-        module->Database1->Attach(gravador.get());
-        session->execute(QStringLiteral("BEGIN korva.pkg_korva.set_empresa(1); END;"));
-    }
-    ~Fixture() {
-        module->Database1->Detach();
-        DataModule_Library = nullptr;
+        module = std::make_unique<bench::Modulo>(*gravador, 1);
     }
 };
 
 Fixture* fixture = nullptr;
-
-struct Lista : TF_Material {
-    using TF_Material::FormShow;
-};
-
-struct Registro : TF_Material_Detalhe {
-    using TF_Material_Detalhe::FormShow;
-    explicit Registro(TF_Material* lista) : TF_Material_Detalhe(lista) {}
-};
-
-struct Produto : TF_Material_Detalhe_Produto {
-    explicit Produto(TRegistroMaterial& material) : TF_Material_Detalhe_Produto(material) {}
-};
 
 // Product 1 in the product record, its lists' grids and the export template form on the
 // template list, without drawing.
@@ -257,10 +238,7 @@ BENCHMARK(BM_EngineLabelFile)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_RecordLabelFile)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    database::installConnectionFactory();
-    benchmark::Initialize(&argc, argv);
+    bench::Programa programa(argc, argv);
     Fixture f;
     fixture = &f;
     Tela t;

@@ -5,7 +5,6 @@
 // their binds, every row read. Prints the ratios (goal <= 1.5).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -19,7 +18,6 @@
 #include "db/Query.h"
 #include "materials/Material.h"
 #include "materials/Material_Detalhe.h"
-#include "session/DataModule_Library.h"
 #include "ui/DateEdit.h"
 
 namespace {
@@ -28,6 +26,8 @@ constexpr int kRows = 100000;
 constexpr int kAuditoria = 10000;
 
 using bench::Gravador;
+using bench::Lista;
+using bench::Registro;
 
 // 100,000 materials in 20 groups, each with its default conversion and its stock row; the
 // first with suppliers of its group, a product and 10,000 rows of audit.
@@ -35,7 +35,7 @@ struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<database::EmbeddedConnection> session;
     std::unique_ptr<Gravador> gravador;
-    std::unique_ptr<TDataModule_Library> module;
+    std::unique_ptr<bench::Modulo> module;
     Fixture() {
         session = database::EmbeddedConnection::open(
             dir.filePath("bench.db"), "KORVA", database::EmbeddedConnection::Mode::CreateOrUpgrade);
@@ -76,28 +76,11 @@ struct Fixture {
             "'2024-03-' || printf('%02d', 1 + n % 28) || ' 10:00:00', 'KORVA', 'NOME: A » B' || "
             "char(10) || '# PESO_BRUTO: 1 » 2 # DATA_ALTERACAO: 01/03/2024 » 02/03/2024' FROM r;");
         gravador = std::make_unique<Gravador>(*session);
-        module = std::make_unique<TDataModule_Library>();
-        DataModule_Library = module.get();
-        module->Database1->Attach(gravador.get());
-        session->execute(QStringLiteral("BEGIN korva.pkg_korva.set_empresa(1); END;"));
-    }
-    ~Fixture() {
-        module->Database1->Detach();
-        DataModule_Library = nullptr;
+        module = std::make_unique<bench::Modulo>(*gravador, 1);
     }
 };
 
 Fixture* fixture = nullptr;
-
-// The record as the list shows it, without drawing: its show steps and its save.
-struct Registro : TF_Material_Detalhe {
-    using TF_Material_Detalhe::FormShow;
-    explicit Registro(TF_Material* lista) : TF_Material_Detalhe(lista) {}
-};
-
-struct Lista : TF_Material {
-    using TF_Material::FormShow;
-};
 
 struct Tela {
     Lista lista;
@@ -191,10 +174,7 @@ BENCHMARK(BM_EngineHistory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordHistory)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    database::installConnectionFactory();
-    benchmark::Initialize(&argc, argv);
+    bench::Programa programa(argc, argv);
     Fixture f;
     fixture = &f;
     Tela t;

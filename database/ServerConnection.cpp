@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSet>
+#include <algorithm>
 
 #include "database/Schema.h"
 #include "database/ServerCursor.h"
@@ -99,6 +100,16 @@ void ServerConnection::executeScript(const QString& script) {
     for (const QString& statement : Schema::splitScript(script)) execute(statement);
 }
 
+std::vector<std::pair<ServerStatement, ServerParams>> ServerConnection::serverStatements(
+    const QString& sql, const db::BindList& binds) {
+    Prepared& p = prepare(sql);
+    std::vector<std::pair<ServerStatement, ServerParams>> out;
+    for (const ServerStatement& st : p.statements)
+        if (!st.sql.isEmpty())
+            out.emplace_back(st, ServerParams::of(st.binds, binds, p.typedBinds, st.asText));
+    return out;
+}
+
 ServerConnection::~ServerConnection() {
     try {
         if (transaction_) main_->command("ROLLBACK");
@@ -130,9 +141,10 @@ std::unique_ptr<db::Cursor> ServerConnection::execute(const QString& sql, const 
 }
 
 std::unique_ptr<db::Cursor> ServerConnection::read(Prepared& p, const db::BindList& binds) {
-    const ServerStatement& st = p.statements.front();
+    ServerStatement& st = p.statements.front();
+    if (transaction_ && !st.learnt) learnTypes(st, binds);
     for (;;) {
-        const ServerParams params = ServerParams::of(st.binds, binds, p.typedBinds);
+        const ServerParams params = ServerParams::of(st.binds, binds, p.typedBinds, st.asText);
         try {
             if (transaction_ || p.translation.sessionTables)
                 return std::make_unique<ServerCursor>(*main_, st, params, nullptr);
@@ -149,8 +161,17 @@ std::unique_ptr<db::Cursor> ServerConnection::read(Prepared& p, const db::BindLi
 
 qint64 ServerConnection::run(Prepared& p, const db::BindList& binds) {
     const bool block = p.translation.block;
-    // a block runs whole or not at all: in a transaction of its own, or a savepoint
-    bool own = block && !transaction_;
+    // a block runs whole or not at all: in a transaction of its own, or a savepoint; one of
+    // a single statement (a routine's call) is whole by itself outside a transaction
+    const auto single = [&] {
+        int statements = 0;
+        for (const auto& tr : p.translation.statements) {
+            if (tr.kind == Kind::Commit || tr.kind == Kind::Rollback) return false;
+            if (!tr.sql.isEmpty()) ++statements;
+        }
+        return statements == 1;
+    };
+    bool own = block && !transaction_ && !single();
     bool savepoint = block && transaction_;
     if (own) main_->command("BEGIN");
     if (savepoint) main_->command("SAVEPOINT korva_bloco");
@@ -172,8 +193,9 @@ qint64 ServerConnection::run(Prepared& p, const db::BindList& binds) {
                 continue;
             }
             if (tr.sql.isEmpty()) continue;
-            const ServerStatement& st = p.statements[i];
-            PgResult r = main_->exec(st, ServerParams::of(st.binds, binds, false));
+            ServerStatement& st = p.statements[i];
+            if (!st.learnt) learnTypes(st, binds);
+            PgResult r = main_->exec(st, ServerParams::of(st.binds, binds, false, st.asText));
             if (tr.kind == Kind::Dml) affected += QByteArray(PQcmdTuples(r.get())).toLongLong();
         }
         if (own) main_->command("COMMIT");
@@ -193,6 +215,57 @@ qint64 ServerConnection::run(Prepared& p, const db::BindList& binds) {
         throw;
     }
     return affected;
+}
+
+// A text bind where nothing tells its type (DECODE(:X, NULL, ...) compares it with NULL)
+// makes the server refuse the statement, and inside a transaction the transaction with it.
+// Before a statement first runs, the server prepares it (behind a savepoint inside a
+// transaction, on the session's own connection, which sees what the transaction made) and
+// points at each bind it cannot place: those go as text.
+void ServerConnection::learnTypes(ServerStatement& st, const db::BindList& binds) {
+    st.learnt = true;
+    ServerParams params = ServerParams::of(st.binds, binds, false);
+    const auto untyped = [&] {
+        return std::find(params.types.begin(), params.types.end(), 0u) != params.types.end();
+    };
+    if (!untyped()) return;
+    st.asText.assign(params.types.size(), false);
+    const QString sql = QString::fromUtf8(st.sql);
+    main_->settle();
+    const bool inside = PQtransactionStatus(main_->conn()) == PQTRANS_INTRANS;
+    if (inside) main_->command("SAVEPOINT korva_tipos");
+    for (size_t tries = 0; tries < params.types.size(); ++tries) {
+        const PgResult r(PQprepare(main_->conn(), "", st.sql.constData(), int(params.types.size()),
+                                   params.types.data()));
+        if (PQresultStatus(r.get()) == PGRES_COMMAND_OK) break;
+        if (inside) main_->command("ROLLBACK TO SAVEPOINT korva_tipos");
+        // "could not determine the data type" (ambiguous or indeterminate); any other
+        // refusal is told when the statement runs
+        const char* state = PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
+        const char* where = PQresultErrorField(r.get(), PG_DIAG_STATEMENT_POSITION);
+        if (!state || (qstrcmp(state, "42P08") != 0 && qstrcmp(state, "42P18") != 0)) break;
+        if (!where) {
+            // no place given (a select list): every bind still without a type goes as text
+            if (!untyped()) break;
+            for (size_t k = 0; k < params.types.size(); ++k)
+                if (params.types[k] == 0) {
+                    params.types[k] = pgtype::Text;
+                    st.asText[k] = true;
+                }
+            continue;
+        }
+        // the position, in characters from 1, is the bind's "$n"
+        const qsizetype at = QByteArray(where).toLongLong() - 1;
+        qsizetype end = at + 1;
+        while (end < sql.size() && sql[end].isDigit()) ++end;
+        const int n = at >= 0 && at < sql.size() && sql[at] == QLatin1Char('$')
+                          ? QStringView(sql).mid(at + 1, end - at - 1).toInt()
+                          : 0;
+        if (n < 1 || size_t(n) > params.types.size() || params.types[n - 1] != 0) break;
+        params.types[n - 1] = pgtype::Text;
+        st.asText[n - 1] = true;
+    }
+    if (inside) main_->command("RELEASE SAVEPOINT korva_tipos");
 }
 
 void ServerConnection::startTransaction() {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "database/ServerLink.h"
@@ -48,6 +49,11 @@ public:
     // Runs a script of Oracle-dialect statements separated by lines holding only "/".
     void executeScript(const QString& script);
 
+    // What the server is sent for `sql` with `binds`: its statements in the server's dialect
+    // with their positional values, as libpq takes them (a benchmark runs them on libpq alone).
+    std::vector<std::pair<ServerStatement, ServerParams>> serverStatements(const QString& sql,
+                                                                           const db::BindList& binds);
+
 private:
     struct Prepared {
         db::Translation translation;
@@ -58,6 +64,7 @@ private:
     ServerConnection() = default;
     Prepared& prepare(const QString& sql);
     std::unique_ptr<db::Cursor> read(Prepared& p, const db::BindList& binds);
+    void learnTypes(ServerStatement& st, const db::BindList& binds);
     qint64 run(Prepared& p, const db::BindList& binds);
     ServerLink* leaseReader();
     void handBack(ServerLink* link);

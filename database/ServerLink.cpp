@@ -61,7 +61,8 @@ ServerStatement ServerStatement::of(const QString& translated) {
     return st;
 }
 
-ServerParams ServerParams::of(const QStringList& names, const db::BindList& binds, bool typed) {
+ServerParams ServerParams::of(const QStringList& names, const db::BindList& binds, bool typed,
+                              const std::vector<bool>& asText) {
     ServerParams p;
     db::BindsInOrder inOrder(binds);
     int position = 0;
@@ -71,7 +72,9 @@ ServerParams ServerParams::of(const QStringList& names, const db::BindList& bind
             throw db::DatabaseError(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));
         const QVariant& v = found->value;
         QByteArray text;
-        unsigned int type = typed ? pgtype::Text : 0;
+        const bool placeless =
+            typed || (size_t(position - 1) < asText.size() && asText[position - 1]);
+        unsigned int type = placeless ? pgtype::Text : 0;
         int format = 0;
         bool null = v.isNull() || !v.isValid();
         const auto kind = null ? std::nullopt : db::kindOfValue(v);
@@ -100,7 +103,7 @@ ServerParams ServerParams::of(const QStringList& names, const db::BindList& bind
                                                  : v.toDateTime())
                                .toUtf8();
                     // inferred, so that NVL(:DATA, SYSDATE) takes Oracle's DATE of the extension
-                    if (typed) type = pgtype::Timestamp;
+                    if (placeless) type = pgtype::Timestamp;
                     null = text.isEmpty();
                     break;
                 case db::FieldKind::Blob:

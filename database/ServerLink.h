@@ -47,14 +47,20 @@ struct ServerParams {
     std::vector<bool> nulls;
 
     // `names` are the statement's binds in order; `typed` gives text binds a type of their
-    // own, for places where the server cannot infer one (a bind in a select list).
-    static ServerParams of(const QStringList& names, const db::BindList& binds, bool typed);
+    // own, for places where the server cannot infer one (a bind in a select list), and
+    // `asText` the same to the binds at those places alone.
+    static ServerParams of(const QStringList& names, const db::BindList& binds, bool typed,
+                           const std::vector<bool>& asText = {});
 };
 
 // A statement of the server's dialect with its binds made positional.
 struct ServerStatement {
     QByteArray sql;
     QStringList binds;  // the name of each $n, without the colon
+    // learnt before it first runs in a transaction: the $n where the server cannot infer a
+    // text bind's type
+    std::vector<bool> asText;
+    bool learnt = false;
     static ServerStatement of(const QString& translated);
 };
 

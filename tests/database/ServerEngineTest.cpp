@@ -106,6 +106,29 @@ TEST_P(EngineSessions, ConstraintErrorsSpeakOraclesLanguage) {
     }
 }
 
+// A text bind compared with NULL (DECODE) tells the server nothing of its type: a record's
+// save writes it so, inside a transaction, which the server would otherwise refuse.
+TEST_P(EngineSessions, ATextBindComparedWithNullInsideATransaction) {
+    auto c = database.open();
+    makeRows(*c, 2);
+    const QString update = QStringLiteral(
+        "UPDATE KORVA_MAT.T_LISTA SET NOME = DECODE(:NOME, NULL, 'VAZIO', :NOME) WHERE N = :N");
+    const QString read = QStringLiteral("SELECT DECODE(:V, NULL, 'N', 'S') FROM DUAL");
+    c->startTransaction();
+    c->execute(update, {{QStringLiteral("NOME"), QStringLiteral("X")},
+                        {QStringLiteral("N"), 1, db::FieldKind::Integer}});
+    c->execute(update, {{QStringLiteral("NOME"), QVariant()},
+                        {QStringLiteral("N"), 2, db::FieldKind::Integer}});
+    EXPECT_EQ(scalar(*c, read, {{QStringLiteral("V"), QStringLiteral("A")}}).toString(), "S");
+    c->commit();
+    EXPECT_EQ(
+        scalar(*c, QStringLiteral("SELECT NOME FROM KORVA_MAT.T_LISTA WHERE N = 1")).toString(),
+        "X");
+    EXPECT_EQ(
+        scalar(*c, QStringLiteral("SELECT NOME FROM KORVA_MAT.T_LISTA WHERE N = 2")).toString(),
+        "VAZIO");
+}
+
 KORVA_ON_BOTH_ENGINES(EngineSessions);
 
 // Opening a server database fails at once, with a clear message and nothing changed.
