@@ -125,6 +125,28 @@ void Query::Close() {
     fire(AfterClose, *this);
 }
 
+void Query::Reopen() {
+    if (!Active()) {
+        Open();
+        return;
+    }
+    {
+        quiet_ = true;
+        const auto heard = qScopeGuard([this] { quiet_ = false; });
+        Close();
+    }
+    try {
+        Open();
+    } catch (...) {
+        // What the close would have told, since no result follows it.
+        notify(DataEvent::Reset);
+        notify(DataEvent::Closed);
+        notify(DataEvent::StateChange);
+        notify(DataEvent::RecordChange);
+        throw;
+    }
+}
+
 void Query::ExecSQL() {
     if (isBlank(sql_.Text())) throw DatabaseError(QStringLiteral("No SQL statement available"));
     db::Connection& conn = OpenConnection();
@@ -1113,6 +1135,7 @@ void Query::RevertRecord() {
 // data sources
 
 void Query::notify(DataEvent event, Field* field, int first, int last) {
+    if (quiet_) return;
     const QList<DataSource*> sources = dataSources_;
     for (DataSource* s : sources)
         if (dataSources_.contains(s)) s->dataEvent(event, field, first, last);

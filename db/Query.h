@@ -90,6 +90,10 @@ public:
 
     void Open();
     void Close();
+    // Close then Open (their events included), for the statement run again with new
+    // parameters; listeners hear only of the new result, as Open tells it, so controls and
+    // grids that show the same rows again leave them as they are. Opens a closed query.
+    void Reopen();
     bool Active() const { return state_ != DataSetState::Inactive; }
     void SetActive(bool active) { active ? Open() : Close(); }
     // Runs a statement that returns no rows; RowsAffected tells how many it changed.
@@ -285,6 +289,7 @@ private:
     bool modified_ = false;
     bool inNewRecord_ = false;
     int disableCount_ = 0;
+    bool quiet_ = false;  // listeners are not told (the close of a Reopen)
 
     bool cachedUpdates_ = false;
     QPointer<UpdateSql> updateObject_;

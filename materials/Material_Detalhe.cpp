@@ -2239,10 +2239,11 @@ void TF_Material_Detalhe::criaDatasets() {
 void TF_Material_Detalhe::AbreListas() {
     const qint64 material = codigo();
     Q_Origem_Combustivel->Close();  // the product's, read again with the products
+    // Run again, not closed first: the lists and controls that show the same rows again
+    // (the same material) are left as they are.
     const auto abre = [material](db::Query* q, const char* parametro) {
-        q->Close();
         q->ParamByName(QString::fromLatin1(parametro)).SetAsInteger(material);
-        q->Open();
+        q->Reopen();
     };
     abre(Q_Conversao_Unidade, "CODIGO_MATERIAL");
     abre(Q_Produto, "CODIGO_MATERIAL");
