@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -227,7 +228,11 @@ QDateTime wallClock(qint64 utc) {
         qint64 from = 0, until = 0;  // where `offset` holds
         int offset = 0;
     };
-    thread_local Zone z;
+    // Shared by the sessions' threads; not thread_local, which would keep the library from
+    // being unloaded while a thread lives.
+    static std::mutex guard;
+    static Zone z;
+    const std::lock_guard<std::mutex> lock(guard);
     const char* tz = std::getenv("TZ");
     if (!z.known || (tz ? z.tz != tz : !z.tz.empty())) {
         z = Zone{true, tz ? tz : "", QTimeZone::systemTimeZone()};
