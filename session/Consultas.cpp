@@ -1,8 +1,11 @@
 #include "session/Consultas.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <map>
 #include <stdexcept>
 
+#include "db/Database.h"
 #include "db/Errors.h"
 #include "db/Field.h"
 
@@ -13,44 +16,83 @@ void PreparaConsulta(db::Query& q, const QString& sql) {
 
 namespace {
 
+// The queries kept for the lookups of one session, by statement, freed with its Database.
+class ConsultasGuardadas : public QObject {
+public:
+    using QObject::QObject;
+    std::map<QString, std::unique_ptr<db::Query>> porTexto;
+};
+
+// Lookups with a code written into their condition make a statement of each: past this
+// many, the kept ones are let go and kept anew.
+constexpr size_t kConsultasGuardadas = 64;
+
+}  // namespace
+
+db::Query& ConsultaGuardada(const QString& sql) {
+    const QString alias = QStringLiteral("Data_Base");
+    db::Database* database = db::Database::find(alias);
+    if (!database) throw db::DatabaseError(QStringLiteral("Database '%1' not found").arg(alias));
+    auto* guardadas =
+        database->findChild<ConsultasGuardadas*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!guardadas) guardadas = new ConsultasGuardadas(database);
+    std::unique_ptr<db::Query>& q = guardadas->porTexto[sql];
+    if (!q) {
+        if (guardadas->porTexto.size() > kConsultasGuardadas) {
+            guardadas->porTexto.clear();
+            return ConsultaGuardada(sql);
+        }
+        q = std::make_unique<db::Query>();
+        PreparaConsulta(*q, sql);
+    }
+    q->Close();
+    return *q;
+}
+
+namespace {
+
 // The text of a key value as the module writes values into text.
 QString variantText(const QVariant& v) {
     return db::valueToText(db::kindOfValue(v).value_or(db::FieldKind::Text), v);
 }
 
-void lookupStatement(db::Query& q, const QString& tabela, const QString& campos,
-                     const QString& campoChave, const QString& condicao) {
+// The kept query of a lookup's statement.
+db::Query& lookupStatement(const QString& tabela, const QString& campos, const QString& campoChave,
+                           const QString& condicao) {
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1").arg(campos, tabela, campoChave);
     // The extra condition is a line of its own.
     if (!condicao.isEmpty()) sql += QStringLiteral("\nAND (%1)").arg(condicao);
-    PreparaConsulta(q, sql);
+    return ConsultaGuardada(sql);
+}
+
+// The first column of the first row of `q`, opened; null when it finds none.
+QVariant primeiroValor(db::Query& q) {
+    q.Open();
+    const auto fecha = qScopeGuard([&q] { q.Close(); });
+    return q.IsEmpty() ? QVariant() : q.Fields().at(0)->Value();
 }
 
 }  // namespace
 
 QVariant BuscaConfiguracao(const QString& coluna) {
-    db::Query q;
-    PreparaConsulta(q, QStringLiteral("SELECT %1 FROM KORVA.CONFIG_KORVA").arg(coluna));
-    q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields().at(0)->Value();
+    return primeiroValor(
+        ConsultaGuardada(QStringLiteral("SELECT %1 FROM KORVA.CONFIG_KORVA").arg(coluna)));
 }
 
 QVariant BuscaCampo(const QString& tabela, const QString& campo, const QString& campoChave,
                     const QString& condicao, const QVariant& chave) {
-    db::Query q;
-    lookupStatement(q, tabela, campo, campoChave, condicao);
+    db::Query& q = lookupStatement(tabela, campo, campoChave, condicao);
     q.ParamByName(QStringLiteral("1")).SetAsString(variantText(chave));
-    q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields().at(0)->Value();
+    return primeiroValor(q);
 }
 
 std::unique_ptr<db::Params> BuscaRegistro(const QString& tabela, const QString& campos,
                                           const QString& campoChave, const QString& condicao,
                                           const QVariant& chave) {
-    db::Query q;
-    lookupStatement(q, tabela, campos, campoChave, condicao);
+    db::Query& q = lookupStatement(tabela, campos, campoChave, condicao);
     q.ParamByName(QStringLiteral("1")).SetValue(chave);
     q.Open();
+    const auto fecha = qScopeGuard([&q] { q.Close(); });
     if (q.IsEmpty()) return nullptr;
     auto params = std::make_unique<db::Params>();
     for (const db::Field* f : q.Fields()) {

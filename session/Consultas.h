@@ -1,8 +1,9 @@
 #pragma once
 
 // Reading single values and rows by key, sequences, the scratch rows of long IN-lists and
-// open queries. Each routine that reads the database runs one statement on its own
-// short-lived query on "Data_Base", freed before it returns, also when it fails.
+// open queries. Each routine that reads the database runs one statement on "Data_Base",
+// closed before it returns, also when it fails; the lookups asked again and again keep the
+// query of each statement (ConsultaGuardada).
 
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,10 @@
 
 // The statement of a short-lived query on "Data_Base".
 void PreparaConsulta(db::Query& q, const QString& sql);
+// The query of `sql` on "Data_Base", closed, kept for the statement run again and again:
+// its parameters are read and its fields made once, not at every call. The kept queries
+// belong to the session's Database and go with it; the caller closes it after use.
+db::Query& ConsultaGuardada(const QString& sql);
 
 // One column of KORVA.CONFIG_KORVA; null when the table is empty.
 QVariant BuscaConfiguracao(const QString& coluna);

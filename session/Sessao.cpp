@@ -1,5 +1,7 @@
 #include "session/Sessao.h"
 
+#include <QScopeGuard>
+
 #include "db/Field.h"
 #include "session/Consultas.h"
 
@@ -25,9 +27,10 @@ QString LeParametrosSessao() {
 }
 
 QDateTime DataServidor() {
-    db::Query q;
-    PreparaConsulta(q, QStringLiteral(R"(select sysdate Data from dual)"));
+    // Asked at every opening of a record: the statement keeps its query.
+    db::Query& q = ConsultaGuardada(QStringLiteral(R"(select sysdate Data from dual)"));
     q.Open();
+    const auto fecha = qScopeGuard([&q] { q.Close(); });
     return q.FieldByName(QStringLiteral("DATA"))->AsDateTime();
 }
 

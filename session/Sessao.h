@@ -2,7 +2,8 @@
 
 // The session as the screens ask about it: the host's parameters, the server's clock, the
 // company, the user and the user's roles. Each routine runs one statement on its own
-// short-lived query on "Data_Base", freed before it returns, also when it fails.
+// short-lived query on "Data_Base" (the clock on its kept one, see ConsultaGuardada),
+// closed before it returns, also when it fails.
 
 #include <QDateTime>
 #include <QPixmap>
