@@ -2227,6 +2227,9 @@ void TF_Material_Detalhe::criaDatasets() {
     };
 
     Q_Historico = leitura("Q_Historico", kHistoricoSql);
+    // Read once from start to end into the history's lines: thousands of audit rows need
+    // not stay in its buffer.
+    Q_Historico->SetUniDirectional(true);
     Q_Bloqueio = leitura("Q_Bloqueio", kBloqueioSql);
     DS_Bloqueio = new db::DataSource(this);
     DS_Bloqueio->setObjectName(QStringLiteral("DS_Bloqueio"));

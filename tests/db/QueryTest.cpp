@@ -996,6 +996,45 @@ TEST_F(QueryTest, ReopenIsHeardAsTheNewResultOnly) {
     EXPECT_EQ(ds.State(), DataSetState::Inactive);
 }
 
+// Forward only: each row read as Next comes to it, the rows behind let go; going back is
+// refused until the query is opened again.
+TEST_F(QueryTest, UniDirectionalKeepsOnlyTheRowsAhead) {
+    rows = 300;
+    q.SetUniDirectional(true);
+    q.Open();
+    int lidas = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        ++lidas;
+        ASSERT_EQ(q.FieldByName(QStringLiteral("CODIGO"))->AsInteger(), lidas);
+        ASSERT_EQ(q.RecNo(), lidas);
+        ASSERT_LE(q.BufferCount(), 2);
+    }
+    EXPECT_EQ(lidas, 300);
+    EXPECT_EQ(q.RecordCount(), 300);
+    EXPECT_EQ(errorOf([&] { q.First(); }),
+              QStringLiteral("Operation not allowed on a unidirectional dataset"));
+    EXPECT_EQ(errorOf([&] { q.Prior(); }),
+              QStringLiteral("Operation not allowed on a unidirectional dataset"));
+    EXPECT_EQ(errorOf([&] { q.Locate(QStringLiteral("CODIGO"), 1); }),
+              QStringLiteral("Operation not allowed on a unidirectional dataset"));
+    q.Reopen();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO"))->AsInteger(), 1);
+    EXPECT_EQ(q.RecNo(), 1);
+
+    // A row with a change still to be written stays.
+    q.Close();
+    q.SetCachedUpdates(true);
+    q.Open();
+    q.Edit();
+    q.FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(QStringLiteral("x"));
+    q.Next();
+    q.Next();
+    EXPECT_EQ(q.BufferCount(), 3);
+    EXPECT_EQ(q.RecNo(), 3);
+    q.First();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO"))->AsString(), QStringLiteral("x"));
+}
+
 // A child follows its master's key, and is read anew when the master is run again with the
 // same key (a master never closed in between).
 TEST_F(QueryTest, ChildIsReadAgainWhenItsMasterRunsAgain) {
