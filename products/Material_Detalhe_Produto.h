@@ -6,13 +6,13 @@
 
 #include <QString>
 #include <QVariant>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "db/Query.h"
 #include "framework/DetailGrid2.h"
+#include "session/Consultas.h"
 
 class QGroupBox;
 class QToolButton;
@@ -412,8 +412,9 @@ private:
 
     TRegistroMaterial& material_;
     std::vector<std::unique_ptr<TDetailGridBase>> formasLaterais_;
-    // The statements of the checks above, kept prepared under their text.
-    mutable std::map<QString, std::unique_ptr<db::Query>> consultas_;
+    // The statements of the checks above and of the shared lookups every show asks, kept
+    // prepared under their text.
+    mutable TConsultasGuardadas consultas_;
 };
 
 extern TF_Material_Detalhe_Produto* F_Material_Detalhe_Produto;

@@ -2,12 +2,16 @@
 
 // Reading single values and rows by key, sequences, the scratch rows of long IN-lists and
 // open queries. Each routine that reads the database runs one statement on its own
-// short-lived query on "Data_Base", freed before it returns, also when it fails.
+// short-lived query on "Data_Base", freed before it returns, also when it fails; or, when
+// its caller hands it statements kept (`TConsultasGuardadas`), on the kept one, closed
+// before it returns.
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "db/Param.h"
 #include "db/Query.h"
@@ -15,12 +19,49 @@
 // The statement of a short-lived query on "Data_Base".
 void PreparaConsulta(db::Query& q, const QString& sql);
 
+// Statements kept prepared while their owner lives, each under its text: a form that asks
+// the same ones on every show binds them anew instead of building a query each time.
+class TConsultasGuardadas {
+public:
+    TConsultasGuardadas();
+    ~TConsultasGuardadas();
+    TConsultasGuardadas(const TConsultasGuardadas&) = delete;
+    TConsultasGuardadas& operator=(const TConsultasGuardadas&) = delete;
+    // `sql` on "Data_Base", prepared the first time, closed.
+    db::Query& Consulta(const QString& sql);
+    // The first row of `sql` with `parametros` bound; none when it has none.
+    std::optional<QVariantList> PrimeiraLinha(const QString& sql, const QVariantMap& parametros);
+
+private:
+    std::map<QString, std::unique_ptr<db::Query>> consultas_;
+};
+
+// The query of one reading of `sql`: the kept one of `guardadas`, or a short-lived one of
+// its own without; closed when the reading ends, so no kept statement holds what it saw.
+class TConsultaCurta {
+public:
+    TConsultaCurta(const QString& sql, TConsultasGuardadas* guardadas);
+    ~TConsultaCurta();
+    TConsultaCurta(const TConsultaCurta&) = delete;
+    TConsultaCurta& operator=(const TConsultaCurta&) = delete;
+    db::Query& operator*() const { return *q_; }
+    db::Query* operator->() const { return q_; }
+
+private:
+    std::optional<db::Query> propria_;
+    db::Query* q_ = nullptr;
+};
+
+// The first row of `q` opened with `parametros` bound (named as given); none when it has none.
+std::optional<QVariantList> LePrimeiraLinha(db::Query& q, const QVariantMap& parametros);
+
 // One column of KORVA.CONFIG_KORVA; null when the table is empty.
-QVariant BuscaConfiguracao(const QString& coluna);
+QVariant BuscaConfiguracao(const QString& coluna, TConsultasGuardadas* guardadas = nullptr);
 // The value of `campo` in the first row of `tabela` whose `campoChave` equals `chave`
 // (compared as text), with `condicao` as an extra condition when given; null when none.
 QVariant BuscaCampo(const QString& tabela, const QString& campo, const QString& campoChave,
-                    const QString& condicao, const QVariant& chave);
+                    const QString& condicao, const QVariant& chave,
+                    TConsultasGuardadas* guardadas = nullptr);
 // Like BuscaCampo for a comma-separated list of columns: one parameter per column, named and
 // typed after it, holding its value as text (empty for null). None when there is no row.
 std::unique_ptr<db::Params> BuscaRegistro(const QString& tabela, const QString& campos,
