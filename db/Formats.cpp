@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -204,16 +205,17 @@ struct Pattern {
     }
 };
 
-// Grids format every cell of a column with the same few patterns: each is read once per
-// thread.
-const Pattern& patternOf(const QString& text) {
-    thread_local std::unordered_map<QString, std::unique_ptr<const Pattern>> read;
-    auto it = read.find(text);
-    if (it == read.end()) {
-        if (read.size() >= 256) read.clear();
-        it = read.emplace(text, std::make_unique<const Pattern>(sectionsOf(text))).first;
-    }
-    return *it->second;
+// Grids format every cell of a column with the same few patterns: each is read once and
+// kept, a few hundred at most (more are read each time). Not per thread: a thread's own
+// objects would keep the module's library from unloading.
+std::shared_ptr<const Pattern> patternOf(const QString& text) {
+    static std::mutex lock;
+    static std::unordered_map<QString, std::shared_ptr<const Pattern>> read;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (const auto it = read.find(text); it != read.end()) return it->second;
+    auto pattern = std::make_shared<const Pattern>(sectionsOf(text));
+    if (read.size() < 256) read.emplace(text, pattern);
+    return pattern;
 }
 
 }  // namespace
@@ -221,7 +223,8 @@ const Pattern& patternOf(const QString& text) {
 QString formatNumber(double value, const QString& pattern) {
     if (pattern.isEmpty() || !std::isfinite(value))
         return QString::number(value, 'g', 15).replace(QLatin1Char('.'), kDecimal);
-    const Pattern& p = patternOf(pattern);
+    const std::shared_ptr<const Pattern> kept = patternOf(pattern);
+    const Pattern& p = *kept;
     const bool negative = value < 0;
     const bool ownNegative = negative && p.negative;
     const Section& chosen = ownNegative ? *p.negative : p.positive;
