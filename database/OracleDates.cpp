@@ -1,9 +1,13 @@
 #include <sqlite3.h>
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -210,9 +214,48 @@ SessionState* stateOf(sqlite3_context* ctx) {
     return static_cast<SessionState*>(sqlite3_user_data(ctx));
 }
 
+namespace {
+
+// The local wall clock at `utc` (msecs since the epoch). The C library looks the zone up
+// again, file and all, for every local time it gives; SYSDATE is in most statements, so the
+// zone is kept here with its offset until its next transition, and taken anew when TZ
+// changes.
+QDateTime wallClock(qint64 utc) {
+    struct Zone {
+        bool known = false;
+        std::string tz;  // the TZ variable it was taken for
+        QTimeZone zone;
+        qint64 from = 0, until = 0;  // where `offset` holds
+        int offset = 0;
+    };
+    // Shared by the sessions' threads; not thread_local, which would keep the library from
+    // being unloaded while a thread lives.
+    static std::mutex guard;
+    static Zone z;
+    const std::lock_guard<std::mutex> lock(guard);
+    const char* tz = std::getenv("TZ");
+    if (!z.known || (tz ? z.tz != tz : !z.tz.empty())) {
+        z = Zone{true, tz ? tz : "", QTimeZone::systemTimeZone()};
+    }
+    if (!z.zone.isValid()) return QDateTime::fromMSecsSinceEpoch(utc);
+    if (utc < z.from || utc >= z.until) {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(utc, Qt::UTC);
+        z.offset = z.zone.offsetFromUtc(at);
+        const QTimeZone::OffsetData before = z.zone.previousTransition(at.addMSecs(1));
+        const QTimeZone::OffsetData next = z.zone.nextTransition(at);
+        z.from = before.atUtc.isValid() ? before.atUtc.toMSecsSinceEpoch()
+                                        : std::numeric_limits<qint64>::min();
+        z.until = next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch()
+                                       : std::numeric_limits<qint64>::max();
+    }
+    return QDateTime::fromMSecsSinceEpoch(utc + qint64(z.offset) * 1000, Qt::UTC);
+}
+
+}  // namespace
+
 DateTime sessionNow(sqlite3_context* ctx) {
     const SessionState* st = stateOf(ctx);
-    return fromQt(st ? st->now() : QDateTime::currentDateTime());
+    return fromQt(st ? st->now() : wallClock(QDateTime::currentMSecsSinceEpoch()));
 }
 
 Arg dateArg(sqlite3_context* ctx, sqlite3_value* v, DateTime& t) {
@@ -384,3 +427,11 @@ void fnMonthsBetween(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 }  // namespace database::oracle
+
+namespace database {
+
+QDateTime SessionState::now() const {
+    return oracle::wallClock(QDateTime::currentMSecsSinceEpoch() + clockOffsetSecs * 1000);
+}
+
+}  // namespace database

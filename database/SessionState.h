@@ -16,7 +16,8 @@ struct SessionState {
     int program = 0;          // program of the last tagged statement ("/*PRG# n*/")
     qint64 clockOffsetSecs = 0;  // tests move the server clock; never set in production
     EmbeddedConnection* session = nullptr;  // for routines that write on their own
-    QDateTime now() const { return QDateTime::currentDateTime().addSecs(clockOffsetSecs); }
+    // The local date and time, moved by clockOffsetSecs (what SYSDATE gives).
+    QDateTime now() const;
 };
 
 }  // namespace database

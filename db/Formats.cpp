@@ -4,6 +4,11 @@
 #include <QStringList>
 #include <charconv>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace db {
 
@@ -47,6 +52,7 @@ struct Section {
     int maxDecimals = 0;  // placeholders after the point
     int minDecimals = 0;  // up to the last '0' after the point
     bool grouping = false;
+    qsizetype textSize = 0;  // of the literal text
 
     explicit Section(const QString& text) {
         bool point = false;
@@ -80,6 +86,7 @@ struct Section {
     }
 
     void literal(const QString& text) {
+        textSize += text.size();
         if (!tokens.isEmpty() && tokens.last().kind == Kind::Text)
             tokens.last().text += text;
         else
@@ -90,11 +97,10 @@ struct Section {
 // The digits of |value| rounded half away from zero to `decimals` places, as the decimal
 // number the double stands for (15 significant digits).
 struct Digits {
-    QString whole;     // without leading zeros; "" for zero
-    QString fraction;  // exactly `decimals` digits
+    std::string whole;     // without leading zeros; "" for zero
+    std::string fraction;  // exactly `decimals` digits
     bool zero() const {
-        return whole.isEmpty() && std::all_of(fraction.begin(), fraction.end(),
-                                              [](QChar c) { return c == QLatin1Char('0'); });
+        return whole.empty() && fraction.find_first_not_of('0') == std::string::npos;
     }
 };
 
@@ -102,58 +108,59 @@ Digits digitsOf(double value, int decimals) {
     char buf[64];
     const auto [end, ec] =
         std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-    QString mantissa;
+    std::string mantissa;
     int exponent = 0;
     if (ec == std::errc()) {
         const std::string_view text(buf, size_t(end - buf));
         const size_t e = text.find('e');
         for (const char c : text.substr(0, e))
-            if (c >= '0' && c <= '9') mantissa.append(QLatin1Char(c));
+            if (c >= '0' && c <= '9') mantissa.push_back(c);
         std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
                         exponent);
     }
     // mantissa = d.ddd… x 10^exponent: the first `exponent + 1` digits are whole.
     int wholeCount = exponent + 1;
     if (wholeCount < 0) {
-        mantissa.prepend(QString(-wholeCount, QLatin1Char('0')));
+        mantissa.insert(0, size_t(-wholeCount), '0');
         wholeCount = 0;
     }
-    const int keep = wholeCount + decimals;
-    if (mantissa.size() < keep) mantissa.append(QString(keep - mantissa.size(), QLatin1Char('0')));
-    const bool up = mantissa.size() > keep && mantissa.at(keep) >= QLatin1Char('5');
-    mantissa.truncate(keep);
+    const size_t keep = size_t(wholeCount + decimals);
+    if (mantissa.size() < keep) mantissa.append(keep - mantissa.size(), '0');
+    const bool up = mantissa.size() > keep && mantissa[keep] >= '5';
+    mantissa.resize(keep);
     if (up) {
-        int i = keep - 1;
-        for (; i >= 0 && mantissa.at(i) == QLatin1Char('9'); --i) mantissa[i] = QLatin1Char('0');
+        ptrdiff_t i = ptrdiff_t(keep) - 1;
+        for (; i >= 0 && mantissa[size_t(i)] == '9'; --i) mantissa[size_t(i)] = '0';
         if (i >= 0) {
-            mantissa[i] = QChar(mantissa.at(i).unicode() + 1);
+            ++mantissa[size_t(i)];
         } else {
-            mantissa.prepend(QLatin1Char('1'));
+            mantissa.insert(mantissa.begin(), '1');
             ++wholeCount;
         }
     }
-    Digits d{mantissa.left(wholeCount), mantissa.mid(wholeCount)};
-    while (d.whole.startsWith(QLatin1Char('0'))) d.whole.remove(0, 1);
-    return d;
+    const size_t leading = std::min(mantissa.find_first_not_of('0'), size_t(wholeCount));
+    return {mantissa.substr(leading, size_t(wholeCount) - leading), mantissa.substr(wholeCount)};
 }
 
 QString render(const Section& s, Digits d) {
-    while (d.fraction.size() > s.minDecimals && d.fraction.endsWith(QLatin1Char('0')))
-        d.fraction.chop(1);
-    QString whole = d.whole;
-    if (whole.size() < s.minInt) whole.prepend(QString(s.minInt - whole.size(), QLatin1Char('0')));
+    while (d.fraction.size() > size_t(s.minDecimals) && d.fraction.back() == '0')
+        d.fraction.pop_back();
+    std::string& whole = d.whole;
+    if (whole.size() < size_t(s.minInt)) whole.insert(0, s.minInt - whole.size(), '0');
 
-    QString out;
-    const qsizetype n = whole.size();
+    // Written into a plain buffer: lists format thousands of cells.
+    std::u16string out;
+    out.reserve(whole.size() * 4 / 3 + d.fraction.size() + s.textSize + 2);
+    const qsizetype n = qsizetype(whole.size());
     const auto put = [&](qsizetype i) {
-        out += whole.at(i);
+        out += char16_t(whole[size_t(i)]);
         const qsizetype left = n - 1 - i;
-        if (s.grouping && left > 0 && left % 3 == 0) out += kGroup;
+        if (s.grouping && left > 0 && left % 3 == 0) out += kGroup.unicode();
     };
     // Placeholder k of the whole part stands for digit n - intDigits + k; the first one also
     // takes every digit the pattern has no place for.
     int intSeen = 0;
-    int decSeen = 0;
+    size_t decSeen = 0;
     bool point = false;
     bool wholeDone = false;
     const auto putWholeWithoutPlaces = [&] {
@@ -164,16 +171,16 @@ QString render(const Section& s, Digits d) {
     for (const Section::Token& t : s.tokens) {
         switch (t.kind) {
             case Section::Kind::Text:
-                out += t.text;
+                out.append(reinterpret_cast<const char16_t*>(t.text.utf16()), size_t(t.text.size()));
                 break;
             case Section::Kind::Point:
                 if (s.intDigits == 0) putWholeWithoutPlaces();
                 point = true;
-                if (!d.fraction.isEmpty()) out += kDecimal;
+                if (!d.fraction.empty()) out += kDecimal.unicode();
                 break;
             case Section::Kind::Digit:
                 if (point) {
-                    if (decSeen < d.fraction.size()) out += d.fraction.at(decSeen);
+                    if (decSeen < d.fraction.size()) out += char16_t(d.fraction[decSeen]);
                     ++decSeen;
                     break;
                 }
@@ -184,7 +191,31 @@ QString render(const Section& s, Digits d) {
                 break;
         }
     }
-    return out;
+    return QString(reinterpret_cast<const QChar*>(out.data()), qsizetype(out.size()));
+}
+
+// A pattern read once: its positive section, and the negative and zero ones it gives.
+struct Pattern {
+    Section positive;
+    std::optional<Section> negative;
+    std::optional<Section> zero;
+    explicit Pattern(const QStringList& sections) : positive(sections.at(0)) {
+        if (sections.size() > 1 && !sections.at(1).isEmpty()) negative.emplace(sections.at(1));
+        if (sections.size() > 2 && !sections.at(2).isEmpty()) zero.emplace(sections.at(2));
+    }
+};
+
+// Grids format every cell of a column with the same few patterns: each is read once and
+// kept, a few hundred at most (more are read each time). Not per thread: a thread's own
+// objects would keep the module's library from unloading.
+std::shared_ptr<const Pattern> patternOf(const QString& text) {
+    static std::mutex lock;
+    static std::unordered_map<QString, std::shared_ptr<const Pattern>> read;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (const auto it = read.find(text); it != read.end()) return it->second;
+    auto pattern = std::make_shared<const Pattern>(sectionsOf(text));
+    if (read.size() < 256) read.emplace(text, pattern);
+    return pattern;
 }
 
 }  // namespace
@@ -192,20 +223,17 @@ QString render(const Section& s, Digits d) {
 QString formatNumber(double value, const QString& pattern) {
     if (pattern.isEmpty() || !std::isfinite(value))
         return QString::number(value, 'g', 15).replace(QLatin1Char('.'), kDecimal);
-    const QStringList sections = sectionsOf(pattern);
-    const Section positive(sections.at(0));
+    const std::shared_ptr<const Pattern> kept = patternOf(pattern);
+    const Pattern& p = *kept;
     const bool negative = value < 0;
-    const bool ownNegative = negative && sections.size() > 1 && !sections.at(1).isEmpty();
-    const Section chosen = ownNegative ? Section(sections.at(1)) : positive;
-    const Digits digits = digitsOf(value, chosen.maxDecimals);
+    const bool ownNegative = negative && p.negative;
+    const Section& chosen = ownNegative ? *p.negative : p.positive;
+    Digits digits = digitsOf(value, chosen.maxDecimals);
     if (digits.zero()) {
-        if (sections.size() > 2 && !sections.at(2).isEmpty()) {
-            const Section zero(sections.at(2));
-            return render(zero, digitsOf(0, zero.maxDecimals));
-        }
-        return render(positive, digitsOf(0, positive.maxDecimals));
+        if (p.zero) return render(*p.zero, digitsOf(0, p.zero->maxDecimals));
+        return render(p.positive, digitsOf(0, p.positive.maxDecimals));
     }
-    const QString text = render(chosen, digits);
+    const QString text = render(chosen, std::move(digits));
     return negative && !ownNegative ? QLatin1Char('-') + text : text;
 }
 

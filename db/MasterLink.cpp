@@ -13,6 +13,11 @@ MasterLink::MasterLink(Query* detail, DataSource* master, const QString& fields)
     for (QString& f : fields_) f = f.trimmed();
     connect(master, &DataSource::recordChanged, this, &MasterLink::Refresh);
     connect(master, &DataSource::datasetClosed, this, &MasterLink::Refresh);
+    // A master run again (Reopen) is never closed in between: its child is read anew too.
+    connect(master, &DataSource::datasetOpened, this, [this] {
+        bound_.clear();
+        Refresh();
+    });
     Refresh();
 }
 
@@ -27,11 +32,10 @@ void MasterLink::Refresh() {
     for (const QString& f : std::as_const(fields_)) key << master->FieldByName(f)->Value();
     // The same key again (a post, a refresh) leaves the child and what is pending in it.
     if (detail_->Active() && key == bound_) return;
-    detail_->Close();
     for (qsizetype i = 0; i < fields_.size(); ++i)
         detail_->ParamByName(fields_[i]).SetValue(key[i]);
     bound_ = key;
-    detail_->Open();
+    detail_->Reopen();
 }
 
 MasterLink* SetMasterSource(Query& detail, DataSource* master, const QString& fields) {

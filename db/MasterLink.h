@@ -1,10 +1,10 @@
 #pragma once
 
 // A child query that follows the current row of its master: whenever the master shows a
-// row with other key values (it opened, moved, inserted, cancelled), the child is closed,
-// its parameters named like the key fields take the master's values, and it is opened
-// again; it closes with the master. A screen declares the link once instead of reopening
-// its child lists in the master's scroll handler.
+// row with other key values (it opened, moved, inserted, cancelled), or opens again, the
+// child's parameters named like the key fields take the master's values and it is run
+// again (Query::Reopen); it closes with the master. A screen declares the link once
+// instead of reopening its child lists in the master's scroll handler.
 
 #include <QObject>
 #include <QPointer>

@@ -125,6 +125,28 @@ void Query::Close() {
     fire(AfterClose, *this);
 }
 
+void Query::Reopen() {
+    if (!Active()) {
+        Open();
+        return;
+    }
+    {
+        quiet_ = true;
+        const auto heard = qScopeGuard([this] { quiet_ = false; });
+        Close();
+    }
+    try {
+        Open();
+    } catch (...) {
+        // What the close would have told, since no result follows it.
+        notify(DataEvent::Reset);
+        notify(DataEvent::Closed);
+        notify(DataEvent::StateChange);
+        notify(DataEvent::RecordChange);
+        throw;
+    }
+}
+
 void Query::ExecSQL() {
     if (isBlank(sql_.Text())) throw DatabaseError(QStringLiteral("No SQL statement available"));
     db::Connection& conn = OpenConnection();
@@ -143,6 +165,7 @@ void Query::clearBuffer() {
         spare_.push_back(std::move(row));
     }
     rows_.clear();
+    letGo_ = 0;
     log_.clear();
     deleted_.clear();
     cur_ = -1;
@@ -463,9 +486,32 @@ void Query::moveTo(int index, bool scrollEvents) {
     if (scrollEvents) fire(AfterScroll, *this);
 }
 
+int Query::letGoBefore(int index) {
+    if (!uniDirectional_ || index <= 0 || !log_.empty() || !deleted_.empty()) return index;
+    notify(DataEvent::RowsAboutToBeRemoved, nullptr, 0, index - 1);
+    for (int i = 0; i < index; ++i) {
+        std::unique_ptr<Row>& row = rows_[static_cast<size_t>(i)];
+        if (spare_.size() >= kSpareRows) continue;
+        row->original = QVector<QVariant>();  // so the values are read into in place
+        row->written = QVector<QVariant>();
+        spare_.push_back(std::move(row));
+    }
+    rows_.erase(rows_.begin(), rows_.begin() + index);
+    letGo_ += index;
+    cur_ -= index;
+    notify(DataEvent::RowsRemoved, nullptr, 0, index - 1);
+    return 0;
+}
+
+void Query::refuseLetGo() const {
+    if (letGo_ > 0)
+        throw DatabaseError(QStringLiteral("Operation not allowed on a unidirectional dataset"));
+}
+
 void Query::First() {
     checkActive();
     CheckBrowseMode();
+    refuseLetGo();
     fire(BeforeScroll, *this);
     ensureIndex(0);
     bof_ = true;
@@ -488,6 +534,7 @@ int Query::MoveBy(int distance) {
     CheckBrowseMode();
     fire(BeforeScroll, *this);
     if (distance == 0 || (distance > 0 && eof_) || (distance < 0 && bof_)) return 0;
+    if (distance < 0) refuseLetGo();
     bof_ = eof_ = false;
     int target = cur_ + distance;
     if (distance > 0) {
@@ -500,6 +547,7 @@ int Query::MoveBy(int distance) {
         bof_ = true;
     }
     const int moved = target - cur_;
+    if (moved > 0) target = letGoBefore(target);
     moveTo(target, true);
     return moved;
 }
@@ -508,6 +556,7 @@ void Query::SetRecNo(int recNo) {
     checkActive();
     if (recNo == RecNo()) return;
     CheckBrowseMode();
+    refuseLetGo();
     fire(BeforeScroll, *this);
     int target = recNo - 1;
     if (target < 0) target = 0;
@@ -519,7 +568,7 @@ void Query::SetRecNo(int recNo) {
 int Query::RecordCount() {
     if (!Active()) return 0;
     fetchAll();
-    const int n = static_cast<int>(rows_.size());
+    const int n = static_cast<int>(rows_.size()) + letGo_;
     return state_ == DataSetState::Insert ? n - 1 : n;
 }
 
@@ -572,6 +621,7 @@ bool sameValue(FieldKind kind, const QVariant& value, const QVariant& key, Locat
 
 int Query::findRow(const QString& fieldNames, const QVariant& values, LocateOptions options) {
     checkActive();
+    refuseLetGo();
     QList<Field*> keys;
     for (const QString& name : fieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         keys.append(FieldByName(name.trimmed()));
@@ -1113,6 +1163,7 @@ void Query::RevertRecord() {
 // data sources
 
 void Query::notify(DataEvent event, Field* field, int first, int last) {
+    if (quiet_) return;
     const QList<DataSource*> sources = dataSources_;
     for (DataSource* s : sources)
         if (dataSources_.contains(s)) s->dataEvent(event, field, first, last);

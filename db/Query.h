@@ -90,6 +90,10 @@ public:
 
     void Open();
     void Close();
+    // Close then Open (their events included), for the statement run again with new
+    // parameters; listeners hear only of the new result, as Open tells it, so controls and
+    // grids that show the same rows again leave them as they are. Opens a closed query.
+    void Reopen();
     bool Active() const { return state_ != DataSetState::Inactive; }
     void SetActive(bool active) { active ? Open() : Close(); }
     // Runs a statement that returns no rows; RowsAffected tells how many it changed.
@@ -115,7 +119,7 @@ public:
     void Prior() { MoveBy(-1); }
     void Last();
     int MoveBy(int distance);
-    int RecNo() const { return cur_ + 1; }  // 1-based; 0 without a current record
+    int RecNo() const { return cur_ < 0 ? 0 : cur_ + 1 + letGo_; }  // 1-based; 0 without one
     void SetRecNo(int recNo);
     int RecordCount();  // reads the result to its end
     bool IsEmpty() const { return rows_.empty(); }
@@ -129,6 +133,12 @@ public:
     Bookmark GetBookmark() const;
     void GotoBookmark(Bookmark bookmark);
     bool BookmarkValid(Bookmark bookmark) const;
+    // Forward only: the rows Next leaves behind are let go (their buffers read into again),
+    // so a large result read once from start to end keeps a row or two, not all of them.
+    // Going back to a row let go (First, Prior, SetRecNo, Locate, Lookup) is refused; a
+    // reopen starts over. Rows with cached changes are kept.
+    bool UniDirectional() const { return uniDirectional_; }
+    void SetUniDirectional(bool value) { uniDirectional_ = value; }
     void DisableControls() { ++disableCount_; }
     void EnableControls();
     bool ControlsDisabled() const { return disableCount_ > 0; }
@@ -224,6 +234,9 @@ private:
     void fetchAll();
     void keepInvariant();
     void moveTo(int index, bool scrollEvents);
+    // Forward only: lets the rows before `index` go; gives the index the row has then.
+    int letGoBefore(int index);
+    void refuseLetGo() const;
     int rowIndex(const Row* row) const;
     std::unique_ptr<Row> takeRow(int index);
     void clearBuffer();
@@ -285,6 +298,9 @@ private:
     bool modified_ = false;
     bool inNewRecord_ = false;
     int disableCount_ = 0;
+    bool quiet_ = false;  // listeners are not told (the close of a Reopen)
+    bool uniDirectional_ = false;
+    int letGo_ = 0;  // rows let go before the buffer's first (UniDirectional)
 
     bool cachedUpdates_ = false;
     QPointer<UpdateSql> updateObject_;

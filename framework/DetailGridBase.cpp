@@ -5,9 +5,11 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QShowEvent>
 
 #include "db/Database.h"
 #include "db/Errors.h"
@@ -115,6 +117,24 @@ TDetailGridBase::TDetailGridBase(QWidget* parent, const Generation& g) : TForm(p
 }
 
 TDetailGridBase::~TDetailGridBase() = default;
+
+void TDetailGridBase::SetDataSourceWhileShown(db::DataSource* source) {
+    if (!ownSource_) ownSource_ = new db::DataSource(this);
+    ownSource_->SetEnabled(isVisible());
+    ownSource_->SetDataSet(source ? source->DataSet() : nullptr);
+    ownSource_->SetAutoEdit(!source || source->AutoEdit());
+    source_ = ownSource_;
+}
+
+void TDetailGridBase::showEvent(QShowEvent* event) {
+    if (ownSource_ && !event->spontaneous()) ownSource_->SetEnabled(true);
+    TForm::showEvent(event);
+}
+
+void TDetailGridBase::hideEvent(QHideEvent* event) {
+    TForm::hideEvent(event);
+    if (ownSource_ && !event->spontaneous()) ownSource_->SetEnabled(false);
+}
 
 void TDetailGridBase::addRow(const TTexto& label, QWidget* control) {
     auto* rows = qobject_cast<QFormLayout*>(rows_->layout());

@@ -64,6 +64,9 @@ public:
     int Programa() const { return programa_; }
     // The owner's data source of the query the form edits; its fields bind to it.
     void SetDataSource(db::DataSource* source) { source_ = source; }
+    // The same, the controls told through a source of the form's own that speaks only while
+    // the form shows: a hidden form need not hear of every reopen of its owner's list.
+    void SetDataSourceWhileShown(db::DataSource* source);
     db::DataSource* DataSource() const { return source_; }
     // The controls declared from now on go into the rows of `area` (a page, a box); the
     // client area's at first.
@@ -194,6 +197,9 @@ protected:
 
     void FormActivate() override;
     bool FormCloseQuery() override;
+    // The form's own source starts speaking before the show's handlers run.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool FormKeyPress(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -220,6 +226,8 @@ private:
     int programa_ = 0;
     QWidget* rows_ = nullptr;
     QPointer<db::DataSource> source_;
+    // The form's own source of SetDataSourceWhileShown.
+    db::DataSource* ownSource_ = nullptr;
     std::vector<SavedObject> savedObjects_;
     QList<QPointer<QWidget>> childGrids_;
     QList<TGradeFilha> listas_;

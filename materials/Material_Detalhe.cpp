@@ -2240,6 +2240,9 @@ void TF_Material_Detalhe::criaDatasets() {
     };
 
     Q_Historico = leitura("Q_Historico", kHistoricoSql);
+    // Read once from start to end into the history's lines: thousands of audit rows need
+    // not stay in its buffer.
+    Q_Historico->SetUniDirectional(true);
     Q_Bloqueio = leitura("Q_Bloqueio", kBloqueioSql);
     DS_Bloqueio = new db::DataSource(this);
     DS_Bloqueio->setObjectName(QStringLiteral("DS_Bloqueio"));
@@ -2252,10 +2255,11 @@ void TF_Material_Detalhe::criaDatasets() {
 void TF_Material_Detalhe::AbreListas() {
     const qint64 material = codigo();
     Q_Origem_Combustivel->Close();  // the product's, read again with the products
+    // Run again, not closed first: the lists and controls that show the same rows again
+    // (the same material) are left as they are.
     const auto abre = [material](db::Query* q, const char* parametro) {
-        q->Close();
         q->ParamByName(QString::fromLatin1(parametro)).SetAsInteger(material);
-        q->Open();
+        q->Reopen();
     };
     abre(Q_Conversao_Unidade, "CODIGO_MATERIAL");
     abre(Q_Produto, "CODIGO_MATERIAL");

@@ -11,7 +11,8 @@ void PreparaFormaLateral(TDetailGridBase& form, const QString& name, const TText
     form.setObjectName(name);
     form.SetCaption(caption);
     form.SetPrograma(TF_Material_Detalhe_Produto::kPrograma);
-    form.SetDataSource(lista);
+    // The list reopens with every product shown; the hidden side form need not hear of it.
+    form.SetDataSourceWhileShown(lista);
     new QFormLayout(form.ClientArea);
     form.Linhas(form.ClientArea);
 }

@@ -3,10 +3,8 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -97,27 +95,15 @@ void decimais(std::initializer_list<TDBNumEdit*> edits, int decimals) {
 
 }  // namespace
 
-void TF_Material_Detalhe_Produto::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) fonte_->SetEnabled(true);
-    TF_DetailGrid2::showEvent(event);
-}
-
-void TF_Material_Detalhe_Produto::hideEvent(QHideEvent* event) {
-    TF_DetailGrid2::hideEvent(event);
-    if (!event->spontaneous()) fonte_->SetEnabled(false);
-}
-
 TF_Material_Detalhe_Produto::TF_Material_Detalhe_Produto(TRegistroMaterial& material,
                                                          QWidget* parent)
     : TF_DetailGrid2(parent), material_(material) {
     setObjectName(QStringLiteral("F_Material_Detalhe_Produto"));
     SetCaption(TEXTO("Detalhes Produto"));
     SetPrograma(kPrograma);
-    fonte_ = new db::DataSource(this);
-    fonte_->SetDataSet(material.ProdutoDataSet());
-    fonte_->SetAutoEdit(material.ProdutoSource()->AutoEdit());
-    fonte_->SetEnabled(false);
-    SetDataSource(fonte_);
+    // The material record reopens the product list often; the hidden form's controls need
+    // not hear of it.
+    SetDataSourceWhileShown(material.ProdutoSource());
     resize(1000, 720);
     // Products are added from the material record, never from here.
     Novo1->setEnabled(false);

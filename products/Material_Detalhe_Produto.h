@@ -6,13 +6,13 @@
 
 #include <QString>
 #include <QVariant>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "db/Query.h"
 #include "framework/DetailGrid2.h"
+#include "session/Consultas.h"
 
 class QGroupBox;
 class QToolButton;
@@ -330,10 +330,6 @@ public:
 
 protected:
     void FormShow() override;
-    // The controls follow the product list only while the form shows: the material record
-    // reopens that list often, and the hidden form's controls need not hear of it.
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     // A view-only product still shows its lists' rows: "Modifica" opens them view-only.
     void FormActivate() override;
     bool FormCloseQuery() override;
@@ -415,10 +411,10 @@ private:
     bool gravaDocumento(const QVariant& caminho);
 
     TRegistroMaterial& material_;
-    db::DataSource* fonte_ = nullptr;
     std::vector<std::unique_ptr<TDetailGridBase>> formasLaterais_;
-    // The statements of the checks above, kept prepared under their text.
-    mutable std::map<QString, std::unique_ptr<db::Query>> consultas_;
+    // The statements of the checks above and of the shared lookups every show asks, kept
+    // prepared under their text.
+    mutable TConsultasGuardadas consultas_;
 };
 
 extern TF_Material_Detalhe_Produto* F_Material_Detalhe_Produto;

@@ -66,7 +66,7 @@ QVariant TF_Material_Detalhe_Produto::codigoMaterial() const {
 }
 
 bool TF_Material_Detalhe_Produto::administrador() const {
-    return PossuiRole(QStringLiteral("KORVA_ADMIN"));
+    return PossuiRole(QStringLiteral("KORVA_ADMIN"), &consultas_);
 }
 
 std::optional<QVariantList> TF_Material_Detalhe_Produto::linha(
@@ -77,22 +77,7 @@ std::optional<QVariantList> TF_Material_Detalhe_Produto::linha(
 // Each statement keeps its query while the form lives: every show asks the same ones again.
 std::optional<QVariantList> TF_Material_Detalhe_Produto::primeiraLinha(
     const QString& sql, const QVariantMap& parametros) const {
-    std::unique_ptr<db::Query>& q = consultas_[sql];
-    if (!q) {
-        q = std::make_unique<db::Query>();
-        PreparaConsulta(*q, ComPrograma(sql, kPrograma));
-    }
-    q->Close();
-    for (auto it = parametros.begin(); it != parametros.end(); ++it)
-        q->ParamByName(it.key()).SetValue(it.value());
-    q->Open();
-    std::optional<QVariantList> row;
-    if (!q->IsEmpty()) {
-        row.emplace();
-        for (const db::Field* f : q->Fields()) *row << f->Value();
-    }
-    q->Close();
-    return row;
+    return consultas_.PrimeiraLinha(ComPrograma(sql, kPrograma), parametros);
 }
 
 bool TF_Material_Detalhe_Produto::existe(const char* sql, const QVariantMap& parametros) const {
@@ -121,7 +106,7 @@ void TF_Material_Detalhe_Produto::FormShow() {
     // 1.
     v_codigo_produto = campo("CODIGO_PRODUTO")->Value();
     // 2. The pages of the company's line of business.
-    const QString ramo = RamoAtividade(EmpresaAtual());
+    const QString ramo = RamoAtividade(EmpresaAtual(&consultas_), &consultas_);
     const bool frigorifico = ramo == QLatin1String("FRIG");
     const bool agricola = ramo == QLatin1String("AGRI");
     for (TTabSheet* page : {ts_Certificado, ts_Tabela_Nutricional, ts_Similares_Pallet})
@@ -149,7 +134,7 @@ void TF_Material_Detalhe_Produto::FormShow() {
     V_PERMITE_ALTERAR_TARA_PRODUTO =
         BuscaCampo(QStringLiteral("KORVA_RH.FUNCIONARIO"),
                    QStringLiteral("PERMITE_ALTERAR_TARA_PRODUTO"), QStringLiteral("USERNAME"),
-                   QString(), UsuarioAtual())
+                   QString(), UsuarioAtual(&consultas_), &consultas_)
             .toInt();
     const bool taras = V_PERMITE_ALTERAR_TARA_PRODUTO != 0;
     for (QWidget* tara :
@@ -162,7 +147,8 @@ void TF_Material_Detalhe_Produto::FormShow() {
     // 9.
     L_Classificacao_Fiscal->Confere();
     // 10. Without EAN validation the bar code is only generated.
-    const bool ean = BuscaConfiguracao(QStringLiteral("VALIDAR_EAN_PRODUTO")).toInt() == 1;
+    const bool ean =
+        BuscaConfiguracao(QStringLiteral("VALIDAR_EAN_PRODUTO"), &consultas_).toInt() == 1;
     HabilitaEdicao(E_CODIGO_BARRA, ean);
     E_CODIGO_BARRA->setEnabled(ean);
     // 11.
@@ -327,7 +313,8 @@ void TF_Material_Detalhe_Produto::tributacao() {
     const bool tributado =
         !codigo.isNull() && BuscaCampo(QStringLiteral("KORVA_FIS.CLASSIFICACAO_FISCAL"),
                                        QStringLiteral("CODIGO_TIPO_TRIBUTACAO"),
-                                       QStringLiteral("CODIGO_CLASSIFICACAO"), QString(), codigo)
+                                       QStringLiteral("CODIGO_CLASSIFICACAO"), QString(), codigo,
+                                       &consultas_)
                                     .toInt() == 1;
     Panel_Destaca_IPI->setVisible(tributado);
     if (!tributado && editando()) escreve(campo("DESTACA_IPI_BASE_CALCULO_ICMS"), 0);

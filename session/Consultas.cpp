@@ -1,14 +1,93 @@
 #include "session/Consultas.h"
 
 #include <QRegularExpression>
+#include <map>
 #include <stdexcept>
 
+#include "db/Database.h"
 #include "db/Errors.h"
 #include "db/Field.h"
 
 void PreparaConsulta(db::Query& q, const QString& sql) {
     q.SetDatabaseName(QStringLiteral("Data_Base"));
     q.SetSQLText(sql);
+}
+
+TConsultasGuardadas::TConsultasGuardadas() = default;
+TConsultasGuardadas::~TConsultasGuardadas() = default;
+
+db::Query& TConsultasGuardadas::Consulta(const QString& sql) {
+    std::unique_ptr<db::Query>& q = consultas_[sql];
+    if (!q) {
+        q = std::make_unique<db::Query>();
+        PreparaConsulta(*q, sql);
+    }
+    q->Close();
+    return *q;
+}
+
+std::optional<QVariantList> TConsultasGuardadas::PrimeiraLinha(const QString& sql,
+                                                               const QVariantMap& parametros) {
+    return LePrimeiraLinha(*TConsultaCurta(sql, this), parametros);
+}
+
+TConsultaCurta::TConsultaCurta(const QString& sql, TConsultasGuardadas* guardadas) {
+    if (guardadas) {
+        q_ = &guardadas->Consulta(sql);
+        return;
+    }
+    if (db::Database::find(QStringLiteral("Data_Base"))) {
+        q_ = &ConsultaGuardada(sql);
+        return;
+    }
+    PreparaConsulta(propria_.emplace(), sql);
+    q_ = &*propria_;
+}
+
+TConsultaCurta::~TConsultaCurta() {
+    if (propria_) return;
+    try {
+        q_->Close();
+    } catch (...) {
+        // A plain statement has no events to refuse its close; it is closed again before
+        // its next reading anyway.
+    }
+}
+
+std::optional<QVariantList> LePrimeiraLinha(db::Query& q, const QVariantMap& parametros) {
+    for (auto it = parametros.begin(); it != parametros.end(); ++it)
+        q.ParamByName(it.key()).SetValue(it.value());
+    q.Open();
+    if (q.IsEmpty()) return std::nullopt;
+    QVariantList row;
+    for (const db::Field* f : q.Fields()) row << f->Value();
+    return row;
+}
+
+namespace {
+
+// The statements the session keeps, freed with its Database.
+class GuardadasDaSessao : public QObject {
+public:
+    using QObject::QObject;
+    std::unique_ptr<TConsultasGuardadas> guardadas = std::make_unique<TConsultasGuardadas>();
+};
+
+// Lookups with a code written into their condition make a statement of each: past this
+// many, the kept ones are let go and kept anew.
+constexpr size_t kConsultasGuardadas = 64;
+
+}  // namespace
+
+db::Query& ConsultaGuardada(const QString& sql) {
+    const QString alias = QStringLiteral("Data_Base");
+    db::Database* database = db::Database::find(alias);
+    if (!database) throw db::DatabaseError(QStringLiteral("Database '%1' not found").arg(alias));
+    auto* sessao = database->findChild<GuardadasDaSessao*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!sessao) sessao = new GuardadasDaSessao(database);
+    if (sessao->guardadas->Quantas() >= kConsultasGuardadas)
+        sessao->guardadas = std::make_unique<TConsultasGuardadas>();
+    return sessao->guardadas->Consulta(sql);
 }
 
 namespace {
@@ -18,37 +97,37 @@ QString variantText(const QVariant& v) {
     return db::valueToText(db::kindOfValue(v).value_or(db::FieldKind::Text), v);
 }
 
-void lookupStatement(db::Query& q, const QString& tabela, const QString& campos,
-                     const QString& campoChave, const QString& condicao) {
+QString lookupStatement(const QString& tabela, const QString& campos, const QString& campoChave,
+                        const QString& condicao) {
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1").arg(campos, tabela, campoChave);
     // The extra condition is a line of its own.
     if (!condicao.isEmpty()) sql += QStringLiteral("\nAND (%1)").arg(condicao);
-    PreparaConsulta(q, sql);
+    return sql;
 }
 
 }  // namespace
 
-QVariant BuscaConfiguracao(const QString& coluna) {
-    db::Query q;
-    PreparaConsulta(q, QStringLiteral("SELECT %1 FROM KORVA.CONFIG_KORVA").arg(coluna));
-    q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields().at(0)->Value();
+QVariant BuscaConfiguracao(const QString& coluna, TConsultasGuardadas* guardadas) {
+    const TConsultaCurta q(QStringLiteral("SELECT %1 FROM KORVA.CONFIG_KORVA").arg(coluna),
+                           guardadas);
+    q->Open();
+    return q->IsEmpty() ? QVariant() : q->Fields().at(0)->Value();
 }
 
 QVariant BuscaCampo(const QString& tabela, const QString& campo, const QString& campoChave,
-                    const QString& condicao, const QVariant& chave) {
-    db::Query q;
-    lookupStatement(q, tabela, campo, campoChave, condicao);
-    q.ParamByName(QStringLiteral("1")).SetAsString(variantText(chave));
-    q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields().at(0)->Value();
+                    const QString& condicao, const QVariant& chave,
+                    TConsultasGuardadas* guardadas) {
+    const TConsultaCurta q(lookupStatement(tabela, campo, campoChave, condicao), guardadas);
+    q->ParamByName(QStringLiteral("1")).SetAsString(variantText(chave));
+    q->Open();
+    return q->IsEmpty() ? QVariant() : q->Fields().at(0)->Value();
 }
 
 std::unique_ptr<db::Params> BuscaRegistro(const QString& tabela, const QString& campos,
                                           const QString& campoChave, const QString& condicao,
                                           const QVariant& chave) {
-    db::Query q;
-    lookupStatement(q, tabela, campos, campoChave, condicao);
+    const TConsultaCurta consulta(lookupStatement(tabela, campos, campoChave, condicao), nullptr);
+    db::Query& q = *consulta;
     q.ParamByName(QStringLiteral("1")).SetValue(chave);
     q.Open();
     if (q.IsEmpty()) return nullptr;

@@ -25,17 +25,17 @@ QString LeParametrosSessao() {
 }
 
 QDateTime DataServidor() {
-    db::Query q;
-    PreparaConsulta(q, QStringLiteral(R"(select sysdate Data from dual)"));
-    q.Open();
-    return q.FieldByName(QStringLiteral("DATA"))->AsDateTime();
+    // Asked at every opening of a record: on the session's kept statement.
+    const TConsultaCurta q(QStringLiteral(R"(select sysdate Data from dual)"), nullptr);
+    q->Open();
+    return q->FieldByName(QStringLiteral("DATA"))->AsDateTime();
 }
 
-qint64 EmpresaAtual() {
-    db::Query q;
-    PreparaConsulta(q, QStringLiteral(R"(select KORVA.PKG_KORVA.Get_Empresa EMPRESA from dual)"));
-    q.Open();
-    return q.FieldByName(QStringLiteral("EMPRESA"))->AsInteger();
+qint64 EmpresaAtual(TConsultasGuardadas* guardadas) {
+    const TConsultaCurta q(
+        QStringLiteral(R"(select KORVA.PKG_KORVA.Get_Empresa EMPRESA from dual)"), guardadas);
+    q->Open();
+    return q->FieldByName(QStringLiteral("EMPRESA"))->AsInteger();
 }
 
 QString NomeEmpresa(qint64 empresa) {
@@ -67,32 +67,31 @@ QPixmap LogotipoEmpresa() {
     }
 }
 
-QString UsuarioAtual() {
-    db::Query q;
-    PreparaConsulta(q, QStringLiteral(R"(select user USER from dual)"));
-    q.Open();
-    return q.FieldByName(QStringLiteral("USER"))->AsString();
+QString UsuarioAtual(TConsultasGuardadas* guardadas) {
+    const TConsultaCurta q(QStringLiteral(R"(select user USER from dual)"), guardadas);
+    q->Open();
+    return q->FieldByName(QStringLiteral("USER"))->AsString();
 }
 
-QString RamoAtividade(qint64 empresa) {
-    db::Query q;
-    PreparaConsulta(q, QStringLiteral(R"(SELECT RAMO_ATIVIDADE FROM KORVA_FIS.EMPRESA
- WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)"));
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(empresa);
-    q.Open();
-    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("RAMO_ATIVIDADE"))->AsString();
+QString RamoAtividade(qint64 empresa, TConsultasGuardadas* guardadas) {
+    const TConsultaCurta q(QStringLiteral(R"(SELECT RAMO_ATIVIDADE FROM KORVA_FIS.EMPRESA
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)"),
+                           guardadas);
+    q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(empresa);
+    q->Open();
+    return q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("RAMO_ATIVIDADE"))->AsString();
 }
 
-bool PossuiRole(const QString& role) {
-    db::Query q;
-    PreparaConsulta(q, QStringLiteral(R"(SELECT name USERNAME, user# USER_ID
+bool PossuiRole(const QString& role, TConsultasGuardadas* guardadas) {
+    const TConsultaCurta q(QStringLiteral(R"(SELECT name USERNAME, user# USER_ID
     FROM sys.user$
     WHERE exists (select * from sys.sysauth$ privs, sys.user$ role
                           where privs.grantee# = user$.user#
                             and privs.privilege# = role.user#
                             and role.name = :ROLE)
-      AND name = USER)"));
-    q.ParamByName(QStringLiteral("ROLE")).SetAsString(role);
-    q.Open();
-    return !q.IsEmpty();
+      AND name = USER)"),
+                           guardadas);
+    q->ParamByName(QStringLiteral("ROLE")).SetAsString(role);
+    q->Open();
+    return !q->IsEmpty();
 }

@@ -25,17 +25,20 @@ void TFieldDataLink::connectSource() {
     if (!source_) return;
     const auto reload = [this] { Reset(); };
     connections_ << connect(source_, &db::DataSource::dataChanged, this, [this](db::Field* f) {
-        // Every control hears every field's change: the name tells, without a lookup.
-        if (!f || (Active() && f->FieldName().compare(fieldName_, Qt::CaseInsensitive) == 0))
-            Reset();
+        // Every control hears every field's change: its own field, kept while the query's
+        // fields stay, tells without comparing names.
+        if (!f || f == field()) Reset();
     });
     connections_ << connect(source_, &db::DataSource::recordChanged, this, reload);
     connections_ << connect(source_, &db::DataSource::reset, this, reload);
     connections_ << connect(source_, &db::DataSource::datasetOpened, this, reload);
     connections_ << connect(source_, &db::DataSource::datasetClosed, this, reload);
     connections_ << connect(source_, &db::DataSource::stateChanged, this, [this] {
-        // Leaving edit state (post, cancel) shows the stored value again.
-        if (!Editing()) Reset();
+        // Leaving edit state (post, cancel) shows the stored value again where the control
+        // still holds what was typed. Every other control shows its field already: a post
+        // writes what was typed first, a cancel tells of the record it puts back, and
+        // reloading them all was most of what followed a save.
+        if (modified_ && !Editing()) Reset();
         if (OnStateChange) OnStateChange();
     });
     // Post and UpdateRecord of the dataset collect what is being typed.

@@ -2,7 +2,9 @@
 #include <sqlite3.h>
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -427,6 +429,27 @@ TEST_F(OracleFunctionsTest, SessionUserAndClock) {
                                                 QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     ASSERT_TRUE(got.isValid()) << *r.text;
     EXPECT_LE(std::llabs(got.secsTo(state_.now())), 5);
+}
+
+// SYSDATE keeps the zone it read, and reads it again when the process's zone changes.
+TEST_F(OracleFunctionsTest, ClockFollowsTheZone) {
+    const QByteArray saved = qgetenv("TZ");
+    const auto restore = qScopeGuard([&] {
+        saved.isNull() ? qunsetenv("TZ") : qputenv("TZ", saved);
+        tzset();
+    });
+    for (const char* zone : {"America/Sao_Paulo", "Asia/Tokyo", "UTC"}) {
+        qputenv("TZ", zone);
+        tzset();
+        const Result r = eval("korva_sysdate()");
+        ASSERT_TRUE(r.text);
+        const QDateTime got = QDateTime::fromString(QString::fromStdString(*r.text),
+                                                    QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        // as the C library gives the local time
+        const QDateTime local = QDateTime::currentDateTime();
+        const QDateTime expected(local.date(), local.time());
+        EXPECT_LE(std::llabs(got.secsTo(expected)), 5) << zone << " " << *r.text;
+    }
 }
 
 // ------------------------------------------------------------------------------------

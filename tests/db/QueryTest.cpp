@@ -2,11 +2,13 @@
 
 #include <QScopeGuard>
 #include <QStringList>
+#include <algorithm>
 #include <ctime>
 
 #include "db/DataSource.h"
 #include "db/Database.h"
 #include "db/Errors.h"
+#include "db/MasterLink.h"
 #include "FakeConnection.h"
 #include "db/Query.h"
 #include "db/UpdateSql.h"
@@ -950,6 +952,120 @@ TEST_F(QueryTest, DataSourcesHearWhatHappens) {
     q.Next();
     EXPECT_TRUE(heard.isEmpty());
     EXPECT_EQ(ds.State(), DataSetState::Inactive);
+}
+
+// Run again with a new parameter: the events of a close and an open, an edit dropped as a
+// close drops it, and listeners told only of the new result; one that fails ends closed.
+TEST_F(QueryTest, ReopenIsHeardAsTheNewResultOnly) {
+    q.SetSQL({QStringLiteral("SELECT CODIGO, DESCRICAO, PRECO, DATA"),
+              QStringLiteral("FROM KORVA_MAT.MATERIAL WHERE CODIGO > :C")});
+    q.ParamByName(QStringLiteral("C")).SetAsInteger(0);
+    QStringList events;
+    q.BeforeClose = [&](db::Query&) { events << "BeforeClose"; };
+    q.AfterClose = [&](db::Query&) { events << "AfterClose"; };
+    q.BeforeOpen = [&](db::Query&) { events << "BeforeOpen"; };
+    q.AfterOpen = [&](db::Query&) { events << "AfterOpen"; };
+    q.Reopen();  // a closed query opens
+    EXPECT_TRUE(q.Active());
+    EXPECT_EQ(events, QStringList({"BeforeOpen", "AfterOpen"}));
+
+    db::DataSource ds;
+    ds.SetDataSet(&q);
+    QStringList heard;
+    QObject::connect(&ds, &db::DataSource::reset, [&] { heard << "reset"; });
+    QObject::connect(&ds, &db::DataSource::datasetClosed, [&] { heard << "closed"; });
+    QObject::connect(&ds, &db::DataSource::datasetOpened, [&] { heard << "opened"; });
+    QObject::connect(&ds, &db::DataSource::stateChanged, [&] { heard << "state"; });
+    q.Edit();
+    q.FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(QStringLiteral("x"));
+    events.clear();
+    heard.clear();
+    q.ParamByName(QStringLiteral("C")).SetAsInteger(5);
+    q.Reopen();
+    EXPECT_EQ(events, QStringList({"BeforeClose", "AfterClose", "BeforeOpen", "AfterOpen"}));
+    EXPECT_EQ(heard, QStringList({"reset", "opened", "state"}));
+    EXPECT_EQ(conn.calls.back().bind(QStringLiteral("C")), QVariant(qint64(5)));
+    EXPECT_EQ(q.State(), DataSetState::Browse);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO"))->AsString(), QStringLiteral("Item 1"));
+
+    heard.clear();
+    conn.failWhen = [](const QString&) { return true; };
+    EXPECT_THROW(q.Reopen(), db::DatabaseError);
+    EXPECT_FALSE(q.Active());
+    EXPECT_TRUE(heard.contains(QStringLiteral("closed")));
+    EXPECT_EQ(ds.State(), DataSetState::Inactive);
+}
+
+// Forward only: each row read as Next comes to it, the rows behind let go; going back is
+// refused until the query is opened again.
+TEST_F(QueryTest, UniDirectionalKeepsOnlyTheRowsAhead) {
+    rows = 300;
+    q.SetUniDirectional(true);
+    q.Open();
+    int lidas = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        ++lidas;
+        ASSERT_EQ(q.FieldByName(QStringLiteral("CODIGO"))->AsInteger(), lidas);
+        ASSERT_EQ(q.RecNo(), lidas);
+        ASSERT_LE(q.BufferCount(), 2);
+    }
+    EXPECT_EQ(lidas, 300);
+    EXPECT_EQ(q.RecordCount(), 300);
+    EXPECT_EQ(errorOf([&] { q.First(); }),
+              QStringLiteral("Operation not allowed on a unidirectional dataset"));
+    EXPECT_EQ(errorOf([&] { q.Prior(); }),
+              QStringLiteral("Operation not allowed on a unidirectional dataset"));
+    EXPECT_EQ(errorOf([&] { q.Locate(QStringLiteral("CODIGO"), 1); }),
+              QStringLiteral("Operation not allowed on a unidirectional dataset"));
+    q.Reopen();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO"))->AsInteger(), 1);
+    EXPECT_EQ(q.RecNo(), 1);
+
+    // A row with a change still to be written stays.
+    q.Close();
+    q.SetCachedUpdates(true);
+    q.Open();
+    q.Edit();
+    q.FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(QStringLiteral("x"));
+    q.Next();
+    q.Next();
+    EXPECT_EQ(q.BufferCount(), 3);
+    EXPECT_EQ(q.RecNo(), 3);
+    q.First();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO"))->AsString(), QStringLiteral("x"));
+}
+
+// A child follows its master's key, and is read anew when the master is run again with the
+// same key (a master never closed in between).
+TEST_F(QueryTest, ChildIsReadAgainWhenItsMasterRunsAgain) {
+    q.Open();
+    db::DataSource master;
+    master.SetDataSet(&q);
+    db::Query child;
+    child.SetDatabase(&database);
+    child.SetSQL({QStringLiteral("SELECT CODIGO, DESCRICAO, PRECO, DATA"),
+                  QStringLiteral("FROM KORVA_MAT.ITEM WHERE CODIGO = :CODIGO")});
+    db::SetMasterSource(child, &master, QStringLiteral("CODIGO"));
+    const auto leituras = [this] {
+        return std::count_if(conn.calls.begin(), conn.calls.end(), [](const auto& c) {
+            return c.sql.contains(QLatin1String("KORVA_MAT.ITEM"));
+        });
+    };
+    ASSERT_TRUE(child.Active());
+    EXPECT_EQ(leituras(), 1);
+    q.Next();
+    EXPECT_EQ(leituras(), 2);
+    EXPECT_EQ(conn.calls.back().bind(QStringLiteral("CODIGO")), QVariant(qint64(2)));
+    q.First();
+    EXPECT_EQ(leituras(), 3);
+    q.Reopen();  // the same first row
+    EXPECT_EQ(leituras(), 4);
+    EXPECT_EQ(conn.calls.back().bind(QStringLiteral("CODIGO")), QVariant(qint64(1)));
+    q.Close();
+    EXPECT_FALSE(child.Active());
+    q.Open();
+    EXPECT_TRUE(child.Active());
+    EXPECT_EQ(leituras(), 5);
 }
 
 }  // namespace

@@ -129,6 +129,27 @@ TEST_F(KorvaTest, BuscaCampo) {
                      .isValid());
 }
 
+// The lookups keep their queries on the session's Database: each call reads the database
+// again, one that fails leaves the next working, and a session detached is not read.
+TEST_F(KorvaTest, KeptLookupsReadTheSessionAtEveryCall) {
+    const QString table = QStringLiteral("KORVA_FIS.EMPRESA");
+    const auto nome = [&] {
+        return text(BuscaCampo(table, QStringLiteral("NOME_FANTASIA"),
+                               QStringLiteral("CODIGO_EMPRESA"), QString(), 2));
+    };
+    EXPECT_EQ(nome(), QStringLiteral("Serra Azul"));
+    EXPECT_THROW(BuscaCampo(table, QStringLiteral("NAO_EXISTE"), QStringLiteral("CODIGO_EMPRESA"),
+                            QString(), 2),
+                 db::DatabaseError);
+    exec(QStringLiteral(
+        "UPDATE KORVA_FIS.EMPRESA SET NOME_FANTASIA = 'Serra' WHERE CODIGO_EMPRESA = 2"));
+    EXPECT_EQ(nome(), QStringLiteral("Serra"));
+    module->Database1->Detach();
+    EXPECT_THROW(nome(), db::DatabaseError);
+    module->Database1->Attach(connection.get());
+    EXPECT_EQ(nome(), QStringLiteral("Serra"));
+}
+
 TEST_F(KorvaTest, BuscaRegistroGivesOneTypedTextParameterPerColumn) {
     const auto params = BuscaRegistro(QStringLiteral("KORVA_FIS.EMPRESA"),
                                       QStringLiteral("CODIGO_EMPRESA, RAZAO_SOCIAL, LOGOTIPO"),
