@@ -115,6 +115,10 @@ ServerParams ServerParams::of(const QStringList& names, const db::BindList& bind
         } else if (!null) {
             text = v.toString().toUtf8();
             null = text.isEmpty();
+        } else if (found->kind == db::FieldKind::Integer || found->kind == db::FieldKind::Float ||
+                   found->kind == db::FieldKind::BCD) {
+            // a NULL number says so too: NVL(:N, 0) has no one function for a NULL of no type
+            type = pgtype::Numeric;
         }
         p.values.push_back(null ? QByteArray() : text);
         p.types.push_back(type);

@@ -667,6 +667,13 @@ void Rewriter::emitDecode(QString& out, int name, Lead lead) {
     };
     const QString subject = arg(0);
     emitLead(out, name, lead);
+    // DECODE(e, NULL, r, e) is NVL(e, r): as a COALESCE a bind there takes its type from r,
+    // where a NULL test alone leaves it without one and the server refuses the statement
+    if (args.size() == 4 && arg(1).compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0 &&
+        arg(3) == subject) {
+        out += QStringLiteral("COALESCE(%1, %2)").arg(subject, arg(2));
+        return;
+    }
     out += QLatin1String("CASE");
     size_t k = 1;
     for (; k + 1 < args.size(); k += 2)
