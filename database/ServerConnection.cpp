@@ -149,9 +149,11 @@ std::unique_ptr<db::Cursor> ServerConnection::read(Prepared& p, const db::BindLi
 
 qint64 ServerConnection::run(Prepared& p, const db::BindList& binds) {
     const bool block = p.translation.block;
-    // a block runs whole or not at all: in a transaction of its own, or a savepoint
+    // a block runs whole or not at all: in a transaction of its own, or a savepoint; inside
+    // a transaction every statement has its savepoint, so that one the server refuses undoes
+    // only itself and the transaction goes on, as in Oracle
     bool own = block && !transaction_;
-    bool savepoint = block && transaction_;
+    bool savepoint = transaction_;
     if (own) main_->command("BEGIN");
     if (savepoint) main_->command("SAVEPOINT korva_bloco");
     qint64 affected = 0;

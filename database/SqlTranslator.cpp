@@ -244,6 +244,13 @@ private:
     // Oracle folds them).
     QString identText(int i) const {
         if (type(i) == TokenType::Ident && !plainName(text(i))) return quoteIfNeeded(upper(i));
+        if (server_ && type(i) == TokenType::QuotedIdent) {
+            // Oracle's "NAME" is the name written without quotes, which the server keeps in
+            // lower case
+            const QString s = unquoted(i);
+            if (plainName(s) && s == s.toUpper() && s != s.toLower())
+                return QLatin1Char('"') + s.toLower() + QLatin1Char('"');
+        }
         return text(i).toString();
     }
     int nameEnd(int i, int e) const;
@@ -594,6 +601,8 @@ void Rewriter::emitName(QString& out, int b, int ne, Lead lead, bool call) const
                 name = QStringLiteral("DUAL");
             else if (!plainName(text(b)))
                 name = identText(b);
+        } else if (server_ && type(b) == TokenType::QuotedIdent) {
+            name = identText(b);
         }
         emitToken(out, b, lead, name);
         return;
