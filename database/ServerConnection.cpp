@@ -162,7 +162,9 @@ std::unique_ptr<db::Cursor> ServerConnection::read(Prepared& p, const db::BindLi
 qint64 ServerConnection::run(Prepared& p, const db::BindList& binds) {
     const bool block = p.translation.block;
     // a block runs whole or not at all: in a transaction of its own, or a savepoint; one of
-    // a single statement (a routine's call) is whole by itself outside a transaction
+    // a single statement (a routine's call) is whole by itself outside a transaction. Inside
+    // a transaction every statement has its savepoint, so that one the server refuses undoes
+    // only itself and the transaction goes on, as in Oracle
     const auto single = [&] {
         int statements = 0;
         for (const auto& tr : p.translation.statements) {
@@ -172,7 +174,7 @@ qint64 ServerConnection::run(Prepared& p, const db::BindList& binds) {
         return statements == 1;
     };
     bool own = block && !transaction_ && !single();
-    bool savepoint = block && transaction_;
+    bool savepoint = transaction_;
     if (own) main_->command("BEGIN");
     if (savepoint) main_->command("SAVEPOINT korva_bloco");
     qint64 affected = 0;

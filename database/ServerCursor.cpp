@@ -166,7 +166,10 @@ void ServerCursor::describe(const pg_result* r) {
                 c.kind = db::FieldKind::Text;
                 c.size = mod >= 4 ? mod - 4 : 0;
                 break;
-            case pgtype::Text: c.kind = db::FieldKind::Text; break;
+            case pgtype::Text:
+                // a table's text column is a CLOB; an expression's text is plain text
+                c.kind = PQftable(r, i) != 0 ? db::FieldKind::Memo : db::FieldKind::Text;
+                break;
             default: {
                 // a type of an extension (Oracle's DATE, VARCHAR2): its first value tells
                 const bool any = PQntuples(r) > 0 && !PQgetisnull(r, 0, i);

@@ -118,6 +118,10 @@ ServerParams ServerParams::of(const QStringList& names, const db::BindList& bind
         } else if (!null) {
             text = v.toString().toUtf8();
             null = text.isEmpty();
+        } else if (found->kind == db::FieldKind::Integer || found->kind == db::FieldKind::Float ||
+                   found->kind == db::FieldKind::BCD) {
+            // a NULL number says so too: NVL(:N, 0) has no one function for a NULL of no type
+            type = pgtype::Numeric;
         }
         p.values.push_back(null ? QByteArray() : text);
         p.types.push_back(type);
@@ -291,6 +295,10 @@ void throwServerError(const pg_result* r, const pg_conn* conn, const QByteArray&
     if (state == QLatin1String("55P03"))
         throw db::DatabaseError(QStringLiteral("ORA-00054: resource busy (%1)").arg(message), 54);
     if (state == QLatin1String("42P18")) throw db::DatabaseError(message, kUntypedBind);
+    // a text that is no number where one is wanted
+    if (state == QLatin1String("22P02") && message.contains(QLatin1String("type numeric")))
+        throw db::DatabaseError(QStringLiteral("ORA-01722: invalid number (%1)").arg(message),
+                                1722);
     if (state == QLatin1String("22012"))
         throw db::DatabaseError(QStringLiteral("ORA-01476: divisor is equal to zero"), 1476);
     QString text = message.isEmpty() ? QString::fromUtf8(PQresultErrorMessage(r)).trimmed() : message;

@@ -244,6 +244,13 @@ private:
     // Oracle folds them).
     QString identText(int i) const {
         if (type(i) == TokenType::Ident && !plainName(text(i))) return quoteIfNeeded(upper(i));
+        if (server_ && type(i) == TokenType::QuotedIdent) {
+            // Oracle's "NAME" is the name written without quotes, which the server keeps in
+            // lower case
+            const QString s = unquoted(i);
+            if (plainName(s) && s == s.toUpper() && s != s.toLower())
+                return QLatin1Char('"') + s.toLower() + QLatin1Char('"');
+        }
         return text(i).toString();
     }
     int nameEnd(int i, int e) const;
@@ -644,6 +651,8 @@ void Rewriter::emitName(QString& out, int b, int ne, Lead lead, bool call) const
                 name = QStringLiteral("DUAL");
             else if (!plainName(text(b)))
                 name = identText(b);
+        } else if (server_ && type(b) == TokenType::QuotedIdent) {
+            name = identText(b);
         }
         emitToken(out, b, lead, name);
         return;
@@ -717,6 +726,13 @@ void Rewriter::emitDecode(QString& out, int name, Lead lead) {
     };
     const QString subject = arg(0);
     emitLead(out, name, lead);
+    // DECODE(e, NULL, r, e) is NVL(e, r): as a COALESCE a bind there takes its type from r,
+    // where a NULL test alone leaves it without one and the server refuses the statement
+    if (args.size() == 4 && arg(1).compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0 &&
+        arg(3) == subject) {
+        out += QStringLiteral("COALESCE(%1, %2)").arg(subject, arg(2));
+        return;
+    }
     out += QLatin1String("CASE");
     size_t k = 1;
     for (; k + 1 < args.size(); k += 2)

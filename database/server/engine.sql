@@ -37,3 +37,32 @@ CREATE TABLE IF NOT EXISTS korva.versao_schema (
     versao numeric(9) PRIMARY KEY,
     aplicada_em oracle.date
 );
+
+-- LIKE on a date or a number compares the text Oracle converts it to: a date as the session
+-- shows it ("02/2022" finds February 2022), a number in canonical form (0.5 is ".5")
+CREATE OR REPLACE FUNCTION public.korva_texto(d timestamp) RETURNS text
+    LANGUAGE sql STABLE AS $$ SELECT to_char(d, 'DD/MM/YYYY HH24:MI:SS') $$;
+CREATE OR REPLACE FUNCTION public.korva_texto(n numeric) RETURNS text
+    LANGUAGE sql IMMUTABLE AS $$ SELECT regexp_replace(trim_scale(n)::text, '^(-?)0\.', '\1.') $$;
+CREATE OR REPLACE FUNCTION public.korva_like(d timestamp, p text) RETURNS boolean
+    LANGUAGE sql STABLE AS $$ SELECT public.korva_texto(d) LIKE p $$;
+CREATE OR REPLACE FUNCTION public.korva_not_like(d timestamp, p text) RETURNS boolean
+    LANGUAGE sql STABLE AS $$ SELECT public.korva_texto(d) NOT LIKE p $$;
+CREATE OR REPLACE FUNCTION public.korva_like(n numeric, p text) RETURNS boolean
+    LANGUAGE sql IMMUTABLE AS $$ SELECT public.korva_texto(n) LIKE p $$;
+CREATE OR REPLACE FUNCTION public.korva_not_like(n numeric, p text) RETURNS boolean
+    LANGUAGE sql IMMUTABLE AS $$ SELECT public.korva_texto(n) NOT LIKE p $$;
+DO $$
+BEGIN
+    CREATE OPERATOR public.~~ (LEFTARG = timestamp, RIGHTARG = text, FUNCTION = public.korva_like,
+                               NEGATOR = OPERATOR(public.!~~));
+    CREATE OPERATOR public.!~~ (LEFTARG = timestamp, RIGHTARG = text, FUNCTION = public.korva_not_like,
+                                NEGATOR = OPERATOR(public.~~));
+    CREATE OPERATOR public.~~ (LEFTARG = numeric, RIGHTARG = text, FUNCTION = public.korva_like,
+                               NEGATOR = OPERATOR(public.!~~));
+    CREATE OPERATOR public.!~~ (LEFTARG = numeric, RIGHTARG = text, FUNCTION = public.korva_not_like,
+                                NEGATOR = OPERATOR(public.~~));
+EXCEPTION WHEN duplicate_function OR duplicate_object THEN
+    NULL;  -- made by an earlier creation
+END
+$$;

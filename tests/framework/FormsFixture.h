@@ -1,7 +1,7 @@
 #pragma once
 
-// A fresh database with the example registry's tables, attached as "Data_Base", and small
-// helpers to drive forms as a user does.
+// A fresh database (on the engine of the program's run) with the example registry's tables,
+// attached as "Data_Base", and small helpers to drive forms as a user does.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include <QtTest/QTest>
 #include <memory>
 
+#include "EngineDatabase.h"
+#include "Interacao.h"
+#include "QtPrinters.h"
 #include "db/Database.h"
 #include "db/Query.h"
-#include "Interacao.h"
-#include "TestDatabase.h"
-#include "QtPrinters.h"
 
 // Readable texts in failure messages.
 
@@ -30,7 +30,7 @@ protected:
     QString Value(const QString& sql);
     int Count(const QString& table, const QString& where = QString());
 
-    korva::test::TempDatabase temp_;
-    std::unique_ptr<database::EmbeddedConnection> connection_;
+    korva::test::EngineDatabase temp_{korva::test::programEngine()};
+    std::unique_ptr<db::Connection> connection_;
     db::Database database_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-// The main window on a fresh demo database, as the host leaves the session (company 1), and
-// what the material tests share to drive it and read the database.
+// The main window on a fresh demo database (on the engine of the program's run), as the host leaves
+// the session (company 1), and what the material tests share to drive it and read the database.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,10 @@
 #include <functional>
 #include <memory>
 
+#include "EngineDatabase.h"
 #include "Interacao.h"
-#include "TestDatabase.h"
-#include "database/EmbeddedConnection.h"
-#include "materials/Material.h"
 #include "QtPrinters.h"
+#include "materials/Material.h"
 #include "session/DataModule_Library.h"
 #include "ui/Modal.h"
 
@@ -47,8 +46,8 @@ protected:
 
     ui::ScriptedModals fundo;
     qint64 abc = 0;  // an active material of the demo data
-    korva::test::TempDatabase temp{true};
-    std::unique_ptr<database::EmbeddedConnection> connection;
+    korva::test::EngineDatabase temp{korva::test::programEngine(), true};
+    std::unique_ptr<db::Connection> connection;
     std::unique_ptr<TDataModule_Library> module;
     std::unique_ptr<TF_Material> lista;
 };

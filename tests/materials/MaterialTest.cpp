@@ -10,17 +10,16 @@
 #include <QtTest/QTest>
 #include <memory>
 
-#include "ui/DBGrid.h"
-#include "ui/DBRadioGroup.h"
-#include "database/EmbeddedConnection.h"
-#include "ui/Modal.h"
-#include "report/ReportLayout.h"
-#include "report/ReportPreview.h"
-#include "report/ReportViewer.h"
 #include "MaterialFixture.h"
 #include "SessionProcess.h"
 #include "materials/Material.h"
 #include "materials/Motivo_Bloqueio.h"
+#include "report/ReportLayout.h"
+#include "report/ReportPreview.h"
+#include "report/ReportViewer.h"
+#include "ui/DBGrid.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/Modal.h"
 
 TEST_F(MaterialTest, OpensOnActiveMaterialsWithTheirColumns) {
     Mostra();
@@ -218,6 +217,49 @@ TEST_F(MaterialTest, BlockingAsksForAGoodReasonAndMovesTheRow) {
               QStringLiteral("D"));
 }
 
+// Two workstations block the same material at once: this one waits for the other's
+// transaction, and both history rows stay, the newest deciding the situation.
+TEST_F(MaterialTest, TwoWorkstationsBlockingOneMaterialKeepBothHistoryRows) {
+    Mostra();
+    ASSERT_TRUE(Listado(abc));
+    korva::test::SessionProcess outra(temp.name(), QStringLiteral("COMPRAS"));
+    ASSERT_TRUE(outra.startError().isEmpty()) << outra.startError().toStdString();
+    ASSERT_EQ(outra.send(QStringLiteral("begin")), "ok");
+    ASSERT_EQ(
+        outra.send(QStringLiteral(
+                       "exec INSERT INTO KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL "
+                       "(ID_HISTORICO_BLOQUEIO_MATERIAL, CODIGO_MATERIAL, DATA, MOTIVO, TIPO, "
+                       "USUARIO, ID_MOTIVO_BLOQUEIO_MATERIAL) SELECT "
+                       "KORVA_MAT.SQ_HISTORICO_BLOQUEIO_MATERIAL.NEXTVAL, %1, SYSDATE, "
+                       "DESCRICAO, TIPO, USER, ID_MOTIVO_BLOQUEIO_MATERIAL FROM "
+                       "KORVA_MAT.MOTIVO_BLOQUEIO_MATERIAL WHERE ID_MOTIVO_BLOQUEIO_MATERIAL = 901")
+                       .arg(abc)),
+        "ok 1");
+    // the other commits while this one's blocking waits for it (or before: the same end)
+    outra.post(QStringLiteral("sleep 300"));
+    outra.post(QStringLiteral("commit"));
+
+    ui::ScriptedModals script;
+    Bloqueia(script, QStringLiteral("901"));
+    EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join('|').toStdString();
+    EXPECT_EQ(outra.answer(), "ok");
+    EXPECT_EQ(outra.answer(), "ok");
+    EXPECT_FALSE(Listado(abc));
+    ASSERT_EQ(
+        outra.send(QStringLiteral("query SELECT USUARIO, TIPO FROM "
+                                  "KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL WHERE "
+                                  "CODIGO_MATERIAL = %1 ORDER BY ID_HISTORICO_BLOQUEIO_MATERIAL")
+                       .arg(abc)),
+        "ok");
+    EXPECT_EQ(outra.rows(),
+              (QStringList{QStringLiteral("COMPRAS\tB"), QStringLiteral("KORVA\tB")}));
+    EXPECT_EQ(
+        Exec(QStringLiteral("SELECT SITUACAO FROM KORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = %1")
+                 .arg(abc))
+            .toString(),
+        QStringLiteral("B"));
+}
+
 TEST_F(MaterialTest, AFailedHistoryRowLeavesNothingAndTheListAsItWas) {
     Mostra();
     ASSERT_TRUE(Listado(abc));
@@ -398,7 +440,7 @@ TEST_F(MaterialTest, AnotherWorkstationsCommitsReachTheNextStatement) {
     ASSERT_FALSE(lista->Q_Material->AllFetched());
     const qint64 primeiro =
         lista->Q_Material->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->AsInteger();
-    korva::test::SessionProcess outra(temp.path());
+    korva::test::SessionProcess outra(temp.name());
     ASSERT_TRUE(outra.startError().isEmpty());
     ASSERT_EQ(outra.send(QStringLiteral("exec UPDATE KORVA_MAT.MATERIAL SET NOME = 'PARAFUSO "
                                         "RENOMEADO' WHERE CODIGO_MATERIAL = %1")
@@ -444,12 +486,13 @@ TEST_F(MaterialTest, ADateSearchedByPartOfItsTextFindsItsRows) {
     }
 }
 
-// Whatever is typed, on whatever column, the search finds rows or finds none.
+// Whatever is typed, on whatever column, the search finds rows or finds none; on the server a
+// text that is no number or date compared with one is refused, as Oracle refuses it.
 TEST_F(MaterialTest, ASearchOfAnyShapeNeverFails) {
     Mostra();
     const QStringList texts = {QStringLiteral("02/2022"), QStringLiteral("-1e999"), QStringLiteral("'%_\\"),
                                QString(300, QLatin1Char('9')), QStringLiteral("ção) OR (1 = 1")};
-    ui::ScriptedModals script;
+    const bool servidor = korva::test::programEngine() == korva::test::Engine::Server;
     for (QRadioButton* kind : {lista->RadioButton1, lista->RadioButton2, lista->RadioButton3}) {
         kind->click();
         const QStringList choices = [&] {
@@ -460,7 +503,16 @@ TEST_F(MaterialTest, ASearchOfAnyShapeNeverFails) {
         for (const QString& campo : choices)
             for (const char* operador : {"Contendo", "<"})
                 for (const QString& texto : texts) {
+                    ui::ScriptedModals script;
+                    const QStringList antes = Codigos();
                     Pesquisa(campo, QString::fromLatin1(operador), texto);
+                    if (servidor && script.Messages().size() == 1 &&
+                        script.Messages()[0].startsWith(QStringLiteral("Erro no filtro!")) &&
+                        script.Messages()[0].contains(
+                            QStringLiteral("invalid input syntax for type"))) {
+                        ASSERT_EQ(Codigos(), antes);  // the list stays as it was
+                        continue;
+                    }
                     ASSERT_TRUE(script.Shown().isEmpty())
                         << campo.toStdString() << ' ' << operador << ' ' << texto.toStdString() << ": "
                         << script.Messages().join('|').toStdString();

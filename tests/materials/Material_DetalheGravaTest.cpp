@@ -437,7 +437,7 @@ protected:
         }
         MaterialGravaTest::SetUp();
         module->Database1->SetParams(
-            {QStringLiteral("SERVER NAME=") + temp.path(), QStringLiteral("USER NAME=KORVA"),
+            {QStringLiteral("SERVER NAME=") + temp.name(), QStringLiteral("USER NAME=KORVA"),
              QStringLiteral("PASSWORD="), QStringLiteral("DEFAULT COMPANY=1")});
         const int porta = echo.inicia();
         Exec(QStringLiteral("UPDATE KORVA_MAT.INTEGRACAO_API SET URL = 'http://127.0.0.1:%1' "

@@ -464,7 +464,7 @@ protected:
     // Stores a product of this code from another process, as another workstation does.
     void OutraEstacao(const QString& codigo) {
         QProcess p;
-        p.start(QStringLiteral(KORVA_DB_TOOL), {QStringLiteral("sql"), temp.path()});
+        p.start(QStringLiteral(KORVA_DB_TOOL), {QStringLiteral("sql"), temp.name()});
         p.write(QStringLiteral("INSERT INTO KORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, "
                                "CODIGO_MATERIAL, DESCRICAO) VALUES (KORVA_VEN.SQ_PRODUTO.NEXTVAL, "
                                "'%1', %2, 'OUTRA ESTAÇÃO')\n/\n")

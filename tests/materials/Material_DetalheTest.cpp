@@ -187,7 +187,7 @@ TEST_F(MaterialDetalheTest, ATakenCodeGivesTheGeneratedOneBack) {
 // Another workstation takes the code typed while the record is open: the save refuses it
 // and brings the generated code back.
 TEST_F(MaterialDetalheTest, ACodeTakenByAnotherWorkstationMeanwhileIsRefusedOnSave) {
-    korva::test::SessionProcess outra(temp.path());
+    korva::test::SessionProcess outra(temp.name());
     ASSERT_TRUE(outra.startError().isEmpty());
     Novo([&](TF_Material_Detalhe& f) {
         Preenche(f, QStringLiteral("PARAFUSO NOVO"));

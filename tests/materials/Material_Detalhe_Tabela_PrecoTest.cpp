@@ -113,7 +113,7 @@ TEST_F(TabelaPrecoTest, ChosenTablesWithTheirPrices) {
 // A table refused by the database leaves no item written, not even the tables before it;
 // the dialog stays open.
 TEST_F(TabelaPrecoTest, ARefusedTableWritesNothing) {
-    korva::test::SessionProcess outra(temp.path());
+    korva::test::SessionProcess outra(temp.name());
     ASSERT_TRUE(outra.startError().isEmpty());
     AbreDialogo("2004", [&](TF_Material_Detalhe_Tabela_Preco& d) {
         Check(d.RG_Opcao->Button(1));

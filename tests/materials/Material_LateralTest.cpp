@@ -257,7 +257,7 @@ TEST_F(MaterialLateralTest, EquivalentUnitProportion) {
 // A supplier chosen in its dialog is stored with the item's data; when another workstation
 // stores the same supplier and item code first, the save is refused and the form stays.
 TEST_F(MaterialLateralTest, SupplierNewChangedAndStoredElsewhereFirst) {
-    korva::test::SessionProcess outra(temp.path());
+    korva::test::SessionProcess outra(temp.name());
     ASSERT_TRUE(outra.startError().isEmpty());
     Altera(abc, [&](TF_Material_Detalhe& f) {
         f.PageControl1->SetActivePage(f.ts_Compra);
@@ -551,7 +551,7 @@ TEST_F(MaterialLateralTest, AMaterialNeverSavedGetsNoObservation) {
 // An address another workstation deactivates after it was typed is refused when the row is
 // saved, and the user is sent back to it.
 TEST_F(MaterialLateralTest, AnAddressDeactivatedElsewhereIsRefusedOnSave) {
-    korva::test::SessionProcess outra(temp.path());
+    korva::test::SessionProcess outra(temp.name());
     ASSERT_TRUE(outra.startError().isEmpty());
     Altera(abc, [&](TF_Material_Detalhe& f) {
         f.PageControl1->SetActivePage(f.ts_Estoque);

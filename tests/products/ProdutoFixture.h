@@ -1,8 +1,9 @@
 #pragma once
 
-// The product record on a fresh demo database, as the material record opens it: a small
-// stand-in for the material record (its product dataset on KORVA_VEN.V_PRODUTO written to
-// KORVA_VEN.PRODUTO, and the material's row) and what the tests share to drive the form.
+// The product record on a fresh demo database (on the engine of the program's run), as the material
+// record opens it: a small stand-in for the material record (its product dataset on
+// KORVA_VEN.V_PRODUTO written to KORVA_VEN.PRODUTO, and the material's row) and what the tests
+// share to drive the form.
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,9 @@
 #include <memory>
 #include <optional>
 
+#include "EngineDatabase.h"
 #include "Interacao.h"
 #include "QtPrinters.h"
-#include "TestDatabase.h"
-#include "database/EmbeddedConnection.h"
 #include "db/DataSource.h"
 #include "db/Query.h"
 #include "db/UpdateSql.h"
@@ -89,8 +89,8 @@ protected:
     // Answers what no test asked for; TearDown fails the test when it saw anything.
     ui::ScriptedModals fundo;
     qint64 picanha = 0;  // a product material of the demo: principal product 1001, box 2001
-    korva::test::TempDatabase temp{true};
-    std::unique_ptr<database::EmbeddedConnection> connection;
+    korva::test::EngineDatabase temp{korva::test::programEngine(), true};
+    std::unique_ptr<db::Connection> connection;
     std::unique_ptr<TDataModule_Library> module;
     std::unique_ptr<MaterialFalso> material;
     std::unique_ptr<TF_Material_Detalhe_Produto> form;

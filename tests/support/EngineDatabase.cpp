@@ -32,6 +32,11 @@ std::string engineName(const ::testing::TestParamInfo<Engine>& info) {
     return info.param == Engine::Embedded ? "Embedded" : "Server";
 }
 
+Engine programEngine() {
+    return qEnvironmentVariable("KORVA_TEST_ENGINE") == QLatin1String("Server") ? Engine::Server
+                                                                                : Engine::Embedded;
+}
+
 QString serverAddress(const QString& database, bool administrator) {
     QFile port(stateFile("port"));
     if (!port.open(QIODevice::ReadOnly))

@@ -17,6 +17,11 @@ void PrintTo(Engine engine, std::ostream* os);
 // "Embedded" / "Server", for the names of parameterised tests.
 std::string engineName(const ::testing::TestParamInfo<Engine>& info);
 
+// The engine a whole test program runs on: the server when CTest runs a screens' program
+// on both engines and this is the server's run (KORVA_TEST_ENGINE=Server), else the
+// embedded one. Such a program's tests are written once and discovered once per engine.
+Engine programEngine();
+
 // The throwaway server of the test run (started by CTest before the tests that need it):
 // the address of one of its databases, as the module's user or as the administrator.
 QString serverAddress(const QString& database, bool administrator = false);

@@ -1,6 +1,6 @@
 // A second session in a process of its own, driven line by line through standard input,
 // for tests that need two processes on one database (and one that can be killed).
-//   korva-test-session PATH [USER]
+//   korva-test-session DATABASE [USER]   (a file path or a server address)
 // Commands: begin | commit | rollback | exec SQL | query SQL | open SQL | sleep MS | echo TEXT
 //           | every MS SQL (runs SQL every MS milliseconds until the process is ended)
 // Each answers one line ("ok [rows changed]", "error MESSAGE", the echoed text); query
@@ -13,16 +13,16 @@
 #include <list>
 #include <string>
 
-#include "database/EmbeddedConnection.h"
+#include "database/Engines.h"
 #include "db/Errors.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc < 2) return 2;
-    std::unique_ptr<database::EmbeddedConnection> c;
+    std::unique_ptr<db::Connection> c;
     try {
-        c = database::EmbeddedConnection::open(QString::fromLocal8Bit(argv[1]),
-                                               argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+        c = database::openSession(QString::fromLocal8Bit(argv[1]),
+                                  argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     } catch (const db::DatabaseError& e) {
         std::cout << "error " << e.message().toStdString() << std::endl;
         return 1;
