@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "LateraisFixture.h"
+#include "Casos.h"
 #include "products/Produto_Detalhe_Descricao.h"
 #include "session/TextoHex.h"
 
@@ -46,6 +47,11 @@ struct CasoTexto {
     const char* descricao;
     const char* ministerio;
 };
+
+void PrintTo(const CasoTexto& c, std::ostream* os) {
+    *os << "idioma " << c.idioma << ' ';
+    korva::test::PrintTexto(os, c.descricao);
+}
 
 class DescricaoIdiomaTextoTest : public DescricaoIdiomaTest,
                                  public ::testing::WithParamInterface<CasoTexto> {};

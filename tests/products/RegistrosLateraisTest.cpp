@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "LateraisFixture.h"
+#include "Casos.h"
 #include "db/Query.h"
 #include "framework/PesquisaBase.h"
 #include "products/Material_Receituario_Detalhe.h"
@@ -29,6 +30,11 @@ struct CasoSaida {
     const char* digitado;  // "%1": the demo's value named by the test
     const char* descricao;
 };
+
+void PrintTo(const CasoSaida& c, std::ostream* os) {
+    *os << c.editor << ' ';
+    korva::test::PrintTexto(os, c.digitado);
+}
 
 class ComposicaoTest : public LateraisTest {
 protected:

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "LateraisFixture.h"
+#include "Casos.h"
 #include "db/Query.h"
 #include "products/Material_Detalhe_Produto_Template.h"
 #include "session/Consultas.h"
@@ -71,6 +72,8 @@ struct CasoCarga {
     bool aceito;
 };
 
+void PrintTo(const CasoCarga& c, std::ostream* os) { korva::test::PrintTexto(os, c.arquivo); }
+
 class TemplateCargaTest : public TemplateExportacaoTest,
                           public ::testing::WithParamInterface<CasoCarga> {};
 
@@ -78,6 +81,8 @@ struct CasoNome {
     const char* guardado;
     const char* aberto;  // "%1": the row's key
 };
+
+void PrintTo(const CasoNome& c, std::ostream* os) { korva::test::PrintTexto(os, c.guardado); }
 
 class TemplateNomeTest : public TemplateExportacaoTest,
                          public ::testing::WithParamInterface<CasoNome> {};
@@ -176,6 +181,11 @@ struct CasoCodigo {
     const char* mensagem;  // empty: accepted
     bool imagem;           // the image's view button after leaving
 };
+
+void PrintTo(const CasoCodigo& c, std::ostream* os) {
+    *os << c.editor << ' ';
+    korva::test::PrintTexto(os, c.digitado);
+}
 
 class TemplateCodigoTest : public TemplateExportacaoTest,
                            public ::testing::WithParamInterface<CasoCodigo> {};

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "ui/Arquivos.h"
+#include "Casos.h"
 #include "ui/Modal.h"
 
 namespace {
@@ -35,6 +36,8 @@ struct CasoNome {
     bool imagem;  // a label or picture: it must open as one
     const char* esperado;
 };
+
+void PrintTo(const CasoNome& c, std::ostream* os) { korva::test::PrintTexto(os, c.nome); }
 
 class ArquivosNomeTest : public ::testing::TestWithParam<CasoNome> {};
 
@@ -164,6 +167,11 @@ struct CasoEscolha {
     bool existe;
     const char* mensagem;  // empty: chosen
 };
+
+void PrintTo(const CasoEscolha& c, std::ostream* os) {
+    korva::test::PrintTexto(os, c.arquivo);
+    *os << (c.existe ? " existe" : " falta");
+}
 
 class ArquivosEscolhaTest : public ArquivosTest,
                             public ::testing::WithParamInterface<CasoEscolha> {};
