@@ -42,6 +42,8 @@ QList<Field*> QueryModel::visibleFields() const {
     QList<Field*> visible;
     const Query* q = DataSet();
     if (!q) return visible;
+    // Asked at every reopen of every list: grown once.
+    visible.reserve(q->Fields().size());
     for (Field* f : q->Fields())
         if (f->Visible()) visible.append(f);
     return visible;
