@@ -83,7 +83,10 @@ db::Query& ConsultaGuardada(const QString& sql) {
     const QString alias = QStringLiteral("Data_Base");
     db::Database* database = db::Database::find(alias);
     if (!database) throw db::DatabaseError(QStringLiteral("Database '%1' not found").arg(alias));
-    auto* sessao = database->findChild<GuardadasDaSessao*>(QString(), Qt::FindDirectChildrenOnly);
+    // by its C++ type: without a meta-object of its own, findChild would take any child
+    GuardadasDaSessao* sessao = nullptr;
+    for (QObject* filho : database->children())
+        if ((sessao = dynamic_cast<GuardadasDaSessao*>(filho))) break;
     if (!sessao) sessao = new GuardadasDaSessao(database);
     if (sessao->guardadas->Quantas() >= kConsultasGuardadas)
         sessao->guardadas = std::make_unique<TConsultasGuardadas>();
