@@ -478,10 +478,11 @@ int TF_Material_Detalhe_Produto::proximoCodigoNutricional() const {
 
 void TF_Material_Detalhe_Produto::AbreListas() {
     const QVariant produto = sequencialProduto();
+    // Run again, not closed first: grids and controls hear one new result, not an empty
+    // list and then the rows again.
     const auto abre = [&produto](db::Query* q, const char* parametro) {
-        q->Close();
         q->ParamByName(QString::fromLatin1(parametro)).SetValue(produto);
-        q->Open();
+        q->Reopen();
     };
     abre(Q_Composicao, "SEQUENCIAL_PRODUTO");
     abre(Q_Grupo_Produto, "SEQUENCIAL_PRODUTO");
