@@ -787,10 +787,14 @@ int Rewriter::emitConcat(QString& out, int b, int e) {
         QString piece;
         emitOperand(piece, operands[k].first, operands[k].second,
                     k == 0 ? Lead::None : Lead::CommentsOnly);
-        // the server's concat() takes any type, so a bind there must say it is text
-        if (server_ && operands[k].second == operands[k].first + 1 &&
-            type(operands[k].first) == TokenType::Bind)
+        // the server's concat() takes any type, so a bind there must say it is text; any
+        // other operand but a text literal goes through korva_concat_parte (engine.sql),
+        // which writes a number as Oracle does ("1", not the column's scale "1.0000")
+        const bool single = operands[k].second == operands[k].first + 1;
+        if (server_ && single && type(operands[k].first) == TokenType::Bind)
             piece = QStringLiteral("CAST(%1 AS text)").arg(piece.trimmed());
+        else if (server_ && !(single && type(operands[k].first) == TokenType::String))
+            piece = QStringLiteral("korva_concat_parte(%1)").arg(piece.trimmed());
         pieces << piece;
     }
     out += concatCall(pieces, server_);

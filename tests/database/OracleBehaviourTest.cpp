@@ -25,6 +25,8 @@ const OracleCase kOracleCases[] = {
     {"|| ignores NULL", "SELECT 'a' || NULL || 'b' FROM DUAL", "ab"},
     {"|| of NULLs is NULL", "SELECT NVL(NULL || NULL, 'nulo') FROM DUAL", "nulo"},
     {"|| of a number", "SELECT 'n' || 12 FROM DUAL", "n12"},
+    {"|| writes a number without its scale", "SELECT 1.50 || '|' || 0.50 || '|' || -0.250 || '|' || 12 FROM DUAL",
+     "1.5|.5|-.25|12"},
     {"DECODE matches NULL", "SELECT DECODE(DATA, NULL, 'igual', 'outro') FROM KORVA_MAT.TESTE_ORACLE", "igual"},
     {"DECODE falls to its default", "SELECT DECODE(3, 1, 'um', 2, 'dois', 'outro') FROM DUAL", "outro"},
     {"NVL", "SELECT NVL(DATA, TO_DATE('01/02/2003', 'dd/mm/yyyy')) FROM KORVA_MAT.TESTE_ORACLE", "01/02/2003"},
