@@ -37,6 +37,7 @@ const OracleCase kOracleCases[] = {
     {"USER in upper case", "SELECT USER FROM DUAL", "KORVA"},
     {"korva.dual", "SELECT COUNT(*) FROM korva.dual", "1"},
     {"TO_CHAR of a date", "SELECT TO_CHAR(TO_DATE('05/03/2021 14:30:15', 'dd/mm/yyyy hh24:mi:ss'), 'dd/mm/yyyy hh24:mi:ss') FROM DUAL", "05/03/2021 14:30:15"},
+    {"TO_CHAR of a number bound as text", "SELECT TRIM(TO_CHAR(:V, '99990D000')) FROM DUAL", "1.500", "1.5"},
     {"TO_DATE gives a date", "SELECT TO_DATE('05/03/2021', 'dd/mm/yyyy') FROM DUAL", "05/03/2021"},
     {"TO_NUMBER", "SELECT TO_NUMBER('12.5') * 2 FROM DUAL", "25"},
     {"TRUNC of a date", "SELECT TRUNC(TO_DATE('05/03/2021 14:30', 'dd/mm/yyyy hh24:mi')) FROM DUAL", "05/03/2021"},
