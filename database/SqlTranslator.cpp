@@ -325,6 +325,7 @@ private:
     // --- DDL pieces
     DdlName readName(int& i, int e) const;
     std::vector<std::pair<int, int>> splitTop(int b, int e) const;
+    int toCharNumberBind(int open) const;
     bool autonomousStore(int b, int e) const;
     void column(QString& out, int b, int e);
     QString serverType(const QString& typeName, int at, int args, int end) const;
@@ -613,12 +614,26 @@ void Rewriter::emitPrimary(QString& out, int i, int pe, Lead lead) {
     const auto closeNullIf = qScopeGuard([&] {
         if (emptyIsNull) out += QLatin1String(", '')");
     });
+    // TO_CHAR(:X, '99990D000'): a text bind has no type there and the server has a TO_CHAR
+    // of a number, of a date and more; a number format (its digits) says it is a number, as
+    // Oracle converts it
+    const int numberBind = server_ && ne == i + 1 && ne < pe && op(ne, "(") && word(i, "TO_CHAR")
+                               ? toCharNumberBind(ne)
+                               : -1;
     int j = ne;
     while (j < pe) {
         if (op(j, "(")) {
             const int close = match_[size_t(j)];
             emitToken(out, j, Lead::Full);
-            emitRange(out, j + 1, close);
+            if (j == ne && numberBind >= 0) {
+                QString bind;
+                emitToken(bind, numberBind, Lead::None);
+                emitLead(out, numberBind, Lead::Full);
+                out += QStringLiteral("CAST(%1 AS numeric)").arg(bind);
+                emitRange(out, numberBind + 1, close);
+            } else {
+                emitRange(out, j + 1, close);
+            }
             emitToken(out, close, Lead::Full);
             j = close + 1;
         } else {
@@ -713,6 +728,20 @@ void Rewriter::emitName(QString& out, int b, int ne, Lead lead, bool call) const
     out += s;
 }
 
+// The bind of TO_CHAR(:X, 'format') whose format is a number's, else -1.
+int Rewriter::toCharNumberBind(int open) const {
+    const auto args = splitTop(open + 1, match_[size_t(open)]);
+    if (args.size() != 2 || args[0].second != args[0].first + 1 ||
+        type(args[0].first) != TokenType::Bind || args[1].second != args[1].first + 1 ||
+        type(args[1].first) != TokenType::String)
+        return -1;
+    const QStringView format = text(args[1].first);
+    return std::any_of(format.begin(), format.end(),
+                       [](QChar c) { return c == QLatin1Char('9') || c == QLatin1Char('0'); })
+               ? args[0].first
+               : -1;
+}
+
 // DECODE(e, s1, r1, ..., default) as a CASE: the server's DECODE takes few pairs. NULL
 // matches NULL, as in Oracle.
 void Rewriter::emitDecode(QString& out, int name, Lead lead) {
@@ -787,10 +816,14 @@ int Rewriter::emitConcat(QString& out, int b, int e) {
         QString piece;
         emitOperand(piece, operands[k].first, operands[k].second,
                     k == 0 ? Lead::None : Lead::CommentsOnly);
-        // the server's concat() takes any type, so a bind there must say it is text
-        if (server_ && operands[k].second == operands[k].first + 1 &&
-            type(operands[k].first) == TokenType::Bind)
+        // the server's concat() takes any type, so a bind there must say it is text; any
+        // other operand but a text literal goes through korva_concat_parte (engine.sql),
+        // which writes a number as Oracle does ("1", not the column's scale "1.0000")
+        const bool single = operands[k].second == operands[k].first + 1;
+        if (server_ && single && type(operands[k].first) == TokenType::Bind)
             piece = QStringLiteral("CAST(%1 AS text)").arg(piece.trimmed());
+        else if (server_ && !(single && type(operands[k].first) == TokenType::String))
+            piece = QStringLiteral("korva_concat_parte(%1)").arg(piece.trimmed());
         pieces << piece;
     }
     out += concatCall(pieces, server_);

@@ -44,6 +44,24 @@ CREATE OR REPLACE FUNCTION public.korva_texto(d timestamp) RETURNS text
     LANGUAGE sql STABLE AS $$ SELECT to_char(d, 'DD/MM/YYYY HH24:MI:SS') $$;
 CREATE OR REPLACE FUNCTION public.korva_texto(n numeric) RETURNS text
     LANGUAGE sql IMMUTABLE AS $$ SELECT regexp_replace(trim_scale(n)::text, '^(-?)0\.', '\1.') $$;
+-- An operand of || as Oracle writes it: a number in canonical form (a NUMBER(9,4) column's
+-- 1 as "1", not "1.0000"); CHAR keeps its padding; anything else as its own text.
+CREATE OR REPLACE FUNCTION public.korva_concat_parte(t text) RETURNS text
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT t $$;
+CREATE OR REPLACE FUNCTION public.korva_concat_parte(c character) RETURNS text
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT concat(c) $$;
+CREATE OR REPLACE FUNCTION public.korva_concat_parte(n numeric) RETURNS text
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT public.korva_texto(n) $$;
+-- each integer type and double precision of its own: without them an integer finds more than
+-- one of the others
+CREATE OR REPLACE FUNCTION public.korva_concat_parte(n double precision) RETURNS text
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT public.korva_texto(n::numeric) $$;
+CREATE OR REPLACE FUNCTION public.korva_concat_parte(n bigint) RETURNS text
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT n::text $$;
+CREATE OR REPLACE FUNCTION public.korva_concat_parte(n integer) RETURNS text
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT n::text $$;
+CREATE OR REPLACE FUNCTION public.korva_concat_parte(x anynonarray) RETURNS text
+    LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT concat(x) $$;
 CREATE OR REPLACE FUNCTION public.korva_like(d timestamp, p text) RETURNS boolean
     LANGUAGE sql STABLE AS $$ SELECT public.korva_texto(d) LIKE p $$;
 CREATE OR REPLACE FUNCTION public.korva_not_like(d timestamp, p text) RETURNS boolean

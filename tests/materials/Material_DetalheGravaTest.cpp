@@ -489,7 +489,7 @@ TEST_F(MaterialPublicacaoTest, AChangedMaterialIsPublishedInsideItsSave) {
         Grava(f);
         EXPECT_EQ(f.EnviaWebHooks, QStringLiteral("N"));
     });
-    EXPECT_EQ(Operacoes(), QStringList{QStringLiteral("update")});
+    ASSERT_EQ(Operacoes(), QStringList{QStringLiteral("update")});
     EXPECT_EQ(QString::fromStdString(echo.requisicoes().back().caminho),
               QStringLiteral("/produtos"));
     // What the service does not know goes unpublished.

@@ -559,7 +559,11 @@ TEST_P(MaterialProdutosNovoTest, StoresUnderTheNextFreeCode) {
                                QStringLiteral("PRINCIPAL")};
     for (int i = 0; i < nomes.size(); ++i)
         EXPECT_EQ(defaults.value(nomes[i]).toString(), esperados[i]) << nomes[i].toStdString();
-    EXPECT_EQ(erro, n.erro);
+    // the server names the unique constraint, as Oracle does; the embedded engine its column
+    EXPECT_EQ(erro, korva::test::programEngine() == korva::test::Engine::Server
+                        ? QString(n.erro).replace(QStringLiteral("KORVA_VEN.PRODUTO.CODIGO_PRODUTO"),
+                                                  QStringLiteral("KORVA_VEN.UK_PRODUTO_CODIGO"))
+                        : n.erro);
     if (n.gravado.isEmpty()) {
         EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM KORVA_VEN.PRODUTO WHERE "
                                        "CODIGO_BARRA = '7890000000994'")),

@@ -59,11 +59,13 @@ start)
     # module's schema, which every test copies; the compatibility extension is the
     # administrator's to install
     # the roles korva-db create grants to: the module's rights, and publishing's, which alone
-    # reads the integration service's password; a user of each logs in to check them
+    # reads the integration service's password; a user of each logs in to check them. The
+    # module's user publishes, as it holds publishing's role on the embedded engine
     $psql "$admin/postgres" -c "CREATE ROLE korva LOGIN PASSWORD '$password'" \
         -c "CREATE ROLE korva_user NOLOGIN" -c "CREATE ROLE korva_publicacao NOLOGIN IN ROLE korva_user" \
         -c "CREATE ROLE leitor LOGIN PASSWORD '$password' IN ROLE korva_user" \
         -c "CREATE ROLE publicador LOGIN PASSWORD '$password' IN ROLE korva_publicacao" \
+        -c "GRANT korva_publicacao TO korva" \
         -c "CREATE DATABASE korva_modelo OWNER korva" >/dev/null
     $psql "$admin/korva_modelo" -c "CREATE EXTENSION orafce" >/dev/null
     "$korva_db" create "postgresql://korva@127.0.0.1:$port/korva_modelo?passfile=$state/pgpass" ||
