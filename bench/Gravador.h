@@ -17,6 +17,7 @@
 #include "database/Engines.h"
 #include "db/Connection.h"
 #include "db/Database.h"
+#include "db/Errors.h"
 #include "materials/Material.h"
 #include "materials/Material_Detalhe.h"
 #include "products/Material_Detalhe_Produto.h"
@@ -76,6 +77,25 @@ struct Produto : TF_Material_Detalhe_Produto {
     using TF_Material_Detalhe_Produto::FormShow;
     explicit Produto(TRegistroMaterial& material) : TF_Material_Detalhe_Produto(material) {}
 };
+
+// A listed material's record over the shown main window, its row changed first when `edita`.
+inline std::unique_ptr<Registro> AbreRegistro(Lista& lista, qint64 material, bool edita) {
+    if (!lista.Q_Material->Locate(QStringLiteral("CODIGO_MATERIAL"), material))
+        throw db::DatabaseError(QStringLiteral("material %1 not listed").arg(material));
+    auto registro = std::make_unique<Registro>(&lista);
+    registro->MainTable = lista.Q_Material;
+    if (edita) lista.Q_Material->Edit();
+    registro->FormShow();
+    return registro;
+}
+
+// The record's product "1" in the product record.
+inline std::unique_ptr<Produto> AbreProduto(Registro& registro) {
+    auto produto = std::make_unique<Produto>(registro);
+    produto->MainTable = registro.Q_Produto;
+    registro.Q_Produto->Locate(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("1"));
+    return produto;
+}
 
 // What a grid shows of its first screen: the shown columns of its first `linhas` rows.
 inline void PrimeiraTela(TDBGrid* grid, int linhas) {

@@ -151,13 +151,8 @@ struct Tela {
     Tela() {
         lista.FormShow();
         lista.RadioButton2->click();
-        lista.Q_Material->Locate(QStringLiteral("CODIGO_MATERIAL"), 1);
-        registro = std::make_unique<Registro>(&lista);
-        registro->MainTable = lista.Q_Material;
-        registro->FormShow();
-        produto = std::make_unique<Produto>(*registro);
-        produto->MainTable = registro->Q_Produto;
-        registro->Q_Produto->Locate(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("1"));
+        registro = bench::AbreRegistro(lista, 1, false);
+        produto = bench::AbreProduto(*registro);
         const std::vector<db::Query*> listas = {produto->Q_Composicao,
                                                 produto->Q_Grupo_Produto,
                                                 produto->Q_Descricao,

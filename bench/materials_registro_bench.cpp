@@ -87,11 +87,7 @@ struct Tela {
     std::unique_ptr<Registro> registro;
     Tela() {
         lista.FormShow();
-        lista.Q_Material->Locate(QStringLiteral("CODIGO_MATERIAL"), 1);
-        registro = std::make_unique<Registro>(&lista);
-        registro->MainTable = lista.Q_Material;
-        lista.Q_Material->Edit();
-        registro->FormShow();
+        registro = bench::AbreRegistro(lista, 1, true);
     }
 };
 

@@ -286,13 +286,8 @@ int estacao(int argc, char** argv) {
         lista.FormShow();
         lista.Word_Search->setText(QStringLiteral("ESTACAO %1").arg(n));
         lista.B_PesquisaClick();
+        const auto registro = bench::AbreRegistro(lista, n, true);
         db::Query* q = lista.Q_Material;
-        if (!q->Locate(QStringLiteral("CODIGO_MATERIAL"), n))
-            throw db::DatabaseError(QStringLiteral("material %1 not listed").arg(n));
-        bench::Registro registro(&lista);
-        registro.MainTable = q;
-        q->Edit();
-        registro.FormShow();
         std::printf("pronto\n");
         std::fflush(stdout);
         std::string vai;
@@ -301,7 +296,7 @@ int estacao(int argc, char** argv) {
             if (q->State() == db::DataSetState::Browse) q->Edit();
             q->FieldByName(QStringLiteral("NOME"))
                 ->SetAsString(QStringLiteral("ESTACAO %1 GRAVACAO %2").arg(n).arg(k));
-            registro.Grava();
+            registro->Grava();
             lista.Q_Bloquear->ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsInteger(n);
             lista.Q_Bloquear->ParamByName(QStringLiteral("ID_MOTIVO_BLOQUEIO_MATERIAL"))
                 .SetAsInteger(k % 2 ? 2 : 1);

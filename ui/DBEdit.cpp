@@ -58,7 +58,8 @@ TDBEdit::TDBEdit(QWidget* parent) : TEdit(parent), TDataControl(this) {
 
 void TDBEdit::load() {
     const db::Field* f = link_.Field();
-    const int length = f && f->Kind() == db::FieldKind::Text && f->Size() > 0 ? f->Size() : 32767;
+    const int limite = ui::LimiteDoTexto(f);
+    const int length = limite > 0 ? limite : 32767;  // QLineEdit's own
     if (length != maxLength()) setMaxLength(length);
     Mostra(!f ? QString() : hasFocus() ? f->AsString() : f->DisplayText());
 }

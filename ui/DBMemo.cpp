@@ -27,7 +27,8 @@ void TMemo::SetMaxLength(int length) {
 
 void TMemo::cortaExcesso() {
     if (maxLength_ <= 0) return;
-    const int tamanho = int(toPlainText().size());
+    // the document's count holds one more: the end of its last paragraph
+    const int tamanho = document()->characterCount() - 1;
     const int excesso = tamanho - maxLength_;
     if (excesso <= 0) return;
     QTextCursor c(document());
@@ -55,7 +56,7 @@ void TMemo::focusOutEvent(QFocusEvent* event) {
 TDBMemo::TDBMemo(QWidget* parent) : TMemo(parent), TDataControl(this) {
     link_.OnDataChange = [this] {
         const db::Field* f = link_.Field();
-        SetMaxLength(f && f->Kind() == db::FieldKind::Text && f->Size() > 0 ? f->Size() : 0);
+        SetMaxLength(ui::LimiteDoTexto(f));
         const QString text = f ? f->AsString() : QString();
         // Laying the text out again is most of a reload, which mostly finds it unchanged.
         if (text != toPlainText()) setPlainText(text);

@@ -16,6 +16,13 @@
 #include "db/Field.h"
 #include "db/Query.h"
 
+namespace ui {
+// How many characters a control may take for `f`: a text field's size, else 0 (no limit).
+inline int LimiteDoTexto(const db::Field* f) {
+    return f && f->Kind() == db::FieldKind::Text && f->Size() > 0 ? f->Size() : 0;
+}
+}  // namespace ui
+
 class TFieldDataLink : public QObject {
     Q_OBJECT
 
